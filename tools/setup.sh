@@ -1,0 +1,30 @@
+# Shared by ./play, ./check and .ci/run, which source it from the project's root.
+
+# Installs whatever packages.txt lists and this machine lacks.
+install_missing_packages() {
+    local package missing=() as_root=()
+    for package in $(sed 's/#.*//' packages.txt); do
+        dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "== Installing ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    echo "== Building ($preset)"
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# run_tests PRESET
+run_tests() {
+    echo "== Testing ($1)"
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset "$1" --parallel "$(nproc)"
+}
