@@ -5,5 +5,5 @@ pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_mixer glesv2
   freetype2 harfbuzz icu-uc icu-i18n
   libavformat libavcodec libavutil libswscale libswresample
-  pugixml libzip zlib libcrypto fmt spdlog stb
+  pugixml libzip libzstd zlib libcrypto fmt spdlog stb
   libcurl sqlite3)
