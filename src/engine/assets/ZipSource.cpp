@@ -1,0 +1,115 @@
+#include "engine/assets/ZipSource.h"
+
+#include "engine/assets/ContentError.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Archive = std::unique_ptr<zip, void (*)(zip*)>;
+
+/// Far above any real bundle; it keeps a small download from unpacking into all our memory.
+constexpr std::uint64_t MostUnpackedBytes = 1 << 30;
+/// Midnight on 1 January 1980, the first moment that the format knows.
+constexpr zip_uint16_t FixedTime = 0;
+constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
+
+[[noreturn]] void Fail(const fs::path& archive, std::string_view reason) {
+    throw ContentError(fmt::format("{}: {}", archive.string(), reason));
+}
+
+Archive Open(const fs::path& path, int flags) {
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), flags, &code), zip_discard);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        Fail(path, reason);
+    }
+    return archive;
+}
+
+bool AddFile(zip* archive, const std::string& path, const std::string& bytes) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), FixedTime, FixedDate, 0) == 0;
+}
+
+} // namespace
+
+void ZipSource::Write(const fs::path& archive, const std::map<std::string, std::string>& files) {
+    if (files.empty()) {
+        Fail(archive, "an archive needs at least one file");
+    }
+    fs::create_directories(fs::absolute(archive).parent_path());
+    Archive output = Open(archive, ZIP_CREATE | ZIP_TRUNCATE);
+    const auto add = [&](const auto& file) { return AddFile(output.get(), file.first, file.second); };
+    if (!std::ranges::all_of(files, add) || zip_close(output.get()) != 0) {
+        Fail(archive, zip_strerror(output.get()));
+    }
+    // Closing it has freed it.
+    std::ignore = output.release();
+}
+
+ZipSource::ZipSource(const fs::path& archive) : _path(archive), _archive(Open(archive, ZIP_RDONLY)) {
+    const auto count = static_cast<std::uint64_t>(zip_get_num_entries(_archive.get(), 0));
+    std::uint64_t allowance = MostUnpackedBytes;
+    for (std::uint64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(_archive.get(), index, 0, &stat) != 0) {
+            Fail(_path, zip_strerror(_archive.get()));
+        }
+        if (stat.size > allowance) {
+            Fail(_path, "too large when unpacked");
+        }
+        allowance -= stat.size;
+        if (!std::string_view(stat.name).ends_with('/')) {
+            _entries[stat.name] = {index, stat.size};
+        }
+    }
+    if (_entries.empty()) {
+        Fail(_path, "holds no files");
+    }
+}
+
+void ZipSource::Verify() const {
+    for (const auto& [path, entry] : _entries) {
+        Read(path);
+    }
+}
+
+std::optional<std::string> ZipSource::Read(std::string_view path) const {
+    const auto found = _entries.find(path);
+    if (found == _entries.end()) {
+        return std::nullopt;
+    }
+    const auto [index, size] = found->second;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_archive.get(), index, 0), zip_fclose);
+    std::string bytes(size, '\0');
+    // The CRC is only checked by the read that meets the end of the file.
+    char beyondEnd = 0;
+    if (!file || zip_fread(file.get(), bytes.data(), size) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyondEnd, 1) != 0) {
+        Fail(_path, fmt::format("{} is damaged", path));
+    }
+    return bytes;
+}
+
+std::vector<std::string> ZipSource::List(std::string_view folder) const {
+    const std::string prefix = (fs::path(folder) / "").generic_string();
+    std::vector<std::string> paths;
+    for (auto entry = _entries.lower_bound(prefix); entry != _entries.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        paths.push_back(entry->first);
+    }
+    return paths;
+}
