@@ -1,4 +1,6 @@
 #include "content/builder/BuildStep.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/ZipSource.h"
 #include "tools/content/ContentBuildTest.h"
 
 #include <atomic>
@@ -82,6 +84,48 @@ TEST_F(BuilderTest, ReportsEveryFailedJobAndTriesItAgain) {
         EXPECT_THAT(Builder::Build(folders).faults,
                     UnorderedElementsAre(AllOf(HasSubstr("bad.sh"), HasSubstr("out of tune")),
                                          HasSubstr("makes twin.txt, and so does")));
+    }
+}
+
+TEST_F(BuilderTest, BundlesTakeTheirFilesOutOfTheShippedFolder) {
+    Write("version.txt", "1.4.0\n");
+    Write("scenes/Diner.xml", "<Scene/>");
+    Write("scenes/DinerUpgrade.xml", "<Scene/>");
+    Write("sale/Offer.csv", "1");
+    WriteSvg("diner/Grill", "viewBox='0 0 4 4'", "");
+    Build();
+    Write("bundles/grills.xml", "<Bundle local='true'><Include path='art/diner'/></Bundle>");
+    Write("bundles/diner.xml", "<Bundle><Include path='scenes/Diner.xml'/><Needs bundle='grills'/></Bundle>");
+    Write("bundles/sale.xml", "<Bundle address='sales/1/sale'><Include path='sale'/></Bundle>");
+    Build();
+
+    const std::string diner = "pawvale/googleplay/live/1.4.0/AssetBundles/diner";
+    EXPECT_THAT(Disk::List(folders.endpoint), ElementsAre(diner, "sales/1/sale"));
+    EXPECT_THAT(Disk::List(folders.data), ElementsAre("AssetBundles/Android/Android", "AssetBundles/Android/grills",
+                                                      "scenes/DinerUpgrade.xml", "version.txt"));
+    EXPECT_TRUE(ZipSource(folders.data / "AssetBundles/Android/grills").Exists("art/diner/sprites.atlas"));
+
+    Write("scenes/Diner.xml", "<Scene></Scene>");
+    EXPECT_THAT(Build(), ElementsAre("scenes/Diner.xml", "bundle diner", "bundle manifest"));
+    const ZipSource manifestBundle(folders.data / "AssetBundles/Android/Android");
+    const auto manifest = BundleManifest::FromJson(manifestBundle.Read("AssetBundleManifest.json").value(), "");
+    EXPECT_THAT(manifest.bundles, ElementsAre(Key("diner"), Key("grills")));
+    EXPECT_EQ(manifest.Find("diner")->checksum, BundleChecksum::OfFile(folders.endpoint / diner));
+    EXPECT_THAT(manifest.AllDependencies("diner"), ElementsAre("grills"));
+}
+
+TEST_F(BuilderTest, RefusesFaultyBundles) {
+    Write("a/one.csv", "");
+    Write("b/two.csv", "");
+    Write("bundles/good.xml", "<Bundle><Include path='a'/></Bundle>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Include path='c'/>", "bad.xml:2: nothing is built at \"c\""},
+        {"<Include path='a/one.csv'/>", "good.xml:1 includes \"a/one.csv\" too"},
+        {"<Include path='b'/><Needs bundle='lost'/>", "bad.xml:1: the manifest has no bundle \"lost\""},
+    };
+    for (const auto& [body, fault] : cases) {
+        Write("bundles/bad.xml", std::string("<Bundle>\n") + body + "</Bundle>");
+        EXPECT_THAT(Builder::Build(folders).faults, ElementsAre(HasSubstr(fault)));
     }
 }
 

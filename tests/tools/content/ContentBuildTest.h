@@ -4,26 +4,19 @@
 #include "content/builder/Disk.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Statics.h"
+#include "engine/platform/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 /// A content folder of the test's own, with its own outputs and cache.
 class ContentBuildTest : public testing::Test {
 protected:
     ContentBuildTest() {
-        std::string pattern = std::filesystem::temp_directory_path() / "pawvale-content-XXXXXX";
-        root = mkdtemp(pattern.data());
-        folders = BuildFolders::In(root, root / "content");
         folders.cache = root / "cache";
         folders.isGameContent = false;
     }
 
-    ~ContentBuildTest() override {
-        Statics::Clear(Lifetime::UntilQuit);
-        std::filesystem::remove_all(root);
-    }
+    ~ContentBuildTest() override { Statics::Clear(Lifetime::UntilQuit); }
 
     void Write(const std::string& source, std::string_view text) const { Disk::Write(folders.source / source, text); }
 
@@ -44,6 +37,7 @@ protected:
         Files::Mount(std::make_shared<FolderSource>(folders.data));
     }
 
-    std::filesystem::path root;
-    BuildFolders folders;
+    TemporaryFolder temporary;
+    std::filesystem::path root = temporary.Path();
+    BuildFolders folders = BuildFolders::In(root, root / "content");
 };

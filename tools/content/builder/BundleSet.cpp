@@ -2,15 +2,19 @@
 
 #include "content/builder/Disk.h"
 #include "content/builder/EndpointLayout.h"
-#include "content/builder/ZipWriter.h"
+#include "engine/assets/BundleManifest.h"
 #include "engine/assets/Xml.h"
+#include "engine/assets/ZipSource.h"
 
 #include <fmt/core.h>
 
 namespace {
 
 const std::string BundleFolder = "AssetBundles/";
-const std::string LocalFolder = BundleFolder + "Android/";
+/// Names the folder of the local bundles, and in it the bundle that holds the manifest.
+const std::string Platform = "Android";
+const std::string LocalFolder = BundleFolder + Platform + "/";
+const std::string ManifestFile = "AssetBundleManifest.json";
 
 bool IsWithin(std::string_view path, std::string_view fileOrFolder) {
     return path.starts_with(fileOrFolder) && (path.size() == fileOrFolder.size() || path[fileOrFolder.size()] == '/');
@@ -73,6 +77,12 @@ void RequireAllIncluded(const BundleDeclaration& bundle, std::span<const std::st
     }
 }
 
+void EmitArchive(JobContext& job, const std::string& output, const std::map<std::string, std::string>& files) {
+    const std::filesystem::path archive = job.ScratchFile("bundle.zip");
+    ZipSource::Write(archive, files);
+    job.Emit(output, Disk::Read(archive));
+}
+
 } // namespace
 
 BundleSet::BundleSet(BuildPlan& plan, std::filesystem::path stagingFolder) : _stagingFolder(std::move(stagingFolder)) {
@@ -106,12 +116,28 @@ void BundleSet::PlanArchives(BuildPlan& plan) const {
             job.inputs.push_back(folder / file);
         }
         job.run = [folder, files, output = bundle.archive](JobContext& context) {
-            const std::filesystem::path archive = context.ScratchFile("bundle.zip");
-            WriteZip(archive, folder, files);
-            context.Emit(output, Disk::Read(archive));
+            std::map<std::string, std::string> contents;
+            for (const std::string& file : files) {
+                contents[file] = Disk::Read(folder / file);
+            }
+            EmitArchive(context, output, contents);
         };
         plan.Add(std::move(job));
     }
 }
 
-void BundleSet::PlanManifest(BuildPlan&, const std::function<std::filesystem::path(const std::string&)>&) const {}
+void BundleSet::PlanManifest(BuildPlan& plan, const Locator& locate) const {
+    if (_bundles.empty() && !plan.IsGameContent()) {
+        return;
+    }
+    BundleManifest manifest;
+    for (const BundleDeclaration& bundle : _bundles) {
+        if (bundle.inManifest) {
+            manifest.bundles[bundle.name] = {BundleChecksum::OfFile(locate(bundle.archive)), bundle.dependencies};
+        }
+    }
+    const std::string json = manifest.ToJson();
+    plan.Add({.name = "bundle manifest", .recipe = json, .run = [json](JobContext& job) {
+                  EmitArchive(job, LocalFolder + Platform, {{ManifestFile, json}});
+              }});
+}

@@ -27,6 +27,9 @@ struct BundleDeclaration {
 /// that make their archives and their manifest.
 class BundleSet {
 public:
+    /// Tells where an output lies on disk.
+    using Locator = std::function<std::filesystem::path(const std::string&)>;
+
     /// The files of every bundle are gathered in a folder of its name in `stagingFolder`. Throws `ContentError`.
     BundleSet(BuildPlan& plan, std::filesystem::path stagingFolder);
 
@@ -35,8 +38,8 @@ public:
 
     /// Once the bundles' files are built. Throws `ContentError` for an include that matches none.
     void PlanArchives(BuildPlan& plan) const;
-    /// Once the archives are built; `locate` tells where an output lies.
-    void PlanManifest(BuildPlan& plan, const std::function<std::filesystem::path(const std::string&)>& locate) const;
+    /// Once the archives are built.
+    void PlanManifest(BuildPlan& plan, const Locator& locate) const;
 
 private:
     std::filesystem::path _stagingFolder;

@@ -10,7 +10,8 @@ namespace Disk {
 
 std::string Read(const std::filesystem::path& path);
 
-/// Replaces the file in one move, so that nobody ever sees half of it. Makes missing folders.
+/// Replaces the file in one move, so that nobody ever sees half of it. Makes missing folders. Unlike
+/// `AtomicFile` it does not wait for the disk: whatever is built can be built again.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
 /// The files at any depth in `folder`, relative to it and sorted; none when it does not exist.

@@ -2,19 +2,18 @@
 
 #include "content/builder/Disk.h"
 #include "engine/assets/ContentError.h"
+#include "engine/core/Version.h"
 
-#include <regex>
-
-std::string EndpointLayout::Version(const BuildPlan& plan) {
+std::string EndpointLayout::ContentVersion(const BuildPlan& plan) {
     const std::filesystem::path file = plan.SourceFolder() / "version.txt";
     const std::string text = std::filesystem::exists(file) ? Disk::Read(file) : "0.0.0";
-    std::smatch match;
-    if (!std::regex_match(text, match, std::regex(R"((\d+\.\d+\.\d+)\s*)"))) {
+    const std::optional<Version> version = Version::TryParse(text);
+    if (!version) {
         throw ContentError(file.string() + ":1: expected a version such as 1.4.0");
     }
-    return match[1];
+    return version->ToString();
 }
 
 std::string EndpointLayout::VersionFolder(const BuildPlan& plan) {
-    return LiveFolder + Version(plan) + "/";
+    return LiveFolder + ContentVersion(plan) + "/";
 }

@@ -11,7 +11,7 @@ namespace EndpointLayout {
 inline const std::string LiveFolder = std::string(JobContext::EndpointPrefix) + "pawvale/googleplay/live/";
 
 /// The content version, from "version.txt"; "0.0.0", as in the game, when there is no such file.
-std::string Version(const BuildPlan& plan);
+std::string ContentVersion(const BuildPlan& plan);
 
 /// The folder of that version, ending in "/".
 std::string VersionFolder(const BuildPlan& plan);

@@ -12,7 +12,7 @@ public:
         if (!plan.IsGameContent()) {
             return;
         }
-        const std::string list = fmt::format("current\t{0}\nfallback\t{0}\n", EndpointLayout::Version(plan));
+        const std::string list = fmt::format("current\t{0}\nfallback\t{0}\n", EndpointLayout::ContentVersion(plan));
         const std::string probe = EndpointLayout::VersionFolder(plan) + "dummy.txt";
         plan.Add({.name = "version list", .recipe = list + probe, .run = [list, probe](JobContext& job) {
                       job.Emit(EndpointLayout::LiveFolder + "versionInfo.txt", list);
