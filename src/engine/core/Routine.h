@@ -12,7 +12,7 @@
 
 /// A procedure that spans frames: a member function of an `Owner` that uses `co_await` (see Waits.h).
 ///
-/// Calling it only prepares it. `Start` on a component, or `Routines::Start`, runs it at once up to its first wait;
+/// Calling it only prepares it. `StartRoutine` or `Routines::Start` runs it at once up to its first wait;
 /// `co_await` in another routine runs it as a part of that one. It ends with its host and with the owner whose member
 /// it is. An exception is logged and ends only the routine it came from.
 class [[nodiscard]] Routine {

@@ -1,0 +1,102 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Files.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int MaxFrameRate = 60;
+
+struct State {
+    int frameRate = MaxFrameRate;
+    bool focused = true;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+UntilQuit<State> state;
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    Files::Mount(std::make_shared<FolderSource>(options.shippedFolder.empty() ? InstallFolder() / "data"
+                                                                              : options.shippedFolder));
+}
+
+Engine::~Engine() {
+    SetFocused(false);
+    Scenes::CloseAll();
+    Lifecycle::ReleaseDestroyed();
+    Statics::Clear(Lifetime::UntilQuit);
+}
+
+std::filesystem::path Engine::InstallFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!IsQuitRequested()) {
+        const Clock::time_point now = Clock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+
+        // Counting from when the frame was due keeps oversleeping from adding up; a late frame is not made up for.
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / state->frameRate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Engine::Step(float realSeconds) {
+    Time::Advance(realSeconds);
+    Scenes::Update();
+
+    // Whatever was made since the last stage is started before the next one.
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Routines::Update();
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunLateUpdates();
+
+    Routines::EndFrame();
+    Lifecycle::RunStarts();
+
+    Lifecycle::ReleaseDestroyed();
+}
+
+void Engine::RequestQuit() {
+    state->quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return state->quitRequested;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    state->frameRate = std::clamp(framesPerSecond, 1, MaxFrameRate);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(state->focused, focused) != focused) {
+        FocusChangedEvent.Raise(focused);
+        Lifecycle::NotifyFocus(focused);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(state->paused, paused) != paused) {
+        PauseChangedEvent.Raise(paused);
+        Lifecycle::NotifyPause(paused);
+    }
+}
+
+bool Engine::IsFocused() {
+    return state->focused;
+}
