@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/layout/Layout.h"
 
 #include <chrono>
 #include <thread>
@@ -64,6 +65,7 @@ void Engine::Step(float realSeconds) {
 
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
+    Layout::SettleAll();
 
     Routines::EndFrame();
     Lifecycle::RunStarts();
