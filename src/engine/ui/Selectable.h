@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class SoundGroup;
+struct SoundGroup;
 
 /// The base of the controls. It knows whether the control takes input, fades it when it does not, squashes it under
 /// a finger and holds the sound with which it answers. A subclass that overrides one of its hooks calls it too.
