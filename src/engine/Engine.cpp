@@ -2,6 +2,9 @@
 
 #include "engine/assets/Files.h"
 #include "engine/core/Statics.h"
+#include "engine/input/Collider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/Layout.h"
@@ -56,9 +59,14 @@ void Engine::Run() {
 
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
+    Input::BeginFrame();
     Scenes::Update();
 
     // Whatever was made since the last stage is started before the next one.
+    Lifecycle::RunStarts();
+    Collider::UpdateTriggers();
+    EventSystem::Update();
+
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Routines::Update();
@@ -87,6 +95,9 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(state->focused, focused) != focused) {
+        if (!focused) {
+            Input::QueueFocusLoss();
+        }
         FocusChangedEvent.Raise(focused);
         Lifecycle::NotifyFocus(focused);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Hands.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "support/LogWatch.h"
@@ -43,6 +44,8 @@ protected:
 
     LogWatch log;
     std::optional<Engine> engine;
+    /// Taps, drags and typing. They reach handlers only in a scene that has an `<EventSystem/>`.
+    Hands hands{[this] { Step(); }};
 
 private:
     class AddedFiles;
