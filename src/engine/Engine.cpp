@@ -5,6 +5,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/Layout.h"
@@ -27,9 +28,13 @@ UntilQuit<State> state;
 
 } // namespace
 
+std::filesystem::path EngineOptions::ShippedFolder() const {
+    return shippedFolder.empty() ? Engine::InstallFolder() / "data" : shippedFolder;
+}
+
 Engine::Engine(const EngineOptions& options) {
-    Files::Mount(std::make_shared<FolderSource>(options.shippedFolder.empty() ? InstallFolder() / "data"
-                                                                              : options.shippedFolder));
+    Platform::Start(options.platform);
+    Files::Mount(std::make_shared<FolderSource>(options.ShippedFolder()));
 }
 
 Engine::~Engine() {
@@ -40,7 +45,7 @@ Engine::~Engine() {
 }
 
 std::filesystem::path Engine::InstallFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return Folders::Program().parent_path();
 }
 
 void Engine::Run() {
@@ -60,6 +65,7 @@ void Engine::Run() {
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    Platform::BeginFrame(realSeconds);
     Scenes::Update();
 
     // Whatever was made since the last stage is started before the next one.
@@ -100,6 +106,7 @@ void Engine::SetFocused(bool focused) {
         }
         FocusChangedEvent.Raise(focused);
         Lifecycle::NotifyFocus(focused);
+        Preferences::Save();
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/platform/Platform.h"
 
 #include <filesystem>
 
 struct EngineOptions {
+    std::filesystem::path ShippedFolder() const;
+
     /// The built content; by default the folder "data" beside the program's own.
     std::filesystem::path shippedFolder;
+    PlatformOptions platform;
 };
 
 /// Brings up the engine's services, runs the frames, and takes everything down again. There is one at a time; after

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/assets/Files.h"
+#include "engine/platform/DeviceClock.h"
 
 class EngineTest::AddedFiles final : public FileSource {
 public:
@@ -24,7 +25,7 @@ public:
 };
 
 EngineOptions EngineTest::Options() const {
-    return {};
+    return {.platform = _platform};
 }
 
 void EngineTest::Launch() {
@@ -35,6 +36,13 @@ void EngineTest::Launch() {
     }
     Files::Mount(std::make_shared<FolderSource>(Engine::InstallFolder() / "test-data"));
     Files::Mount(_files);
+}
+
+void EngineTest::Quit() {
+    if (engine && DeviceClock::IsVirtual()) {
+        _platform.virtualUtcNow = DeviceClock::UtcNow();
+    }
+    engine.reset();
 }
 
 void EngineTest::AddFile(std::string path, std::string text) {

@@ -2,6 +2,7 @@
 
 #include "drive/Hands.h"
 #include "engine/Engine.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
 #include "support/LogWatch.h"
 
@@ -18,11 +19,11 @@ protected:
     void SetUp() override { Launch(); }
     void TearDown() override { Quit(); }
 
-    /// What the engine is launched with.
+    /// What the engine is launched with: a fixed seed, a virtual clock, and background work that takes one frame.
     virtual EngineOptions Options() const;
-    /// Launching again quits first, and keeps the files that were added.
+    /// Launching again quits first, and keeps the files that were added, the player's folders and the date.
     void Launch();
-    void Quit() { engine.reset(); }
+    void Quit();
 
     /// Adds a content file, such as "templates/Row.xml", for this test.
     void AddFile(std::string path, std::string text);
@@ -43,6 +44,7 @@ protected:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
 
     LogWatch log;
+    TemporaryFolder dataFolder;
     std::optional<Engine> engine;
     /// Taps, drags and typing. They reach handlers only in a scene that has an `<EventSystem/>`.
     Hands hands{[this] { Step(); }};
@@ -51,4 +53,5 @@ private:
     class AddedFiles;
 
     std::shared_ptr<AddedFiles> _files;
+    PlatformOptions _platform = PlatformOptions::Reproducible(dataFolder.Path());
 };

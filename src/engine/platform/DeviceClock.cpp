@@ -67,6 +67,10 @@ DateTime DeviceClock::ToUtc(DateTime local) {
     return (local - ZoneOffsetAt(guess)).WithKind(DateTimeKind::Utc);
 }
 
+void DeviceClock::UseReal() {
+    *clocks = {};
+}
+
 void DeviceClock::UseVirtual(DateTime utcNow, TimeSpan zoneOffset) {
     const TimeSpan elapsed = IsVirtual() ? Monotonic() : TimeSpan();
     clocks->virtualClocks = {utcNow.WithKind(DateTimeKind::Utc), zoneOffset, elapsed};

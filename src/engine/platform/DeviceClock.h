@@ -14,6 +14,8 @@ public:
     static DateTime ToLocal(DateTime utc);
     static DateTime ToUtc(DateTime local);
 
+    /// Starts afresh on the real clocks.
+    static void UseReal();
     /// From here on the clocks move only through `Advance`, which the engine calls with each frame's length.
     static void UseVirtual(DateTime utcNow, TimeSpan zoneOffset = {});
     static bool IsVirtual();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,13 @@ UserFolders UserFolders::Below(const fs::path& root) {
     return {.data = data, .cache = data / "cache", .logs = data / "logs"};
 }
 
-void Folders::Use(const UserFolders& folders) {
+void UserFolders::CheckWritable() const {
+    if (access(Created(data).c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error("The folder " + data.string() + " cannot be written to");
+    }
+}
+
+void Folders::Use(const std::optional<UserFolders>& folders) {
     chosen->folders = folders;
 }
 

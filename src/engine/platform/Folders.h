@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 /// Where one player's files go.
 struct UserFolders {
@@ -9,16 +10,19 @@ struct UserFolders {
     /// Everything below one folder.
     static UserFolders Below(const std::filesystem::path& root);
 
+    /// Creates the data folder, and throws when the game could not save there.
+    void CheckWritable() const;
+
     std::filesystem::path data;
     std::filesystem::path cache;
     std::filesystem::path logs;
 };
 
-/// The folders that the game writes to. Each is created when it is asked for, which throws when that fails. Until
-/// `Use` is called they are temporary ones, so that no test or tool touches a player's files. Main thread only.
+/// The folders that the game writes to. Each is created when it is asked for, which throws when that fails. Unless
+/// `Use` names some they are temporary ones, so that no test or tool touches a player's files. Main thread only.
 class Folders {
 public:
-    static void Use(const UserFolders& folders);
+    static void Use(const std::optional<UserFolders>& folders);
 
     /// The game's own files. Deleting the account wipes this folder.
     static std::filesystem::path Persistent();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,14 @@ constexpr int IdlePollMilliseconds = 60'000;
 bool IsSuccess(long status) {
     constexpr long NoServer = 0;
     return status == NoServer || status / 100 == 2;
+}
+
+/// Writing to a connection that the server has closed must fail the transfer, not end the game.
+void BlockBrokenPipeSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 /// A transfer that is under way.
@@ -174,6 +183,7 @@ public:
 
 private:
     void Run(const std::stop_token& stop) {
+        BlockBrokenPipeSignal();
         while (!stop.stop_requested()) {
             ConnectArrivals();
             Transfer();

@@ -1,0 +1,37 @@
+#include "app/Application.h"
+
+#include "engine/platform/Device.h"
+#include "engine/scene/Scenes.h"
+#include "providers/settings/Settings.h"
+
+namespace {
+
+constexpr const char* FirstScene = "__INIT__";
+
+Settings ReadSettings(const ApplicationOptions& options) {
+    Settings settings = Settings::Read(options.engine.ShippedFolder() / Settings::ShippedFile);
+    if (!options.settingsFile.empty()) {
+        settings.Override(options.settingsFile);
+    }
+    return settings;
+}
+
+} // namespace
+
+Application::Application(const ApplicationOptions& options) {
+    // What the user may have got wrong is looked at before a window opens.
+    Settings settings = ReadSettings(options);
+    if (const std::optional<UserFolders>& folders = options.engine.platform.folders) {
+        folders->CheckWritable();
+        if (options.writesLog) {
+            _logOutput.emplace(folders->logs);
+        }
+    }
+
+    _engine.emplace(options.engine);
+    Log::Info("Pawvale {} keeps its files in {}", Device::AppVersion(), Folders::Data().string());
+    Settings::Use(std::move(settings));
+    if (Scenes::Exists(FirstScene)) {
+        Scenes::LoadNow(FirstScene);
+    }
+}

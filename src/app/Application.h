@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/platform/LogOutput.h"
+
+#include <optional>
+
+struct ApplicationOptions {
+    EngineOptions engine;
+    /// Holds the settings that differ from the shipped ones; empty for none.
+    std::filesystem::path settingsFile;
+    /// To the terminal and to a file in the log folder.
+    bool writesLog = false;
+};
+
+/// One run of the game: its settings, its providers, the engine and the first scene. There is one at a time, and
+/// making another after it has gone is a relaunch.
+class Application {
+public:
+    /// Throws, with one line for the user, when the settings, the data folder or the first scene will not do.
+    explicit Application(const ApplicationOptions& options);
+
+    /// `Run` it, or `Step` it frame by frame.
+    Engine& GetEngine() { return *_engine; }
+
+private:
+    std::optional<LogOutput> _logOutput;
+    // Last, so that it goes first: the game still logs and saves while it shuts down.
+    std::optional<Engine> _engine;
+};

@@ -1,0 +1,156 @@
+#include "providers/settings/Settings.h"
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/FileSource.h"
+#include "engine/assets/Files.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/HttpClient.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <climits>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t LongestValue = 2000;
+
+/// What the text of a setting must look like.
+struct Form {
+    const char* pattern;
+    const char* description;
+};
+
+constexpr Form WebAddress{R"(https?://\S+)", "an http or https address"};
+constexpr Form Key{"[!-~]+", "a text of ASCII characters without blanks"};
+
+struct TextSetting {
+    std::string_view name;
+    std::string Settings::* field;
+    Form form;
+};
+
+constexpr TextSetting TextSettings[] = {
+    {"appId", &Settings::appId, {R"(\w+(\.\w+)+)", "a reverse domain name"}},
+    {"eventProductIdPrefix", &Settings::eventProductIdPrefix, {R"((\w+\.){2,})", "a reverse domain name and a dot"}},
+    {"contentEndpoint", &Settings::contentEndpoint, {R"((https?|file)://\S+|[^:]+)", "a folder, or an http, https or file address"}},
+    {"storePageUrl", &Settings::storePageUrl, WebAddress},
+    {"privacySiteUrl", &Settings::privacySiteUrl, WebAddress},
+    {"supportMailAddress", &Settings::supportMailAddress, {R"([\w.+-]+@[\w.-]+)", "a mail address"}},
+    {"configPassPhrase", &Settings::configPassPhrase, Key},
+    {"configSalt", &Settings::configSalt, Key},
+    {"configInitialVector", &Settings::configInitialVector, {"[ -~]{16}", "16 ASCII characters"}},
+    {"backEndTitleId", &Settings::backEndTitleId, {"[A-Za-z0-9]{5}", "five letters or digits"}},
+    {"attributionDeveloperKey", &Settings::attributionDeveloperKey, Key},
+    {"engagementApiKey", &Settings::engagementApiKey, Key},
+    {"adNetworkAppKeyAndroid", &Settings::adNetworkAppKeyAndroid, Key},
+    {"adNetworkAppKeyIos", &Settings::adNetworkAppKeyIos, Key},
+    {"adMediationSdkKey", &Settings::adMediationSdkKey, Key},
+    {"offerWallAppId", &Settings::offerWallAppId, {R"(\d+)", "a text of digits"}},
+    {"offerWallSecurityToken", &Settings::offerWallSecurityToken, Key},
+};
+
+constexpr std::string_view EngagementAppId = "engagementAppId";
+
+UntilQuit<std::optional<Settings>> current;
+
+/// Many settings are keys, so no message quotes the file.
+[[noreturn]] void Fail(const fs::path& file, std::string_view fault) {
+    throw ContentError(fmt::format("{}: {}", file.string(), fault));
+}
+
+Json ReadObject(const fs::path& file) {
+    const std::optional<std::string> text = FolderSource(file.parent_path()).Read(file.filename().string());
+    if (!text) {
+        Fail(file, "no such file");
+    }
+    try {
+        Json json = Json::parse(*text);
+        if (json.is_object()) {
+            return json;
+        }
+    } catch (const Json::parse_error& error) {
+        const auto line = 1 + std::ranges::count(text->substr(0, error.byte - 1), '\n');
+        throw ContentError(fmt::format("{}:{}: not valid JSON", file.string(), line));
+    }
+    Fail(file, "expected a JSON object");
+}
+
+bool HasForm(const Json& value, const Form& form) {
+    const auto* text = value.get_ptr<const std::string*>();
+    return text && text->size() <= LongestValue && std::regex_match(*text, std::regex(form.pattern));
+}
+
+void Assign(Settings& settings, const std::string& name, const Json& value, const fs::path& file) {
+    if (name == EngagementAppId) {
+        if (!value.is_number_unsigned() || value == 0 || value.get<std::uint64_t>() > INT_MAX) {
+            Fail(file, fmt::format("\"{}\" must be a whole number above 0", name));
+        }
+        settings.engagementAppId = value.get<int>();
+        return;
+    }
+    const TextSetting* setting = std::ranges::find(TextSettings, name, &TextSetting::name);
+    if (setting == std::end(TextSettings)) {
+        Fail(file, fmt::format("there is no setting {}", Json(name).dump()));
+    }
+    if (!HasForm(value, setting->form)) {
+        Fail(file, fmt::format("\"{}\" must be {}", name, setting->form.description));
+    }
+    settings.*setting->field = value.get<std::string>();
+}
+
+void CheckComplete(const Settings& settings, const fs::path& file) {
+    const auto isUnset = [&](const TextSetting& setting) { return (settings.*setting.field).empty(); };
+    const TextSetting* unset = std::ranges::find_if(TextSettings, isUnset);
+    if (const bool textIsUnset = unset != std::end(TextSettings); textIsUnset || settings.engagementAppId == 0) {
+        Fail(file, fmt::format("\"{}\" is missing", textIsUnset ? unset->name : EngagementAppId));
+    }
+}
+
+/// Lets the game join paths to the addresses without looking at them.
+void TidyAddresses(Settings& settings) {
+    if (!Strings::Contains(settings.contentEndpoint, "://")) {
+        settings.contentEndpoint = HttpClient::FileUrl(Folders::Program() / settings.contentEndpoint);
+    }
+    if (!settings.contentEndpoint.ends_with('/')) {
+        settings.contentEndpoint += '/';
+    }
+    if (settings.privacySiteUrl.ends_with('/')) {
+        settings.privacySiteUrl.pop_back();
+    }
+}
+
+} // namespace
+
+const Settings& Settings::Current() {
+    if (!*current) {
+        Use(Read(Files::Locate(ShippedFile).value_or(ShippedFile)));
+    }
+    return **current;
+}
+
+void Settings::Use(Settings settings) {
+    *current = std::move(settings);
+}
+
+Settings Settings::Read(const fs::path& file) {
+    Settings settings;
+    settings.Override(file);
+    return settings;
+}
+
+void Settings::Override(const fs::path& file) {
+    const Json values = ReadObject(file);
+    for (const auto& [name, value] : values.items()) {
+        Assign(*this, name, value, file);
+    }
+    CheckComplete(*this, file);
+    TidyAddresses(*this);
+}

@@ -1,0 +1,57 @@
+#include "engine/platform/Device.h"
+
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/UrlOpener.h"
+#include "support/EngineTest.h"
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, TheIdOutlivesAWipedPersistentFolderButDiffersBetweenDevices) {
+    const std::string id = Device::UniqueId();
+    std::filesystem::remove_all(Folders::Persistent());
+    Launch();
+    EXPECT_EQ(Device::UniqueId(), id);
+
+    std::filesystem::remove_all(Folders::Data());
+    Launch();
+    EXPECT_NE(Device::UniqueId(), id);
+}
+
+TEST_F(DeviceTest, NamesTheLanguageOfALocale) {
+    for (const auto& [locale, language] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"de_AT.UTF-8@euro", "German"},
+             {"pt_BR:en", "Portuguese"},
+             {"zh_CN.UTF-8", "ChineseSimplified"},
+             {"zh_TW", "ChineseTraditional"},
+             {"nb_NO", "Norwegian"},
+             {"C.UTF-8", "English"},
+             {"POSIX", "English"},
+         }) {
+        Device::SetLocale(locale);
+        EXPECT_EQ(Device::Language(), language);
+    }
+}
+
+TEST_F(DeviceTest, TheVirtualClockMovesWithFramesAndOnRequest) {
+    const DateTime start(2024, 6, 1, 23, 0, 0, DateTimeKind::Utc);
+    DeviceClock::UseVirtual(start, TimeSpan::FromHours(2));
+    EXPECT_EQ(DeviceClock::LocalNow(), DateTime(2024, 6, 2, 1));
+    EXPECT_EQ(DeviceClock::ToUtc(DeviceClock::LocalNow()), start);
+
+    Wait(2);
+    DeviceClock::Advance(TimeSpan::FromSeconds(-60));
+    EXPECT_NEAR(DeviceClock::Monotonic().TotalSeconds(), 2, 0.001);
+    Launch();
+    EXPECT_NEAR((DeviceClock::UtcNow() - start).TotalSeconds(), -58, 0.001);
+}
+
+TEST_F(DeviceTest, OpensOnlyWebAndMailAddressesAndLogsNoQuery) {
+    Owner owner;
+    std::vector<std::string> opened;
+    UrlOpener::Replace({&owner, [&](const std::string& url) { opened.push_back(url); }});
+    for (const char* url : {"HTTPS://a.example/;x", "mailto:a@a.example?body=secret", "file:///bin/sh", "--help", ""}) {
+        UrlOpener::Open(url);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"HTTPS://a.example/;x", "mailto:a@a.example?body=secret"}));
+    EXPECT_TRUE(log.Lines("secret").empty());
+}
