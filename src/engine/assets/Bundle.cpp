@@ -129,6 +129,7 @@ void Bundle::Fetch() {
         }
     };
     // A large bundle on a slow line may take as long as it needs, provided that it keeps coming.
-    HttpClient::Get(*this, _url, {.timeoutSeconds = 0, .stallSeconds = *StallSeconds, .maxBytes = LargestDownload, .file = _file},
+    HttpClient::Get(*this, _url,
+                    {.timeoutSeconds = 0, .stallSeconds = *StallSeconds, .maxBytes = LargestDownload, .file = _file},
                     {this, handleResponse});
 }

@@ -3,10 +3,11 @@
 #include "engine/core/Statics.h"
 #include "engine/platform/TemporaryFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

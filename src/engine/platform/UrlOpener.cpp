@@ -3,13 +3,13 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
-#include <spawn.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

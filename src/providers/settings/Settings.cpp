@@ -40,7 +40,9 @@ struct TextSetting {
 constexpr TextSetting TextSettings[] = {
     {"appId", &Settings::appId, {R"(\w+(\.\w+)+)", "a reverse domain name"}},
     {"eventProductIdPrefix", &Settings::eventProductIdPrefix, {R"((\w+\.){2,})", "a reverse domain name and a dot"}},
-    {"contentEndpoint", &Settings::contentEndpoint, {R"((https?|file)://\S+|[^:]+)", "a folder, or an http, https or file address"}},
+    {"contentEndpoint",
+     &Settings::contentEndpoint,
+     {R"((https?|file)://\S+|[^:]+)", "a folder, or an http, https or file address"}},
     {"storePageUrl", &Settings::storePageUrl, WebAddress},
     {"privacySiteUrl", &Settings::privacySiteUrl, WebAddress},
     {"supportMailAddress", &Settings::supportMailAddress, {R"([\w.+-]+@[\w.-]+)", "a mail address"}},

@@ -108,7 +108,8 @@ TEST_F(BundleTest, ABrokenDownloadLeavesNothingInTheCache) {
     expectFailure(Bundle::Download(url, first.checksum), "does not match");
     expectFailure(Bundle::Download(url, {second.checksum.hash, first.checksum.crc}), "does not match");
 
-    for (const std::string& bytes : {Damaged(first.bytes, "first"), std::string("<html>Log in</html>"), std::string()}) {
+    for (const std::string& bytes :
+         {Damaged(first.bytes, "first"), std::string("<html>Log in</html>"), std::string()}) {
         server.Serve("/house", bytes);
         expectFailure(Bundle::DownloadVersion(url, 1), "is not a valid asset bundle");
     }
