@@ -97,6 +97,14 @@ BundleSet::BundleSet(BuildPlan& plan, std::filesystem::path stagingFolder) : _st
     }
 }
 
+std::vector<std::string> BundleSet::AllDependencies(const BundleDeclaration& bundle) const {
+    BundleManifest graph;
+    for (const BundleDeclaration& each : _bundles) {
+        graph.bundles[each.name].dependencies = each.dependencies;
+    }
+    return graph.AllDependencies(bundle.name);
+}
+
 const BundleDeclaration* BundleSet::Holding(std::string_view output) const {
     const auto holds = [output](const BundleDeclaration::Include& include) { return IsWithin(output, include.path); };
     const auto found = std::ranges::find_if(

@@ -33,6 +33,10 @@ public:
     /// The files of every bundle are gathered in a folder of its name in `stagingFolder`. Throws `ContentError`.
     BundleSet(BuildPlan& plan, std::filesystem::path stagingFolder);
 
+    const std::vector<BundleDeclaration>& All() const { return _bundles; }
+    /// The names of all that a bundle needs, directly or not.
+    std::vector<std::string> AllDependencies(const BundleDeclaration& bundle) const;
+
     /// The bundle that holds this built file, or null.
     const BundleDeclaration* Holding(std::string_view output) const;
 

@@ -1,0 +1,48 @@
+#include "content/check/Checker.h"
+
+#include "engine/Engine.h"
+#include "tools/content/ContentBuildTest.h"
+
+using namespace testing;
+
+namespace {
+
+class CheckerTest : public ContentBuildTest {
+protected:
+    std::vector<std::string> Check() const {
+        Build();
+        return CheckContent(folders, Engine::InstallFolder() / "data");
+    }
+};
+
+TEST_F(CheckerTest, ReportsEveryFaultOfEveryKindOfFileWithItsLine) {
+    Write("scenes/Good.xml", "<Scene><Object name='A'/></Scene>");
+    Write("good.csv", "a,\"b \"\"c\"\"\nd\"\r\n\"\"");
+    EXPECT_THAT(Check(), IsEmpty());
+
+    Write("scenes/Bad.xml", "<Scene>\n<Object name='A' postion='1 2'/>\n<Object name='B' template='Lost'/></Scene>");
+    Write("templates/Bad.xml", "<Object name='A'>\n<Juggler/></Object>");
+    Write("assets/Bad.xml", "<Juggler/>");
+    Write("other/Bad.xml", "<a>\n</b>");
+    Write("text/Bad.json", "{\n\"a\": 1,\n}");
+    Write("Bad.csv", "a\n\"b,c\n\"d\",e\n");
+    EXPECT_THAT(Check(), UnorderedElementsAre(StartsWith("scenes/Bad.xml:2: "), StartsWith("scenes/Bad.xml:3: "),
+                                              StartsWith("templates/Bad.xml:2: "), StartsWith("assets/Bad.xml:1: "),
+                                              StartsWith("other/Bad.xml:2: "), StartsWith("text/Bad.json:3: "),
+                                              StartsWith("Bad.csv:2: ")));
+}
+
+TEST_F(CheckerTest, ABundleMayUseOnlyWhatShipsAndWhatItNeeds) {
+    Write("templates/Pan.xml", "<Object name='Pan'/>");
+    Write("scenes/Diner.xml", "<Scene><Object name='Pan' template='Pan'/></Scene>");
+    Write("bundles/a-pans.xml", "<Bundle><Include path='templates'/></Bundle>");
+    EXPECT_THAT(Check(), ElementsAre(StartsWith("scenes/Diner.xml:1: ")));
+
+    Write("bundles/diner.xml", "<Bundle><Include path='scenes'/></Bundle>");
+    EXPECT_THAT(Check(), ElementsAre(StartsWith("scenes/Diner.xml:1: ")));
+
+    Write("bundles/diner.xml", "<Bundle><Include path='scenes'/><Needs bundle='a-pans'/></Bundle>");
+    EXPECT_THAT(Check(), IsEmpty());
+}
+
+} // namespace
