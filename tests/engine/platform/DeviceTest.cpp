@@ -1,8 +1,13 @@
 #include "engine/platform/Device.h"
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/UrlOpener.h"
 #include "support/EngineTest.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
 
 using DeviceTest = EngineTest;
 
@@ -54,4 +59,24 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailAddressesAndLogsNoQuery) {
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"HTTPS://a.example/;x", "mailto:a@a.example?body=secret"}));
     EXPECT_TRUE(log.Lines("secret").empty());
+}
+
+TEST_F(DeviceTest, TheDesktopGetsTheAddressAsOneUntouchedArgument) {
+    const std::filesystem::path opener = dataFolder.Path() / "xdg-open";
+    const std::filesystem::path pipe = dataFolder.Path() / "xdg-open.pipe";
+    AtomicFile::Write(opener, "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.pipe\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+
+    const std::string url = "https://a.example/$(echo x) 'y'; z";
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", dataFolder.Path().c_str(), 1);
+    UrlOpener::UseDesktop();
+    UrlOpener::Open(url);
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(log.Lines("cannot be started").empty());
+
+    std::string arguments;
+    std::getline(std::ifstream(pipe), arguments);
+    EXPECT_EQ(arguments, url + "|");
 }
