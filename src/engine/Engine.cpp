@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Files.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Collider.h"
 #include "engine/input/EventSystem.h"
@@ -35,6 +37,9 @@ std::filesystem::path EngineOptions::ShippedFolder() const {
 Engine::Engine(const EngineOptions& options) {
     Platform::Start(options.platform);
     Files::Mount(std::make_shared<FolderSource>(options.ShippedFolder()));
+    if (options.sound) {
+        AudioDevice::Open();
+    }
 }
 
 Engine::~Engine() {
@@ -64,6 +69,7 @@ void Engine::Run() {
 
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
+    Audio::Update();
     Input::BeginFrame();
     Platform::BeginFrame(realSeconds);
     Scenes::Update();

@@ -11,6 +11,8 @@ struct EngineOptions {
     /// The built content; by default the folder "data" beside the program's own.
     std::filesystem::path shippedFolder;
     PlatformOptions platform;
+    /// Whether to open the sound device. Sounds keep the same time without one.
+    bool sound = false;
 };
 
 /// Brings up the engine's services, runs the frames, and takes everything down again. There is one at a time; after

@@ -115,10 +115,6 @@ void AudioDevice::Open() {
     Mix_SetPostMix(LimitOutput, &(*openDevice)->_limiter);
 }
 
-void AudioDevice::Close() {
-    openDevice->reset();
-}
-
 bool AudioDevice::IsOpen() {
     return *openDevice != nullptr;
 }

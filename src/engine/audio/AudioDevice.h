@@ -18,12 +18,11 @@ public:
 };
 
 /// The speakers. What plays when is decided elsewhere, so that a game without a device behaves just the same. The
-/// device stays open until `Close` has been called and its last channel is gone.
+/// device stays open until the application ends and its last channel is gone.
 class AudioDevice {
 public:
     /// Without a device that works, this logs why and the game stays silent.
     static void Open();
-    static void Close();
     static bool IsOpen();
 
     /// For a short clip, which is decoded whole on its first use. Null when there is no device or no free channel, or

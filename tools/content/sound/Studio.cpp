@@ -19,6 +19,9 @@ constexpr float PeakCeiling = -3;
 /// Seconds by which a steady layer runs past its loop, to be blended into the beginning.
 constexpr float LoopOverlap = 0.5f;
 constexpr float ClosingFade = 0.01f;
+/// Gives the noise of encoding time to die down.
+constexpr float ClosingRest = 0.02f;
+constexpr float Silence = -90;
 constexpr float SoftestScattered = 0.35f;
 
 using Arguments = std::vector<std::string>;
@@ -45,8 +48,9 @@ Signal PlayScore(const SoundLayer& layer, const std::string& scratch, const JobC
     if (const std::size_t at = std::min(remarks.find("Error"), remarks.find("Warning")); at != std::string::npos) {
         throw std::runtime_error(remarks.substr(at, remarks.find('\n', at) - at));
     }
-    job.RunProgram(Arguments{"fluidsynth", "-niq", "-f", "/dev/null", "-C0", "-o", "synth.dynamic-sample-loading=1"} +
-                   Arguments{"-r", Rate, "-T", "raw", "-O", "float", "-F", scratch + ".raw", SoundFont, scratch + ".mid"});
+    job.RunProgram(
+        Arguments{"fluidsynth", "-niq", "-f", "/dev/null", "-C0", "-o", "synth.dynamic-sample-loading=1"} +
+        Arguments{"-r", Rate, "-T", "raw", "-O", "float", "-F", scratch + ".raw", SoundFont, scratch + ".mid"});
     if (layer.effects.empty()) {
         return FromBytes(Disk::Read(scratch + ".raw"), 2);
     }
@@ -131,6 +135,7 @@ void FinishEnds(Stereo& mix, const Recipe& recipe, float pitch) {
             side.resize(length);
             side = Repitched(side, pitch);
             FadeOut(side, Frames(ClosingFade));
+            side.resize(side.size() + Frames(ClosingRest));
         }
     }
 }
@@ -164,7 +169,7 @@ std::vector<std::string> Studio::Record(const Recipe& recipe, const JobContext& 
         } catch (const std::exception& error) {
             throw ContentError(fmt::format("{}: {}", layer.where, error.what()));
         }
-        if (Peak(performances[i]) == 0) {
+        if (Peak(performances[i]) < FromDecibels(Silence)) {
             throw ContentError(fmt::format("{}: this layer is silent", layer.where));
         }
     });

@@ -49,8 +49,8 @@ std::string FilterGraph(const Storyboard& board) {
     }
     const float fade = std::min(ClosingFade, board.shots.back().seconds / 4);
     const std::string closing = fmt::format("fade=out:st={}:d={}", end - fade, fade);
-    return graph + fmt::format("[film{0}]{2}[picture];[{1}]a{2}[sound]", board.shots.size() - 1, board.shots.size(),
-                               closing);
+    return graph +
+           fmt::format("[film{0}]{2}[picture];[{1}]a{2}[sound]", board.shots.size() - 1, board.shots.size(), closing);
 }
 
 std::string Film(const Storyboard& board, const JobContext& job) {
