@@ -27,6 +27,7 @@ int Play(int argc, char** argv) {
 
     ApplicationOptions options{.settingsFile = settingsFile, .writesLog = true};
     options.engine.platform = PlatformOptions::ForPlayer(dataFolder);
+    options.engine.sound = true;
     Application(options).GetEngine().Run();
     return EXIT_SUCCESS;
 }

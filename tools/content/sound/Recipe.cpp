@@ -100,6 +100,10 @@ SoundLayer ReadLayer(const XmlNode& node, const XmlNode& root, std::optional<flo
     if (!layer.length && (layer.glide != 0 || (!isScore && !loopLength))) {
         node.Fail(fmt::format("this <{}> needs \"length\"", node.Name()));
     }
+    if (node.Get<std::string>("instrument", "") == "glockenspiel") {
+        // The sound font's is struck with hard mallets, and its overtones are piercing.
+        layer.effects.insert(layer.effects.begin(), {"lowpass", "4000"});
+    }
     if (isScore && layer.length && !layer.release) {
         layer.release = *layer.length * ScoreReleaseShare;
     }

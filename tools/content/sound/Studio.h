@@ -8,7 +8,7 @@
 namespace Studio {
 
 /// Raise it whenever the same recipe would come out differently.
-inline constexpr std::string_view Version = "studio 2";
+inline constexpr std::string_view Version = "studio 3";
 
 /// An Ogg Vorbis file for each variation. Throws `ContentError`, with the layer's file and line.
 std::vector<std::string> Record(const Recipe& recipe, const JobContext& job);
