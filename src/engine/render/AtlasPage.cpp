@@ -15,26 +15,35 @@ namespace {
 constexpr std::size_t HeaderSize = sizeof(Int2);
 constexpr int CompressionLevel = 3;
 
+[[noreturn]] void ThrowDamaged(std::string_view fileName) {
+    throw ContentError(fmt::format("{}: the picture is damaged", fileName));
+}
+
 } // namespace
 
 AtlasPage AtlasPage::Blank(Int2 size) {
     return {size, std::vector<std::uint32_t>(std::size_t(size.x) * size.y)};
 }
 
-AtlasPage AtlasPage::Decode(std::string_view bytes, std::string_view fileName) {
+Int2 AtlasPage::SizeOf(std::string_view bytes, std::string_view fileName) {
     Int2 size(0);
     if (bytes.size() > HeaderSize) {
         std::memcpy(&size, bytes.data(), HeaderSize);
-        bytes.remove_prefix(HeaderSize);
     }
-    if (std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= MaxSide) {
-        AtlasPage page = Blank(size);
-        const std::size_t expected = std::span(page.texels).size_bytes();
-        if (ZSTD_decompress(page.texels.data(), expected, bytes.data(), bytes.size()) == expected) {
-            return page;
-        }
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > MaxSide) {
+        ThrowDamaged(fileName);
     }
-    throw ContentError(fmt::format("{}: the picture is damaged", fileName));
+    return size;
+}
+
+AtlasPage AtlasPage::Decode(std::string_view bytes, std::string_view fileName) {
+    AtlasPage page = Blank(SizeOf(bytes, fileName));
+    bytes.remove_prefix(HeaderSize);
+    const std::size_t expected = std::span(page.texels).size_bytes();
+    if (ZSTD_decompress(page.texels.data(), expected, bytes.data(), bytes.size()) != expected) {
+        ThrowDamaged(fileName);
+    }
+    return page;
 }
 
 std::string AtlasPage::Encode() const {

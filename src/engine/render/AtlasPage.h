@@ -19,7 +19,8 @@ struct AtlasPage {
     /// A transparent page.
     static AtlasPage Blank(Int2 size);
 
-    /// Throws `ContentError`, naming `fileName`, when the bytes are damaged.
+    /// Both throw `ContentError`, naming `fileName`, when the bytes are damaged.
+    static Int2 SizeOf(std::string_view bytes, std::string_view fileName);
     static AtlasPage Decode(std::string_view bytes, std::string_view fileName);
     std::string Encode() const;
 
