@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/tween/Tween.h"
 #include "engine/assets/Files.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
@@ -82,6 +84,8 @@ void Engine::Step(float realSeconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Routines::Update();
+    Tween::Update();
+    Animator::UpdateAll();
 
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
