@@ -8,6 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror -pthread)
+# libstdc++ 12 uses deprecated functions inside std::stable_sort, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread LINKER:--as-needed)
 
 find_program(CCACHE ccache)
