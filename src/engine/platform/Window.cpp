@@ -1,0 +1,121 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+constexpr Int2 SmallestSize{480, 270};
+constexpr float LargestShareOfDesktop = 0.9f;
+
+/// Without a desktop the library falls back on a driver that shows nothing.
+bool HasRealDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool chosenByUser = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    return chosenByUser || (driver != "offscreen" && driver != "dummy");
+}
+
+Int2 FitToDesktop(Int2 size) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.x <= desktop.w && size.y <= desktop.h)) {
+        return size;
+    }
+    const Vec2 room = Vec2(desktop.w, desktop.h) / Vec2(size);
+    return Vec2(size) * std::min(room.x, room.y) * LargestShareOfDesktop;
+}
+
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // A software rasteriser takes none of its short cuts on a surface that has either of these.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+} // namespace
+
+Window::Window(const std::string& title, Int2 size, bool fullscreen) {
+    _videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_videoStarted || !HasRealDisplay()) {
+        Fail("there is no display");
+    }
+    Open(title.c_str(), FitToDesktop(size),
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
+
+    // Where the driver can, a late frame is shown at once rather than held for the next refresh.
+    if (SDL_GL_SetSwapInterval(-1) != 0) {
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Window::Window() {
+    // Nobody reads this window's events, so an interrupt must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    _videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    if (!_videoStarted) {
+        Fail(SDL_GetError());
+    }
+    Open("", Int2(1), SDL_WINDOW_HIDDEN);
+}
+
+Window::~Window() {
+    Close();
+}
+
+Int2 Window::PixelSize() const {
+    Int2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Int2 Window::PointSize() const {
+    Int2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::Open(const char* title, Int2 size, unsigned flags) {
+    AskForContext();
+    _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags | SDL_WINDOW_OPENGL);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context) {
+        Fail(SDL_GetError());
+    }
+}
+
+void Window::Close() {
+    if (_context) {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void Window::Fail(const std::string& problem) {
+    Close();
+    throw std::runtime_error(fmt::format("Cannot open a window with OpenGL ES 3: {}", problem));
+}

@@ -1,0 +1,288 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <GLES2/gl2ext.h>
+
+#include <cstddef>
+
+namespace {
+
+using MaskStep = DrawList::MaskStep;
+using Shading = DrawList::Shading;
+
+/// The padding between the sprites of an atlas keeps them apart down to this level.
+constexpr int LastMipmapLevel = 2;
+constexpr int RowsPerUpload = 64;
+
+constexpr std::string_view VertexShader = R"(#version 300 es
+uniform vec4 toClipSpace;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in float vertexEdge;
+out vec2 uv;
+out vec4 color;
+out float edge;
+void main() {
+    uv = vertexUv;
+    color = vertexColor;
+    edge = vertexEdge;
+    gl_Position = vec4(position * toClipSpace.xy + toClipSpace.zw, 0.0, 1.0);
+})";
+
+constexpr std::string_view FragmentShaderStart = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D image;
+in vec2 uv;
+in vec4 color;
+in float edge;
+out vec4 result;
+void main() {
+)";
+
+std::string_view ShadingCode(const DrawList::Batch& batch) {
+    if (batch.state.shading == Shading::Plain) {
+        return "result = color;";
+    }
+    if (batch.state.shading == Shading::DistanceField) {
+        return "float field = texture(image, uv).a;"
+               "float slope = max(length(vec2(dFdx(field), dFdy(field))), 0.0001);"
+               "result = color * clamp((field - edge) / slope + 0.5, 0.0, 1.0);";
+    }
+    // The bias keeps to the sharper level for as long as bilinear filtering reads all of its texels.
+    return batch.shrunk ? "result = texture(image, uv, -0.5) * color;" : "result = texture(image, uv) * color;";
+}
+
+void AttachShader(GLuint program, GLenum kind, std::string_view source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint LinkProgram(std::string_view fragmentShader) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, VertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(fmt::format("Cannot build a shader: {}", reason.data()));
+    }
+    return program;
+}
+
+GLuint CreateSampler(GLint minification) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+void CreateVertexBuffers() {
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+    using PixelVertex = DrawList::PixelVertex;
+    const auto describe = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PixelVertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    describe(0, 2, GL_FLOAT, offsetof(PixelVertex, position));
+    describe(1, 2, GL_FLOAT, offsetof(PixelVertex, uv));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(PixelVertex, color));
+    describe(3, 1, GL_FLOAT, offsetof(PixelVertex, edge));
+}
+
+bool Mentions(GLenum description, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) != std::string::npos;
+}
+
+Texel SwapRedAndBlue(Texel texel) {
+    return (texel & 0xff00ff00) | (texel & 0xff) << 16 | (texel >> 16 & 0xff);
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+/// A pixel's stencil value is the number of nested masks that it is inside.
+void ApplyMask(const DrawList::State& state) {
+    const bool shown = state.maskStep == MaskStep::Test;
+    glColorMask(shown, shown, shown, shown);
+    Switch(GL_STENCIL_TEST, !shown || state.maskDepth > 0);
+    const bool erasing = state.maskStep == MaskStep::Erase;
+    glStencilFunc(erasing ? GL_LESS : GL_EQUAL, state.maskDepth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : erasing ? GL_REPLACE : GL_INCR);
+}
+
+} // namespace
+
+Gpu::Gpu()
+    : _blueFirst(Mentions(GL_RENDERER, "llvmpipe") && Mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")),
+      _plainSampler(CreateSampler(GL_LINEAR)), _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+    CreateVertexBuffers();
+    glGenFramebuffers(1, &_framebuffer);
+    glGenRenderbuffers(1, &_stencil);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Gpu::DrawToWindow(const DrawList& list) {
+    if (!list.HasMasks()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Draw(list, false);
+        return;
+    }
+
+    // The window has no stencil, which would slow down all the other frames.
+    const Int2 size = DrawOffscreen(list).Size();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Gpu::DrawToTexture(const DrawList& list, const Texture& target) {
+    AttachTarget(target, list.HasMasks());
+    Draw(list, true);
+}
+
+const Texture& Gpu::DrawOffscreen(const DrawList& list) {
+    if (!_offscreen || _offscreen->Size() != list.Size()) {
+        _offscreen = std::make_shared<Texture>(list.Size());
+    }
+    DrawToTexture(list, *_offscreen);
+    return *_offscreen;
+}
+
+Bitmap Gpu::Read(const Texture& texture) {
+    AttachTarget(texture, false);
+    Bitmap bitmap = Bitmap::Filled(texture.Size());
+    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error("The graphics driver reported error {:#x}", error);
+    }
+    return bitmap;
+}
+
+void Gpu::Finish() {
+    glFinish();
+}
+
+void Gpu::Release(const Texture& texture) {
+    glDeleteTextures(1, &texture._residence.id);
+}
+
+void Gpu::Draw(const DrawList& list, bool topRowFirst) {
+    glViewport(0, 0, list.Size().x, list.Size().y);
+    const Color& back = list.Background();
+    glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+
+    const Vec2 scale = 2.0f / Vec2(list.Size());
+    const float up = topRowFirst ? -1 : 1;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Program& program = ProgramFor(batch);
+        glUseProgram(program.id);
+        glUniform4f(program.toClipSpace, scale.x, scale.y * up, -1, -up);
+        if (batch.state.texture) {
+            Bind(*batch.state.texture, batch.shrunk);
+        }
+        Switch(GL_BLEND, batch.state.blended);
+        ApplyMask(batch.state);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    ApplyMask({});
+}
+
+const Gpu::Program& Gpu::ProgramFor(const DrawList::Batch& batch) {
+    const bool cutsOut = batch.state.maskStep == MaskStep::Write;
+    Program& program = _programs[static_cast<int>(batch.state.shading) * 4 + batch.shrunk * 2 + cutsOut];
+    if (program.id == 0) {
+        program.id = LinkProgram(fmt::format("{}{}{}}}", FragmentShaderStart, ShadingCode(batch),
+                                             cutsOut ? "if (result.a < 0.5) discard;" : ""));
+        program.toClipSpace = glGetUniformLocation(program.id, "toClipSpace");
+    }
+    return program;
+}
+
+void Gpu::AttachTarget(const Texture& target, bool withStencil) {
+    Bind(target, false);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (withStencil && std::exchange(_stencilSize, target.Size()) != target.Size()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _stencilSize.x, _stencilSize.y);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._residence.id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, withStencil ? _stencil : 0);
+}
+
+void Gpu::Bind(const Texture& texture, bool mipmapped) {
+    Texture::Residence& residence = texture._residence;
+    if (residence.gpu.expired()) {
+        Create(texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, residence.id);
+    Upload(texture._bitmap, std::exchange(residence.firstStaleRow, 0), std::exchange(residence.endStaleRow, 0));
+
+    if (mipmapped && !std::exchange(residence.hasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindSampler(0, mipmapped ? _mipmapSampler : _plainSampler);
+}
+
+void Gpu::Create(const Texture& texture) {
+    Texture::Residence& residence = texture._residence;
+    residence = {.gpu = weak_from_this(), .endStaleRow = texture._bitmap.size.y};
+    glGenTextures(1, &residence.id);
+    glBindTexture(GL_TEXTURE_2D, residence.id);
+    // Said before there are texels, this keeps the driver from setting memory aside for mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const GLenum format = _blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    const Int2 size = texture.Size();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+
+    if (texture._bitmap.texels.empty()) {
+        Bitmap bitmap;
+        if (texture._produce) {
+            Guarded("loading a texture", [&] { bitmap = texture._produce(); });
+        }
+        Upload(bitmap.size == size ? std::move(bitmap) : Bitmap::Filled(size), 0, size.y);
+    }
+}
+
+void Gpu::Upload(const Bitmap& bitmap, int firstRow, int endRow) {
+    for (int row = firstRow; row < endRow; row += RowsPerUpload) {
+        const int rows = std::min(RowsPerUpload, endRow - row);
+        auto texels = std::span(bitmap.texels).subspan(std::size_t(row) * bitmap.size.x, rows * bitmap.size.x);
+        if (_blueFirst) {
+            _uploadRows.resize(texels.size());
+            std::ranges::transform(texels, _uploadRows.begin(), SwapRedAndBlue);
+            texels = _uploadRows;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.size.x, rows, _blueFirst ? GL_BGRA_EXT : GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels.data());
+    }
+}

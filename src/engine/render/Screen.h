@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DisplayOptions.h"
+
+class DrawList;
+class Texture;
+
+enum class ScreenOrientation { Landscape, Portrait };
+
+/// What the player sees, be it a window or only imagined. Positions on it are pixels from its bottom left.
+class Screen {
+public:
+    /// Content is made for this size. A wider screen sees more, and a narrower one keeps the full width.
+    static constexpr Vec2 ReferenceSize{1920, 1080};
+
+    static Int2 Size();
+    static float Aspect() { return float(Size().x) / float(Size().y); }
+    static ScreenOrientation Orientation();
+    /// The part that no notch or rounded corner hides.
+    static Rect SafeArea();
+
+    static bool HasWindow();
+    /// From the window system's coordinates, which count points from the top left.
+    static Vec2 FromWindowPoint(Vec2 point);
+
+    /// Gives a screen without a window another size.
+    static void Resize(Int2 size);
+    /// Takes these many pixels from the safe area: at the left and bottom, and at the right and top.
+    static void SetUnsafeMargins(Vec2 leftBottom, Vec2 rightTop);
+
+    /// Draws the scenes as they are now and returns the picture. Works in every display mode.
+    static Bitmap Capture();
+    /// Gathers what would be drawn on the screen now, without drawing it. Valid until the next frame.
+    static const DrawList& BuildDrawList();
+    /// Of the last frame that was drawn, textures included.
+    static int DrawCalls();
+
+    // The engine's steps.
+    static void Open(const DisplayOptions& options);
+    static void FollowWindowSize();
+    static void DrawFrame();
+};
