@@ -10,6 +10,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/Layout.h"
@@ -39,6 +40,7 @@ std::filesystem::path EngineOptions::ShippedFolder() const {
 Engine::Engine(const EngineOptions& options) {
     Platform::Start(options.platform);
     Files::Mount(std::make_shared<FolderSource>(options.ShippedFolder()));
+    Screen::Open(options.display);
     if (options.sound) {
         AudioDevice::Open();
     }
@@ -72,6 +74,7 @@ void Engine::Run() {
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
     Audio::Update();
+    Screen::FollowWindowSize();
     Input::BeginFrame();
     Platform::BeginFrame(realSeconds);
     Scenes::Update();
@@ -93,6 +96,7 @@ void Engine::Step(float realSeconds) {
 
     Routines::EndFrame();
     Lifecycle::RunStarts();
+    Screen::DrawFrame();
 
     Lifecycle::ReleaseDestroyed();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DisplayOptions.h"
 
 #include <filesystem>
 
@@ -11,6 +12,7 @@ struct EngineOptions {
     /// The built content; by default the folder "data" beside the program's own.
     std::filesystem::path shippedFolder;
     PlatformOptions platform;
+    DisplayOptions display;
     /// Whether to open the sound device. Sounds keep the same time without one.
     bool sound = false;
 };

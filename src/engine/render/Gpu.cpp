@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
-#include <GLES3/gl3.h>
-
 #include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 
 #include <cstddef>
 
@@ -137,7 +136,8 @@ void ApplyMask(const DrawList::State& state) {
 
 Gpu::Gpu()
     : _blueFirst(Mentions(GL_RENDERER, "llvmpipe") && Mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")),
-      _plainSampler(CreateSampler(GL_LINEAR)), _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+      _plainSampler(CreateSampler(GL_LINEAR)),
+      _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
     CreateVertexBuffers();
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencil);
