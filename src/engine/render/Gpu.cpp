@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -16,6 +15,8 @@ using Shading = DrawList::Shading;
 /// The padding between the sprites of an atlas keeps them apart down to this level.
 constexpr int LastMipmapLevel = 2;
 constexpr int RowsPerUpload = 64;
+/// From the extension EXT_texture_format_BGRA8888.
+constexpr GLenum BlueFirstFormat = 0x80e1;
 
 constexpr std::string_view VertexShader = R"(#version 300 es
 uniform vec4 toClipSpace;
@@ -260,7 +261,7 @@ void Gpu::Create(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, residence.id);
     // Said before there are texels, this keeps the driver from setting memory aside for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    const GLenum format = _blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    const GLenum format = _blueFirst ? BlueFirstFormat : GL_RGBA;
     const Int2 size = texture.Size();
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
 
@@ -282,7 +283,7 @@ void Gpu::Upload(const Bitmap& bitmap, int firstRow, int endRow) {
             std::ranges::transform(texels, _uploadRows.begin(), SwapRedAndBlue);
             texels = _uploadRows;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.size.x, rows, _blueFirst ? GL_BGRA_EXT : GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.size.x, rows, _blueFirst ? BlueFirstFormat : GL_RGBA,
                         GL_UNSIGNED_BYTE, texels.data());
     }
 }
