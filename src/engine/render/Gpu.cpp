@@ -14,9 +14,6 @@ using Shading = DrawList::Shading;
 
 /// The padding between the sprites of an atlas keeps them apart down to this level.
 constexpr int LastMipmapLevel = 2;
-constexpr int RowsPerUpload = 64;
-/// From the extension EXT_texture_format_BGRA8888.
-constexpr GLenum BlueFirstFormat = 0x80e1;
 
 constexpr std::string_view VertexShader = R"(#version 300 es
 uniform vec4 toClipSpace;
@@ -111,14 +108,6 @@ void CreateVertexBuffers() {
     describe(3, 1, GL_FLOAT, offsetof(PixelVertex, edge));
 }
 
-bool Mentions(GLenum description, std::string_view word) {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) != std::string::npos;
-}
-
-Texel SwapRedAndBlue(Texel texel) {
-    return (texel & 0xff00ff00) | (texel & 0xff) << 16 | (texel >> 16 & 0xff);
-}
-
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -135,10 +124,7 @@ void ApplyMask(const DrawList::State& state) {
 
 } // namespace
 
-Gpu::Gpu()
-    : _blueFirst(Mentions(GL_RENDERER, "llvmpipe") && Mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")),
-      _plainSampler(CreateSampler(GL_LINEAR)),
-      _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+Gpu::Gpu() : _plainSampler(CreateSampler(GL_LINEAR)), _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
     CreateVertexBuffers();
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencil);
@@ -245,8 +231,13 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
         Create(texture);
     }
     glBindTexture(GL_TEXTURE_2D, residence.id);
-    Upload(texture._bitmap, std::exchange(residence.firstStaleRow, 0), std::exchange(residence.endStaleRow, 0));
 
+    const int firstRow = std::exchange(residence.firstStaleRow, 0);
+    if (const int rows = std::exchange(residence.endStaleRow, 0) - firstRow; rows > 0) {
+        const int width = texture.Size().x;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture._bitmap.texels.data() + std::size_t(firstRow) * width);
+    }
     if (mipmapped && !std::exchange(residence.hasMipmaps, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -255,35 +246,20 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
 }
 
 void Gpu::Create(const Texture& texture) {
-    Texture::Residence& residence = texture._residence;
-    residence = {.gpu = weak_from_this(), .endStaleRow = texture._bitmap.size.y};
-    glGenTextures(1, &residence.id);
-    glBindTexture(GL_TEXTURE_2D, residence.id);
+    const Int2 size = texture.Size();
+    Bitmap produced;
+    if (texture._produce) {
+        Guarded("loading a texture", [&] { produced = texture._produce(); });
+    }
+    if (produced.size != size && texture._bitmap.size != size) {
+        produced = Bitmap::Filled(size);
+    }
+    const Bitmap& bitmap = produced.size == size ? produced : texture._bitmap;
+
+    texture._residence = {.gpu = weak_from_this()};
+    glGenTextures(1, &texture._residence.id);
+    glBindTexture(GL_TEXTURE_2D, texture._residence.id);
     // Said before there are texels, this keeps the driver from setting memory aside for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    const GLenum format = _blueFirst ? BlueFirstFormat : GL_RGBA;
-    const Int2 size = texture.Size();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
-
-    if (texture._bitmap.texels.empty()) {
-        Bitmap bitmap;
-        if (texture._produce) {
-            Guarded("loading a texture", [&] { bitmap = texture._produce(); });
-        }
-        Upload(bitmap.size == size ? std::move(bitmap) : Bitmap::Filled(size), 0, size.y);
-    }
-}
-
-void Gpu::Upload(const Bitmap& bitmap, int firstRow, int endRow) {
-    for (int row = firstRow; row < endRow; row += RowsPerUpload) {
-        const int rows = std::min(RowsPerUpload, endRow - row);
-        auto texels = std::span(bitmap.texels).subspan(std::size_t(row) * bitmap.size.x, rows * bitmap.size.x);
-        if (_blueFirst) {
-            _uploadRows.resize(texels.size());
-            std::ranges::transform(texels, _uploadRows.begin(), SwapRedAndBlue);
-            texels = _uploadRows;
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.size.x, rows, _blueFirst ? BlueFirstFormat : GL_RGBA,
-                        GL_UNSIGNED_BYTE, texels.data());
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
 }

@@ -33,10 +33,7 @@ private:
 
     void Bind(const Texture& texture, bool mipmapped);
     void Create(const Texture& texture);
-    void Upload(const Bitmap& bitmap, int firstRow, int endRow);
 
-    /// Whether textures are kept with blue first, for which the software rasteriser has its fastest paths.
-    bool _blueFirst = false;
     unsigned _framebuffer = 0;
     unsigned _stencil = 0;
     Int2 _stencilSize{0};
@@ -44,5 +41,4 @@ private:
     unsigned _mipmapSampler = 0;
     std::array<Program, 12> _programs;
     std::shared_ptr<Texture> _offscreen;
-    std::vector<Texel> _uploadRows;
 };

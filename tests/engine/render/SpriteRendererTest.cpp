@@ -1,0 +1,110 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/DrawingTest.h"
+
+namespace {
+
+using SpriteRendererTest = DrawingTest;
+
+TEST_F(SpriteRendererTest, TintsMirrorsAndBlends) {
+    Show(R"(
+        <Object name="Plain" position="50 150"><SpriteRenderer sprite="drawing/Flag"/></Object>
+        <Object name="Mirrored" position="150 150">
+          <SpriteRenderer sprite="drawing/Flag" flipX="true" flipY="true"/>
+        </Object>
+        <Object name="Turned" position="250 150" rotation="90"><SpriteRenderer sprite="drawing/Flag"/></Object>
+        <Object name="Floor" position="100 50" scale="2 1"><SpriteRenderer sprite="drawing/Green"/></Object>
+        <Object name="Glass" position="50 50"><SpriteRenderer sprite="drawing/White" color="#ff000080"/></Object>
+        <Object name="Glow" position="150 50">
+          <SpriteRenderer sprite="drawing/White" color="#ff000080" blend="Additive"/>
+        </Object>)");
+
+    const Picture picture;
+    EXPECT_TRUE(picture.Shows({25, 175}, Red));
+    EXPECT_TRUE(picture.Shows({175, 125}, Red));
+    EXPECT_TRUE(picture.Shows({225, 125}, Red));
+    EXPECT_TRUE(picture.Shows({50, 50}, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(picture.Shows({150, 50}, {0.5f, 1, 0}));
+}
+
+TEST_F(SpriteRendererTest, SortsByLayerOrderDepthAndHeight) {
+    struct Case {
+        const char* frontPosition;
+        const char* front;
+        const char* back;
+    };
+
+    // The one in front is the older, and would otherwise be behind.
+    for (const Case& test : std::initializer_list<Case>{
+             {"200 110 5", R"(sortingOrder="-9")", R"(sortingLayer="Background")"},
+             {"200 110 5", R"(sortingOrder="1")", ""},
+             {"200 110 -0.1", "", ""},
+             {"200 90 0", "", ""},
+         }) {
+        Launch();
+        Show(fmt::format(R"(<Object name="Front" position="{}"><SpriteRenderer sprite="drawing/Green" {}/></Object>
+                            <Object name="Back" position="200 100"><SpriteRenderer sprite="drawing/White" {}/></Object>)",
+                         test.frontPosition, test.front, test.back),
+             R"(sortByY="true")");
+        EXPECT_TRUE(Picture().Shows({200, 100}, Green)) << test.frontPosition << test.front;
+    }
+}
+
+TEST_F(SpriteRendererTest, NothingComesBetweenTheMembersOfAGroup) {
+    Show(R"(
+        <Object name="Keeper">
+          <SortingGroup sortingOrder="1"/>
+          <Object name="Hand" position="150 100">
+            <SortingGroup sortingOrder="50"/>
+            <SpriteRenderer sprite="drawing/White" color="#ff0000" sortingOrder="-50"/>
+          </Object>
+          <Object name="Body" position="100 100"><SpriteRenderer sprite="drawing/Green" sortingOrder="10"/></Object>
+        </Object>
+        <Object name="Bush" position="100 150" scale="2 1">
+          <SpriteRenderer sprite="drawing/White" sortingOrder="2"/>
+        </Object>)");
+
+    const Picture grouped;
+    EXPECT_TRUE(grouped.Shows({125, 75}, Red));
+    EXPECT_TRUE(grouped.Shows({75, 125}, White));
+    EXPECT_TRUE(grouped.Shows({125, 125}, White));
+
+    Find<Sortable>("Keeper").SetEnabled(false);
+    EXPECT_TRUE(Picture().Shows({75, 125}, Green));
+}
+
+TEST_F(SpriteRendererTest, AMaskedSpriteShowsOnlyInsideTheMasks) {
+    Show(R"(
+        <Object name="Prize" position="200 100" scale="4 2"><SpriteRenderer sprite="drawing/Green" masked="true"/></Object>
+        <Object name="Left" position="100 100"><SpriteMask sprite="drawing/Disc"/></Object>
+        <Object name="Right" position="160 100"><SpriteMask sprite="drawing/Disc"/></Object>
+        <Object name="Free" position="350 100"><SpriteRenderer sprite="drawing/White"/></Object>)");
+
+    const Picture scratched;
+    for (const float x : {70.0f, 130.0f, 190.0f}) {
+        EXPECT_TRUE(scratched.Shows({x, 100}, Green));
+    }
+    EXPECT_TRUE(scratched.Shows({55, 145}, Black));
+    EXPECT_TRUE(scratched.Shows({350, 100}, White));
+
+    Find("Left").Destroy();
+    Find("Right").Destroy();
+    EXPECT_TRUE(Picture().Shows({130, 100}, Black));
+}
+
+TEST_F(SpriteRendererTest, HasNoFringeAndDoesNotSparkleWhenSmall) {
+    Show(R"(
+        <Object name="Disc" position="100.3 100.4" scale="1.37"><SpriteRenderer sprite="drawing/Disc"/></Object>
+        <Object name="Small" position="300.2 100" scale="0.23"><SpriteRenderer sprite="drawing/Stripes"/></Object>)",
+         R"(background="#ffffff")");
+
+    const Picture picture;
+    for (float x = 20; x < 180; ++x) {
+        ASSERT_TRUE(picture.Shows({x, 130}, White));
+    }
+    for (float x = 293; x < 307; ++x) {
+        ASSERT_TRUE(picture.Shows({x, 100}, {0.25f, 0.25f, 0.25f}));
+    }
+}
+
+} // namespace
