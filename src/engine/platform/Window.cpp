@@ -41,13 +41,13 @@ void AskForContext() {
 
 } // namespace
 
-Window::Window(const std::string& title, Int2 size, bool fullscreen) {
+Window::Window(const std::string& title, Int2 size) {
     _videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_videoStarted || !HasRealDisplay()) {
         Fail("there is no display");
     }
     Open(title.c_str(), FitToDesktop(size),
-         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
 
     // Where the driver can, a late frame is shown at once rather than held for the next refresh.

@@ -11,7 +11,7 @@ struct SDL_Window;
 class Window {
 public:
     /// Opens a window of about this size, or smaller where the desktop is. Throws when there is no display.
-    Window(const std::string& title, Int2 size, bool fullscreen);
+    Window(const std::string& title, Int2 size);
     /// A context that needs no display, for drawing into textures only. Throws when there is no driver for it.
     Window();
     ~Window();

@@ -10,7 +10,6 @@ enum class DisplayMode {
     /// Every frame is drawn, but not shown.
     Offscreen,
     Window,
-    Fullscreen,
 };
 
 struct DisplayOptions {

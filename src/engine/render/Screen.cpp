@@ -68,7 +68,7 @@ Rect Screen::SafeArea() {
 }
 
 bool Screen::HasWindow() {
-    return state->mode == DisplayMode::Window || state->mode == DisplayMode::Fullscreen;
+    return state->mode == DisplayMode::Window;
 }
 
 Vec2 Screen::FromWindowPoint(Vec2 point) {
@@ -112,8 +112,8 @@ int Screen::DrawCalls() {
 }
 
 void Screen::Open(const DisplayOptions& options) {
-    if (options.mode == DisplayMode::Window || options.mode == DisplayMode::Fullscreen) {
-        state->window.emplace(options.title, options.size, options.mode == DisplayMode::Fullscreen);
+    if (options.mode == DisplayMode::Window) {
+        state->window.emplace(options.title, options.size);
     }
     state->mode = options.mode;
     Resize(options.size);

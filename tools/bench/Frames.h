@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+/// What a benchmark holds its frames to. Breaking a limit fails the benchmark and the program.
+struct FrameLimits {
+    std::optional<int> drawCalls;
+    bool mayAllocate = false;
+};
+
+/// An engine at 1280×720 with the game's content and tests/content, whose frames a benchmark measures.
+class Frames {
+public:
+    explicit Frames(DisplayMode mode);
+
+    /// Lets the scene settle, then times one frame for each iteration, and counts draw calls and allocations.
+    void Measure(benchmark::State& state, const FrameLimits& limits);
+
+    static bool AllLimitsHeld() { return _allLimitsHeld; }
+
+private:
+    static void Fail(benchmark::State& state, const std::string& reason);
+
+    static inline bool _allLimitsHeld = true;
+
+    Engine _engine;
+};
