@@ -30,8 +30,8 @@ private:
 class Pulser final : public Component {
 public:
     void OnStart() override {
-        Tween::Scale(GetObject(), 1.2f, 0.4f).SetLoops(Tween::Forever, LoopMode::Yoyo);
-        _beatEvent.Add({this, [this] { _beat = !_beat; }});
+        Tween::Scale(GetObject(), 1.2f, 0.4f).SetLoops(Tween::Forever, LoopMode::YoYo);
+        _beatEvent.Subscribe({this, [this] { _beat = !_beat; }});
         StartRoutine(CoBeat());
     }
 
