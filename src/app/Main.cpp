@@ -28,6 +28,7 @@ int Play(int argc, char** argv) {
     ApplicationOptions options{.settingsFile = settingsFile, .writesLog = true};
     options.engine.platform = PlatformOptions::ForPlayer(dataFolder);
     options.engine.sound = true;
+    options.engine.display = {.mode = DisplayMode::Window, .title = "Pawvale"};
     Application(options).GetEngine().Run();
     return EXIT_SUCCESS;
 }

@@ -1,10 +1,13 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,19 @@ void AskForContext() {
     // A software rasteriser takes none of its short cuts on a surface that has either of these.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+/// A graphics driver leaks its own globals whenever it is unloaded, which closing the last window would do.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 } // namespace
@@ -104,6 +120,7 @@ void Window::Open(const char* title, Int2 size, unsigned flags) {
 }
 
 void Window::Close() {
+    KeepLibrariesLoaded();
     if (_context) {
         SDL_GL_DeleteContext(_context);
     }
