@@ -62,8 +62,7 @@ Window::Window(const std::string& title, Int2 size) {
     if (!_videoStarted || !HasRealDisplay()) {
         Fail("there is no display");
     }
-    Open(title.c_str(), FitToDesktop(size),
-         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title.c_str(), FitToDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
 
     // Where the driver can, a late frame is shown at once rather than held for the next refresh.
