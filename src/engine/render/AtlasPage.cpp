@@ -1,6 +1,7 @@
 #include "engine/render/AtlasPage.h"
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/Files.h"
 
 #include <fmt/core.h>
 #include <zstd.h>
@@ -15,43 +16,46 @@ namespace {
 constexpr std::size_t HeaderSize = sizeof(Int2);
 constexpr int CompressionLevel = 3;
 
-[[noreturn]] void ThrowDamaged(std::string_view fileName) {
-    throw ContentError(fmt::format("{}: the picture is damaged", fileName));
+[[noreturn]] void ThrowDamaged(std::string_view file) {
+    throw ContentError(fmt::format("{}: the picture is damaged", file));
 }
 
-} // namespace
-
-AtlasPage AtlasPage::Blank(Int2 size) {
-    return {size, std::vector<std::uint32_t>(std::size_t(size.x) * size.y)};
-}
-
-Int2 AtlasPage::SizeOf(std::string_view bytes, std::string_view fileName) {
+Int2 SizeOf(std::string_view bytes, std::string_view file) {
     Int2 size(0);
     if (bytes.size() > HeaderSize) {
         std::memcpy(&size, bytes.data(), HeaderSize);
     }
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > MaxSide) {
-        ThrowDamaged(fileName);
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > AtlasPage::MaxSide) {
+        ThrowDamaged(file);
     }
     return size;
 }
 
-AtlasPage AtlasPage::Decode(std::string_view bytes, std::string_view fileName) {
-    AtlasPage page = Blank(SizeOf(bytes, fileName));
+} // namespace
+
+Asset<AtlasPage> AtlasPage::Load(std::string_view file) {
+    return std::make_shared<AtlasPage>(Files::Read(file), file);
+}
+
+AtlasPage::AtlasPage(const std::string& bytes, std::string_view file)
+    : _texture(SizeOf(bytes, file), [bytes, name = std::string(file)] { return Decode(bytes, name); }) {}
+
+Bitmap AtlasPage::Decode(std::string_view bytes, std::string_view file) {
+    Bitmap page = Bitmap::Filled(SizeOf(bytes, file));
     bytes.remove_prefix(HeaderSize);
     const std::size_t expected = std::span(page.texels).size_bytes();
     if (ZSTD_decompress(page.texels.data(), expected, bytes.data(), bytes.size()) != expected) {
-        ThrowDamaged(fileName);
+        ThrowDamaged(file);
     }
     return page;
 }
 
-std::string AtlasPage::Encode() const {
-    const std::size_t plainSize = std::span(texels).size_bytes();
+std::string AtlasPage::Encode(const Bitmap& bitmap) {
+    const std::size_t plainSize = std::span(bitmap.texels).size_bytes();
     std::string bytes(HeaderSize + ZSTD_compressBound(plainSize), '\0');
-    std::memcpy(bytes.data(), &size, HeaderSize);
-    const std::size_t packedSize =
-        ZSTD_compress(bytes.data() + HeaderSize, bytes.size() - HeaderSize, texels.data(), plainSize, CompressionLevel);
+    std::memcpy(bytes.data(), &bitmap.size, HeaderSize);
+    const std::size_t packedSize = ZSTD_compress(bytes.data() + HeaderSize, bytes.size() - HeaderSize,
+                                                 bitmap.texels.data(), plainSize, CompressionLevel);
     if (ZSTD_isError(packedSize) != 0) {
         throw std::runtime_error(ZSTD_getErrorName(packedSize));
     }

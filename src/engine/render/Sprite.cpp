@@ -4,27 +4,10 @@
 #include "engine/assets/Files.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/AtlasPage.h"
-#include "engine/render/Texture.h"
 
 #include <fmt/core.h>
 
 namespace {
-
-/// A page as an asset, so that its sprites share one texture. Its texels stay packed until it is first drawn.
-struct PageTexture {
-    static Asset<PageTexture> Load(std::string_view file) {
-        std::string packed = Files::Read(file);
-        const Int2 size = AtlasPage::SizeOf(packed, file);
-        return std::make_shared<PageTexture>(size, [packed = std::move(packed), name = std::string(file)] {
-            AtlasPage page = AtlasPage::Decode(packed, name);
-            return Bitmap{page.size, std::move(page.texels)};
-        });
-    }
-
-    PageTexture(Int2 size, std::function<Bitmap()> produce) : texture(size, std::move(produce)) {}
-
-    Texture texture;
-};
 
 struct Location {
     std::string_view folder;
@@ -58,8 +41,8 @@ Asset<Sprite> Sprite::Load(std::string_view name) {
     if (!location) {
         throw ContentError(fmt::format("there is no sprite \"{}\"", name));
     }
-    const Asset<PageTexture> page = Assets::Load<PageTexture>(Atlas::PageFile(location->folder, location->entry.page));
-    const std::shared_ptr<const Texture> texture(page, &page->texture);
+    const Asset<AtlasPage> page = Assets::Load<AtlasPage>(Atlas::PageFile(location->folder, location->entry.page));
+    const std::shared_ptr<const Texture> texture(page, &page->GetTexture());
     return std::make_shared<Sprite>(std::string(name), texture, location->entry.shape);
 }
 

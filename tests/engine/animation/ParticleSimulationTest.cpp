@@ -13,8 +13,8 @@ void Advance(ParticleSimulation& simulation, float seconds, const Affine& emitte
 }
 
 TEST(ParticleSimulationTest, ARunEmitsForItsDurationAndLivesUntilTheLastParticleDies) {
-    ParticleSimulation simulation;
-    simulation.settings = {.duration = 1, .delay = 0.5f, .burst = 5, .rate = 8, .lifetime = {2, 2}};
+    const ParticleSettings settings{.duration = 1, .delay = 0.5f, .burst = 5, .rate = 8, .lifetime = {2, 2}};
+    ParticleSimulation simulation(settings);
     simulation.Play();
     Advance(simulation, 0.25f);
     EXPECT_EQ(simulation.Count(), 0);
@@ -33,8 +33,8 @@ TEST(ParticleSimulationTest, ARunEmitsForItsDurationAndLivesUntilTheLastParticle
 }
 
 TEST(ParticleSimulationTest, ALoopBurstsEveryRunUpToItsCapacityUntilStopped) {
-    ParticleSimulation simulation;
-    simulation.settings = {.duration = 1, .loop = true, .burst = 4, .capacity = 10, .lifetime = {5, 5}};
+    const ParticleSettings settings{.duration = 1, .loop = true, .burst = 4, .capacity = 10, .lifetime = {5, 5}};
+    ParticleSimulation simulation(settings);
     simulation.Play();
     Advance(simulation, 1.5f);
     EXPECT_EQ(simulation.Count(), 8);
@@ -46,8 +46,8 @@ TEST(ParticleSimulationTest, ALoopBurstsEveryRunUpToItsCapacityUntilStopped) {
 }
 
 TEST(ParticleSimulationTest, ATrailIsSpreadEvenlyAlongTheWayAndStaysBehind) {
-    ParticleSimulation simulation;
-    simulation.settings = {.ratePerDistance = 0.25f, .worldSpace = true};
+    const ParticleSettings settings{.ratePerDistance = 0.25f, .worldSpace = true};
+    ParticleSimulation simulation(settings);
     simulation.Play();
     simulation.Advance(Step, Affine::From({100, 0}, 0, Vec2(2)));
     simulation.Advance(Step, Affine::From({132, 0}, 0, Vec2(2)));
@@ -59,15 +59,15 @@ TEST(ParticleSimulationTest, ATrailIsSpreadEvenlyAlongTheWayAndStaysBehind) {
 }
 
 TEST(ParticleSimulationTest, AParticleFliesFallsShrinksAndFadesWithItsObject) {
-    ParticleSimulation simulation;
-    simulation.settings = {.lifetime = {2, 2},
-                           .speed = {10, 10},
-                           .direction = {0, 0},
-                           .gravity = {0, -8},
-                           .size = {20, 20},
-                           .sizeOverLife = {1, 0.5f, 0},
-                           .colors = {Color::Rgb(0xff0000)},
-                           .colorOverLife = {{{0, Color::White()}, {1, Color::White().WithAlpha(0)}}}};
+    const ParticleSettings settings{.lifetime = {2, 2},
+                                    .speed = {10, 10},
+                                    .direction = {0, 0},
+                                    .gravity = {0, -8},
+                                    .size = {20, 20},
+                                    .sizeOverLife = {1, 0.5f, 0},
+                                    .colors = {Color::Rgb(0xff0000)},
+                                    .colorOverLife = {{{0, Color::White()}, {1, Color::White().WithAlpha(0)}}}};
+    ParticleSimulation simulation(settings);
     simulation.Emit(1, {});
     Advance(simulation, 1);
 

@@ -19,7 +19,7 @@ protected:
     /// The texel at a point of the sprite's box, found as a renderer finds it.
     static std::uint32_t TexelAt(const std::string& name, Vec2 pixel) {
         const auto [number, shape] = Assets::Load<Atlas>("kit")->sprites.at(name);
-        const AtlasPage page = AtlasPage::Decode(Files::Read(Atlas::PageFile("kit", number)), name);
+        const Bitmap page = AtlasPage::Decode(Files::Read(Atlas::PageFile("kit", number)), name);
         const Int2 texel(shape.uv.PointAt((pixel - shape.trimmed.min) / shape.trimmed.Size()) * Vec2(page.size));
         return page.At(texel.x, texel.y);
     }
@@ -63,6 +63,9 @@ TEST_F(ArtTest, SheetsGiveEachVariantOfEachPartWithTheFoldersDefaults) {
 
     EXPECT_THAT(Atlas::ListSprites("kit"), ElementsAre("kit/Ann/Arm", "kit/Ann/Head", "kit/Bo/Arm", "kit/Bo/Head"));
     const SpriteShape head = Shape("Bo/Head");
+    EXPECT_EQ(&Assets::Load<Sprite>("kit/Bo/Head")->GetTexture(), &Assets::Load<Sprite>("kit/Ann/Arm")->GetTexture());
+    EXPECT_EQ(Assets::Load<Sprite>("kit/Bo/Head")->Bounds(), (Rect{{-0.12f, 0.18f}, {0.12f, 0.42f}}));
+    EXPECT_THROW(Assets::Load<Sprite>("kit/Head"), ContentError);
     EXPECT_EQ(head.size, Vec2(24, 24));
     EXPECT_EQ(head.pivot, Vec2(0.5f, -0.75f));
     EXPECT_EQ(head.pixelsPerUnit, 100);
@@ -112,7 +115,7 @@ TEST(AtlasLayoutTest, OverflowsToMorePagesWithoutOverlapAndKeepsBigPicturesApart
 }
 
 TEST(AtlasPageTest, RefusesDamagedBytes) {
-    const std::string bytes = AtlasPage::Blank({8, 8}).Encode();
+    const std::string bytes = AtlasPage::Encode(Bitmap::Filled({8, 8}));
     for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() - 1), "\x09" + bytes.substr(1),
                                        std::string(bytes.size(), '\x7f')}) {
         EXPECT_THROW(AtlasPage::Decode(damaged, "a.page"), ContentError);

@@ -3,11 +3,12 @@
 #include "content/art/AtlasLayout.h"
 #include "content/art/SpritePicture.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/AtlasPage.h"
 
 namespace {
 
 /// Copies a picture into its page and repeats its edge texels all round it.
-void Paste(const AtlasPage& image, Int2 corner, int padding, AtlasPage& page) {
+void Paste(const Bitmap& image, Int2 corner, int padding, Bitmap& page) {
     for (int y = -padding; y < image.size.y + padding; ++y) {
         const int row = std::clamp(y, 0, image.size.y - 1);
         for (int x = -padding; x < image.size.x + padding; ++x) {
@@ -16,8 +17,8 @@ void Paste(const AtlasPage& image, Int2 corner, int padding, AtlasPage& page) {
     }
 }
 
-AtlasPage ComposePage(const AtlasLayout& layout, std::size_t number, std::span<const SpritePicture> pictures) {
-    AtlasPage page = AtlasPage::Blank(layout.pages[number].size);
+Bitmap ComposePage(const AtlasLayout& layout, std::size_t number, std::span<const SpritePicture> pictures) {
+    Bitmap page = Bitmap::Filled(layout.pages[number].size);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         if (layout.places[index].page == number) {
             Paste(pictures[index].image, layout.places[index].corner, layout.pages[number].padding, page);
@@ -58,7 +59,8 @@ void WriteAtlas(std::string_view folder, std::span<const SpriteSource> sprites, 
     const AtlasLayout layout = AtlasLayout::Pack(sizes);
 
     std::vector<std::string> pages(layout.pages.size());
-    job.ForEach(pages.size(), [&](std::size_t page) { pages[page] = ComposePage(layout, page, pictures).Encode(); });
+    job.ForEach(pages.size(),
+                [&](std::size_t page) { pages[page] = AtlasPage::Encode(ComposePage(layout, page, pictures)); });
     for (std::size_t page = 0; page < pages.size(); ++page) {
         job.Emit(Atlas::PageFile(folder, int(page)), std::move(pages[page]));
     }

@@ -1,6 +1,8 @@
 #include "content/art/SpritePicture.h"
 
+#include "content/art/CairoCanvas.h"
 #include "engine/assets/ContentError.h"
+#include "engine/render/AtlasPage.h"
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -14,7 +16,7 @@ constexpr int Version = 1;
 /// Transparent texels kept round a drawing, so that its outline fades out inside the quad even in a mipmap.
 constexpr int Margin = 2;
 constexpr DrawingBox MeasuringBox{0, 0, 1024, 1024};
-constexpr std::uint32_t AlphaMask = 0xff000000;
+constexpr Texel AlphaMask = 0xff000000;
 
 [[noreturn]] void Fail(const SpriteSource& source, std::string_view problem) {
     throw ContentError(fmt::format("{}: sprite \"{}\": {}", source.where, source.name, problem));
@@ -49,31 +51,20 @@ public:
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }
 
-    AtlasPage Render() const {
+    Bitmap Render() const {
         const Int2 size(glm::ceil(Vec2(_box.width, _box.height) * _source.resolution));
         if (std::max(size.x, size.y) > AtlasPage::MaxSide) {
             Fail(_source, fmt::format("{}x{} texels is too big; split it or lower data-resolution", size.x, size.y));
         }
-        AtlasPage image = AtlasPage::Blank(size);
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(image.texels.data()), CAIRO_FORMAT_ARGB32, size.x, size.y,
-            size.x * int(sizeof(std::uint32_t)));
-        cairo_t* canvas = cairo_create(surface);
+        Bitmap image = Bitmap::Filled(size);
         const RsvgRectangle viewport{0, 0, double(size.x), double(size.y)};
         GError* error = nullptr;
-        rsvg_handle_render_document(_handle.get(), canvas, &viewport, &error);
-        cairo_destroy(canvas);
-        cairo_surface_destroy(surface);
+        rsvg_handle_render_document(_handle.get(), CairoCanvas(image).Context(), &viewport, &error);
         Check(error);
-        std::ranges::transform(image.texels, image.texels.begin(), SwapRedAndBlue);
         return image;
     }
 
 private:
-    static std::uint32_t SwapRedAndBlue(std::uint32_t texel) {
-        return (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
-    }
-
     void Check(GError* error) const {
         if (error) {
             const std::string message = error->message;
@@ -88,7 +79,7 @@ private:
 };
 
 /// The first texel that trimming keeps, and the one past the last.
-std::pair<Int2, Int2> InkedPart(const AtlasPage& image) {
+std::pair<Int2, Int2> InkedPart(const Bitmap& image) {
     Int2 first = image.size;
     Int2 end(0);
     for (int y = 0; y < image.size.y; ++y) {
@@ -107,10 +98,10 @@ std::pair<Int2, Int2> InkedPart(const AtlasPage& image) {
 
 SpritePicture DrawAfresh(const SpriteSource& source) {
     const DrawingBox box = source.box ? *source.box : Drawing(source, MeasuringBox).Measure();
-    const AtlasPage whole = Drawing(source, box).Render();
+    const Bitmap whole = Drawing(source, box).Render();
     const auto [first, end] = source.trim ? InkedPart(whole) : std::pair(Int2(0), whole.size);
 
-    SpritePicture picture{.frame = {.box = box}, .image = AtlasPage::Blank(end - first)};
+    SpritePicture picture{.frame = {.box = box}, .image = Bitmap::Filled(end - first)};
     for (int y = 0; y < picture.image.size.y; ++y) {
         for (int x = 0; x < picture.image.size.x; ++x) {
             picture.image.At(x, y) = whole.At(first.x + x, first.y + y);
@@ -120,8 +111,7 @@ SpritePicture DrawAfresh(const SpriteSource& source) {
         return Vec2(x, whole.size.y - y) * Vec2(box.width, box.height) / Vec2(whole.size);
     };
     picture.frame.trimmed = {toPixels(first.x, end.y), toPixels(end.x, first.y)};
-    picture.frame.opaque =
-        std::ranges::all_of(picture.image.texels, [](std::uint32_t texel) { return texel >= AlphaMask; });
+    picture.frame.opaque = std::ranges::all_of(picture.image.texels, [](Texel texel) { return texel >= AlphaMask; });
     return picture;
 }
 
@@ -132,7 +122,7 @@ SpritePicture SpritePicture::Draw(const SpriteSource& source, const JobContext& 
                                         source.trim, DocumentOf(source, source.box.value_or(DrawingBox{})));
     const std::string kept = job.Remember(key, [&] {
         const SpritePicture drawn = DrawAfresh(source);
-        return std::string(reinterpret_cast<const char*>(&drawn.frame), sizeof(Frame)) + drawn.image.Encode();
+        return std::string(reinterpret_cast<const char*>(&drawn.frame), sizeof(Frame)) + AtlasPage::Encode(drawn.image);
     });
     SpritePicture picture{.image = AtlasPage::Decode(std::string_view(kept).substr(sizeof(Frame)), source.where)};
     std::memcpy(&picture.frame, kept.data(), sizeof(Frame));

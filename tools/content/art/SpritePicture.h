@@ -2,7 +2,7 @@
 
 #include "content/art/SpriteSource.h"
 #include "content/builder/JobContext.h"
-#include "engine/render/AtlasPage.h"
+#include "engine/render/Bitmap.h"
 
 /// A sprite drawn to texels and trimmed.
 struct SpritePicture {
@@ -15,7 +15,7 @@ struct SpritePicture {
     };
 
     Frame frame;
-    AtlasPage image;
+    Bitmap image;
 
     /// Takes the picture from the cache when the same drawing was drawn before. Throws `ContentError`.
     static SpritePicture Draw(const SpriteSource& source, const JobContext& job);

@@ -19,7 +19,7 @@ void ParticleSimulation::Play() {
     }
     _isEmitting = true;
     _isBurstDue = true;
-    _time = -settings.delay;
+    _time = -_settings.delay;
     _owed = 0;
     _lastOrigin.reset();
 }
@@ -44,17 +44,17 @@ void ParticleSimulation::Advance(float seconds, const Affine& emitter) {
 ParticleLook ParticleSimulation::Look(int index, const Affine& emitter) const {
     const Particle& particle = _particles[std::size_t(index)];
     const float progress = particle.age / particle.lifetime;
-    const float size = particle.size * Sample(settings.sizeOverLife, progress);
+    const float size = particle.size * Sample(_settings.sizeOverLife, progress);
     const float tilt = std::cos(2 * Pi * particle.flutter * particle.age);
     const Affine local = Affine::From(particle.position, particle.rotation, {size, size * tilt});
-    return {.transform = (settings.worldSpace ? particle.birthplace : emitter) * local,
-            .color = particle.color * settings.colorOverLife.Evaluate(progress),
+    return {.transform = (_settings.worldSpace ? particle.birthplace : emitter) * local,
+            .color = particle.color * _settings.colorOverLife.Evaluate(progress),
             .variety = particle.variety};
 }
 
 void ParticleSimulation::Move(Particle& particle, float seconds) const {
     const Vec2 before = particle.velocity;
-    particle.velocity = (before + settings.gravity * seconds) / (1 + settings.drag * seconds);
+    particle.velocity = (before + _settings.gravity * seconds) / (1 + _settings.drag * seconds);
     particle.position += (before + particle.velocity) * (seconds / 2);
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
@@ -67,14 +67,14 @@ void ParticleSimulation::RunEmission(float seconds, const Affine& emitter) {
         return;
     }
     if (std::exchange(_isBurstDue, false)) {
-        Emit(settings.burst, emitter);
+        Emit(_settings.burst, emitter);
     }
-    const float end = settings.loop ? _time : std::min(_time, settings.duration);
+    const float end = _settings.loop ? _time : std::min(_time, _settings.duration);
     EmitAlongPath(std::max(end - start, 0.0f), emitter);
 
-    if (_time >= settings.duration) {
-        _time = settings.duration > 0 ? std::fmod(_time, settings.duration) : 0;
-        _isEmitting = settings.loop;
+    if (_time >= _settings.duration) {
+        _time = _settings.duration > 0 ? std::fmod(_time, _settings.duration) : 0;
+        _isEmitting = _settings.loop;
         _isBurstDue = true;
     }
 }
@@ -84,7 +84,7 @@ void ParticleSimulation::EmitAlongPath(float seconds, const Affine& emitter) {
     const Vec2 from = _lastOrigin.value_or(emitter.origin);
     const float distance = glm::length(emitter.Inverse().Direction(emitter.origin - from));
     const float earned =
-        std::min(settings.rate * seconds + settings.ratePerDistance * distance, float(settings.capacity));
+        std::min(_settings.rate * seconds + _settings.ratePerDistance * distance, float(_settings.capacity));
     for (_owed += earned; _owed >= 1; --_owed) {
         const float sinceBirth = (_owed - 1) / earned;
         if (Particle* particle = Spawn({emitter.x, emitter.y, Lerp(emitter.origin, from, sinceBirth)})) {
@@ -94,23 +94,23 @@ void ParticleSimulation::EmitAlongPath(float seconds, const Affine& emitter) {
 }
 
 ParticleSimulation::Particle* ParticleSimulation::Spawn(const Affine& emitter) {
-    if (Count() >= settings.capacity) {
+    if (Count() >= _settings.capacity) {
         return nullptr;
     }
-    _particles.reserve(std::size_t(settings.capacity));
-    const float direction = ToRadians(Draw(settings.direction));
-    const int colorCount = int(settings.colors.size());
+    _particles.reserve(std::size_t(_settings.capacity));
+    const float direction = ToRadians(Draw(_settings.direction));
+    const int colorCount = int(_settings.colors.size());
     _particles.push_back({
         .birthplace = emitter,
-        .position = settings.area * Vec2{_random.Value() - 0.5f, _random.Value() - 0.5f},
-        .velocity = Vec2(std::cos(direction), std::sin(direction)) * Draw(settings.speed),
+        .position = _settings.area * Vec2{_random.Value() - 0.5f, _random.Value() - 0.5f},
+        .velocity = Vec2(std::cos(direction), std::sin(direction)) * Draw(_settings.speed),
         .age = 0,
-        .lifetime = std::max(Draw(settings.lifetime), std::numeric_limits<float>::min()),
-        .size = Draw(settings.size),
-        .rotation = Draw(settings.rotation),
-        .spin = Draw(settings.spin),
-        .flutter = Draw(settings.flutter),
-        .color = colorCount > 0 ? settings.colors[std::size_t(_random.Range(0, colorCount))] : Color::White(),
+        .lifetime = std::max(Draw(_settings.lifetime), std::numeric_limits<float>::min()),
+        .size = Draw(_settings.size),
+        .rotation = Draw(_settings.rotation),
+        .spin = Draw(_settings.spin),
+        .flutter = Draw(_settings.flutter),
+        .color = colorCount > 0 ? _settings.colors[std::size_t(_random.Range(0, colorCount))] : Color::White(),
         .variety = std::uint32_t(_random.Bits()),
     });
     return &_particles.back();

@@ -20,7 +20,8 @@ struct ParticleLook {
 /// `emitter` is always the transformation from the emitting object to the world.
 class ParticleSimulation {
 public:
-    ParticleSettings settings;
+    /// The settings must outlive the simulation, and may change while it runs.
+    explicit ParticleSimulation(const ParticleSettings& settings) : _settings(settings) {}
 
     /// Starts a run, unless one is under way. Particles of an earlier run live on.
     void Play();
@@ -59,6 +60,7 @@ private:
     Particle* Spawn(const Affine& emitter);
     float Draw(ParticleRange range) { return _random.Range(range.min, range.max); }
 
+    const ParticleSettings& _settings;
     std::vector<Particle> _particles;
     Random _random;
     bool _isEmitting = false;
