@@ -11,12 +11,6 @@ namespace {
 constexpr float Slack = 0.01f;
 constexpr int ShrinkSteps = 8;
 
-/// The share of the spare room that goes before the text, for both kinds of alignment.
-template <class Alignment>
-float ShareBefore(Alignment alignment) {
-    return static_cast<float>(alignment) / 2;
-}
-
 } // namespace
 
 void TextLayout::Shape(std::string_view text, const TextStyle& style) {
@@ -54,11 +48,11 @@ void TextLayout::Arrange(const Rect& box) {
     _overflows = !Fits(room, _fontSize);
 
     _placed.clear();
-    float baseline =
-        box.max.y - (room.y - _extent.size.y) * ShareBefore(_style.verticalAlign) - Font::Ascent * _fontSize;
+    const Vec2 anchor = FractionOf(_style.align);
+    float baseline = box.max.y - (room.y - _extent.size.y) * (1 - anchor.y) - Font::Ascent * _fontSize;
     for (std::size_t begin = 0; begin < _shaped.size();) {
         const Line line = BreakLine(begin, room.x, _fontSize);
-        Place(begin, line.end, {box.min.x + (room.x - line.width * _fontSize) * ShareBefore(_style.align), baseline});
+        Place(begin, line.end, {box.min.x + (room.x - line.width * _fontSize) * anchor.x, baseline});
         baseline -= Font::LineHeight * _style.lineSpacing * _fontSize;
         begin = line.end;
     }

@@ -2,9 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
+#include "engine/ui/Alignment.h"
 
 /// How a text is set. Sizes are in the units of its box; outline and shadow are in ems, so that they keep their
 /// proportion when the text shrinks.
@@ -14,8 +12,7 @@ struct TextStyle {
     float fontSize = 40;
     /// Above zero, text that does not fit its box shrinks as far as this.
     float minFontSize = 0;
-    TextAlign align = TextAlign::Center;
-    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    Alignment align = Alignment::Centre;
     /// A factor on the distance between lines.
     float lineSpacing = 1;
     bool wrap = true;
@@ -23,7 +20,7 @@ struct TextStyle {
     /// Off, tags are shown as they are written: for what a player typed.
     bool richText = true;
 
-    /// Up to about 0.16.
+    /// Up to 0.13.
     float outline = 0;
     Color outlineColor = Ink;
     /// The offset of the shadow, which has the shape of text and outline together; zero for none.
