@@ -92,10 +92,12 @@ void Engine::Step(float realSeconds) {
 
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
-    Layout::SettleAll();
 
+    // Those who waited for the end of the frame see it settled, and may unsettle it again.
+    Layout::SettleAll();
     Routines::EndFrame();
     Lifecycle::RunStarts();
+    Layout::SettleAll();
     Screen::DrawFrame();
 
     Lifecycle::ReleaseDestroyed();

@@ -99,6 +99,7 @@ void DrawList::Begin(Int2 size, const Color& background) {
     _maskStep = MaskStep::Test;
     _maskDepth = 0;
     _hasMasks = false;
+    _drained = false;
     _vertices.clear();
     _indices.clear();
     _runs.clear();
@@ -285,7 +286,7 @@ void DrawList::Commit(const Rect& bounds, const Paint& paint, bool translucent, 
     const bool solid = large && !translucent && (paint.opaque || !paint.texture);
     const Cells cells = CellsOf(bounds);
     const std::size_t batch =
-        ChooseBatch({paint.texture, ShadingOf(paint), !solid, _maskStep, _maskDepth}, cells, large, shrunk);
+        ChooseBatch({paint.texture, ShadingOf(paint), !solid, _maskStep, _maskDepth, _drained}, cells, large, shrunk);
 
     _batches[batch].indexCount += added;
     _batches[batch].shrunk |= shrunk;

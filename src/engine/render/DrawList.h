@@ -62,6 +62,9 @@ public:
     /// Four vertices for each quad, in order around it.
     void AddQuads(std::span<const Vertex> vertices, const Paint& paint);
 
+    /// While this is on, shapes lose nearly all their colour and come out a warm beige, as disabled controls do.
+    void SetDrained(bool drained) { _drained = drained; }
+
     /// Cuts what follows to this rectangle (its upright bounds, when the transform turns it). Clips nest, and cost
     /// no draw call.
     void PushClip(const Rect& rect);
@@ -90,6 +93,7 @@ public:
         bool blended = true;
         MaskStep maskStep = MaskStep::Test;
         int maskDepth = 0;
+        bool drained = false;
 
         bool operator==(const State&) const = default;
     };
@@ -153,6 +157,7 @@ private:
     MaskStep _maskStep = MaskStep::Test;
     int _maskDepth = 0;
     bool _hasMasks = false;
+    bool _drained = false;
 
     std::vector<PixelVertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -42,6 +42,9 @@ out vec4 result;
 void main() {
 )";
 
+constexpr std::string_view DrainingCode = "float light = mix(dot(result.rgb, vec3(0.3, 0.59, 0.11)), result.a, 0.2);"
+                                          "result.rgb = mix(light * vec3(1.0, 0.92, 0.84), result.rgb, 0.1);";
+
 std::string_view ShadingCode(const DrawList::Batch& batch) {
     if (batch.state.shading == Shading::Plain) {
         return "result = color;";
@@ -205,9 +208,11 @@ void Gpu::Draw(const DrawList& list, bool topRowFirst) {
 
 const Gpu::Program& Gpu::ProgramFor(const DrawList::Batch& batch) {
     const bool cutsOut = batch.state.maskStep == MaskStep::Write;
-    Program& program = _programs[static_cast<int>(batch.state.shading) * 4 + batch.shrunk * 2 + cutsOut];
+    Program& program =
+        _programs[static_cast<int>(batch.state.shading) * 8 + batch.state.drained * 4 + batch.shrunk * 2 + cutsOut];
     if (program.id == 0) {
-        program.id = LinkProgram(fmt::format("{}{}{}}}", FragmentShaderStart, ShadingCode(batch),
+        program.id = LinkProgram(fmt::format("{}{}{}{}}}", FragmentShaderStart, ShadingCode(batch),
+                                             batch.state.drained ? DrainingCode : "",
                                              cutsOut ? "if (result.a < 0.5) discard;" : ""));
         program.toClipSpace = glGetUniformLocation(program.id, "toClipSpace");
     }

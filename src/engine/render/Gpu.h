@@ -39,6 +39,6 @@ private:
     Int2 _stencilSize{0};
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;
-    std::array<Program, 12> _programs;
+    std::array<Program, 24> _programs;
     std::shared_ptr<Texture> _offscreen;
 };

@@ -7,8 +7,8 @@
 /// take taps, so it never fights with a tween or an animation.
 struct Appearance {
     Color tint;
-    /// 0 drains all colour.
-    float saturation = 1;
+    /// See `DrawList::SetDrained`.
+    bool drained = false;
     /// Applied in world space, after each object's own transformation.
     Affine distortion;
 };

@@ -22,8 +22,8 @@ public:
     /// Where it takes taps, in its object's space.
     Rect HitRect() const { return _hitPadding.Grow(GetObject().LocalRect()); }
 
-    /// Adds this frame's triangles. Use `toWorld` and `color` in place of the object's transformation and the
-    /// graphic's colour: they include the fades and squashes from above. The canvas has set up the clipping.
+    /// Adds this frame's triangles. `toWorld` and `color` stand for the object's transformation and the graphic's
+    /// colour, with the squashes and fades from above. The list is already clipped, and set to `toWorld`.
     virtual void Draw(DrawList& list, const Affine& toWorld, Color color) const = 0;
 
 protected:

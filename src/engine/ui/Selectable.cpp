@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view DefaultSound = "ButtonPress";
 
-constexpr float DisabledSaturation = 0.15f;
-/// Warm, so that a drained control is not plain grey.
-constexpr Color DisabledTint = Color::Rgb(0xfff0e0);
-
 /// Most of the squash shows in the very first frame of a press.
 constexpr float FirstDepression = 0.6f;
 constexpr float PressSeconds = 0.06f;
@@ -83,8 +79,7 @@ float Selectable::Depression() const {
 
 void Selectable::Modify(Appearance& appearance) const {
     if (_fadesWhenDisabled && !IsInteractable()) {
-        appearance.saturation = DisabledSaturation;
-        appearance.tint = appearance.tint * DisabledTint;
+        appearance.drained = true;
     }
     if (const float squash = _squash * Depression(); squash != 0) {
         const Affine centre = GetObject().LocalToWorld() * Affine::From(GetObject().LocalRect().Centre());

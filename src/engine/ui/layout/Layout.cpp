@@ -2,6 +2,7 @@
 
 #include "engine/core/Roster.h"
 #include "engine/core/Statics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Enabled.h"
 #include "engine/ui/layout/ContentFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -37,6 +38,7 @@ void LayoutController::OnDisable() {
 }
 
 void Layout::SettleAll() {
+    Canvas::FitAll();
     Run(nullptr);
 }
 

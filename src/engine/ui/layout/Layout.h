@@ -19,8 +19,8 @@ private:
     virtual bool SizesOwnObject() const { return false; }
 };
 
-/// Runs the layout controllers. The engine settles everything just before it draws; code that must read sizes or
-/// positions in the frame in which it changed something settles first.
+/// Fits the canvases and runs the layout controllers. The engine settles everything just before it draws; code that
+/// must read sizes or positions in the frame in which it changed something settles first.
 class Layout {
 public:
     static void SettleAll();
