@@ -1,6 +1,10 @@
 #include "content/builder/Builder.h"
 #include "content/check/Checker.h"
+#include "content/preview/Preview.h"
+#include "engine/Engine.h"
+#include "engine/assets/Files.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/render/AtlasPage.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -46,6 +50,50 @@ bool Check(const std::filesystem::path& source) {
     return true;
 }
 
+struct PreviewRequest {
+    std::string kind;
+    std::string output = "preview.png";
+    PreviewOptions options;
+};
+
+const std::map<std::string, Bitmap (*)(Engine&, const PreviewOptions&)> PreviewKinds{{"scene", Preview::OfScene},
+                                                                                     {"template", Preview::OfTemplate},
+                                                                                     {"rig", Preview::OfRig},
+                                                                                     {"sprites", Preview::OfSprites}};
+
+bool WritePreview(const PreviewRequest& request) {
+    const BuildFolders folders = GameFolders();
+    if (!Build(folders)) {
+        return false;
+    }
+    Engine engine({.shippedFolder = folders.data});
+    std::error_code noBundles;
+    for (const auto& bundle : std::filesystem::directory_iterator(folders.Bundled(), noBundles)) {
+        Files::Mount(std::make_shared<FolderSource>(bundle.path()));
+    }
+    PreviewKinds.at(request.kind)(engine, request.options).SavePng(request.output);
+    fmt::print("Wrote {}\n", request.output);
+    return true;
+}
+
+void AddPreviewOptions(CLI::App& command, PreviewRequest& request) {
+    PreviewOptions& options = request.options;
+    command.add_option("KIND", request.kind, "What NAME is")->required()->check(CLI::IsMember(PreviewKinds));
+    command.add_option("NAME", options.name, "Its name, or an art folder")->required();
+    command.add_option("-o,--output", request.output, "The PNG file to write")->capture_default_str();
+    command
+        .add_option_function<std::array<int, 2>>(
+            "--size", [&](const auto& size) { options.size = Int2(size[0], size[1]); },
+            "Of each picture, such as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(1, AtlasPage::MaxSide));
+    command.add_option("--time", options.time, "Seconds until the last picture")->check(CLI::NonNegativeNumber);
+    command.add_option("--frames", options.frames, "How many pictures to take in that time")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--animation", options.animations, "A rig's animations; by default all")->delimiter(',');
+    command.add_option("--skin", options.skins, "A rig's skins; by default the first")->delimiter(',');
+}
+
 bool Succeeds(const std::function<bool()>& command) {
     try {
         return command();
@@ -69,6 +117,11 @@ int main(int argumentCount, char** arguments) {
     CLI::App* check = app.add_subcommand("check", "Load everything as the game does and report the faults");
     check->add_option("DIR", folder, "A content folder; by default the project's")->check(CLI::ExistingDirectory);
     check->callback([&] { command = [&] { return Check(folder); }; });
+
+    PreviewRequest request;
+    CLI::App* preview = app.add_subcommand("preview", "Draw a scene, a template, a rig or sprites to a PNG file");
+    AddPreviewOptions(*preview, request);
+    preview->callback([&] { command = [&] { return WritePreview(request); }; });
 
     CLI11_PARSE(app, argumentCount, arguments);
     return Succeeds(command) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -5,11 +5,23 @@
 #include "engine/assets/ContentError.h"
 
 #include <fmt/core.h>
+#include <sys/file.h>
 
+#include <cstdio>
 #include <sstream>
 #include <thread>
 
 namespace {
+
+/// Waits until no other build is using the folder, and keeps others out for as long as the result lives.
+std::unique_ptr<std::FILE, decltype(&std::fclose)> LockFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen((folder / "lock").c_str(), "we"), std::fclose);
+    if (!file || flock(fileno(file.get()), LOCK_EX) != 0) {
+        throw std::runtime_error("cannot lock " + folder.string());
+    }
+    return file;
+}
 
 std::string KeyOf(const BuildJob& job) {
     std::string parts = job.name + '\n' + job.recipe;
@@ -55,6 +67,7 @@ BuildReport Builder::Build(const BuildFolders& folders, Progress progress) {
         if (!std::filesystem::is_directory(folders.source)) {
             throw ContentError(folders.source.string() + ": no such folder");
         }
+        const auto lock = LockFolder(folders.work);
         Builder builder(folders, std::move(progress));
         builder.BuildAll();
         return std::move(builder._report);
