@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "engine/assets/Files.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "providers/settings/Settings.h"
@@ -31,7 +32,12 @@ Application::Application(const ApplicationOptions& options) {
     _engine.emplace(options.engine);
     Log::Info("Pawvale {} keeps its files in {}", Device::AppVersion(), Folders::Data().string());
     Settings::Use(std::move(settings));
-    if (Scenes::Exists(FirstScene)) {
+    for (const std::filesystem::path& folder : options.contentFolders) {
+        Files::Mount(std::make_shared<FolderSource>(folder));
+    }
+    if (!options.firstScene.empty()) {
+        Scenes::LoadNow(options.firstScene);
+    } else if (Scenes::Exists(FirstScene)) {
         Scenes::LoadNow(FirstScene);
     }
 }

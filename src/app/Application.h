@@ -9,6 +9,10 @@ struct ApplicationOptions {
     EngineOptions engine;
     /// Holds the settings that differ from the shipped ones; empty for none.
     std::filesystem::path settingsFile;
+    /// Empty for the game's own start.
+    std::string firstScene;
+    /// Mounted over the shipped content, the last on top.
+    std::vector<std::filesystem::path> contentFolders;
     /// To the terminal and to a file in the log folder.
     bool writesLog = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Lifecycle.h"
@@ -74,7 +75,9 @@ void Engine::Run() {
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
     Audio::Update();
-    Screen::FollowWindowSize();
+    if (Screen::HasWindow()) {
+        EventPump::Pump();
+    }
     Input::BeginFrame();
     Platform::BeginFrame(realSeconds);
     Scenes::Update();

@@ -35,6 +35,9 @@ Ref<Object> FindHandler(Ref<Object> start) {
     return start;
 }
 
+/// The object that takes a press on `hit`: the nearest that hears the down, or else the click, or else the up.
+Ref<Object> FindPressTarget(Ref<Object> hit);
+
 /// Calls `visit(Handler&)` for each handler on this one object. An exception ends only the call that it came from.
 template <class Handler, class Visit>
 void ForEachHandler(Ref<Object> object, Visit&& visit) {

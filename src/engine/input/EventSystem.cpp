@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerTracker.h"
 #include "engine/input/Raycaster.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Schema.h"
 
 #include <array>
@@ -14,6 +15,7 @@ REGISTER_COMPONENT(EventSystem);
 namespace {
 
 constexpr float MinDragThreshold = 10;
+constexpr float DragThresholdPerScreenHeight = 1.0f / 72;
 
 struct State {
     int enabledCount = 0;
@@ -97,7 +99,7 @@ Ref<Object> EventSystem::Hovered() {
 }
 
 float EventSystem::DragThreshold() {
-    return MinDragThreshold;
+    return std::max(MinDragThreshold, static_cast<float>(Screen::Size().y) * DragThresholdPerScreenHeight);
 }
 
 void EventSystem::Update() {

@@ -27,7 +27,7 @@ public:
     /// The topmost object under the mouse or the first finger; its ancestors count as hovered too.
     static Ref<Object> Hovered();
 
-    /// How many pixels a press must move to become a drag.
+    /// How many pixels a press must move to become a drag. It grows with the screen.
     static float DragThreshold();
 
     /// Delivers this frame's events. For the engine's loop.

@@ -4,20 +4,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Raycaster.h"
 
-namespace {
-
-Ref<Object> FindPressTarget(Ref<Object> hit) {
-    if (const Ref<Object> target = FindHandler<PointerDownHandler>(hit)) {
-        return target;
-    }
-    if (const Ref<Object> target = FindHandler<PointerClickHandler>(hit)) {
-        return target;
-    }
-    return FindHandler<PointerUpHandler>(hit);
-}
-
-} // namespace
-
 void PointerTracker::Follow(const Pointer& pointer, const Hit& top) {
     _seen = true;
     _event.pointerId = pointer.id;

@@ -32,7 +32,7 @@ struct Hit {
 /// subclass that overrides `OnEnable` or `OnDisable` calls these too.
 class Raycaster : public Component {
 public:
-    /// Appends its hits, in any order. `screenPosition` is in pixels from the bottom left.
+    /// Appends its hits; those of equal rank stay in that order. `screenPosition` is in pixels from the bottom left.
     virtual void Raycast(Vec2 screenPosition, std::vector<Hit>& hits) = 0;
 
     /// Replaces `hits` with those of every enabled ray caster, topmost first.

@@ -1,0 +1,25 @@
+#include "support/PlayTest.h"
+
+#include "drive/Command.h"
+#include "drive/DriveError.h"
+#include "drive/Sight.h"
+
+#include <sstream>
+
+void PlayTest::TearDown() {
+    if (HasFailure() && game && game->IsRunning()) {
+        fmt::print("On the screen at the end:\n{}", Sight::Tree());
+    }
+    game.reset();
+}
+
+void PlayTest::Play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            Command::RunLine(*game, line);
+        } catch (const DriveError& failure) {
+            throw DriveError("{}: {}", Arguments(line).Rest(), failure.what());
+        }
+    }
+}

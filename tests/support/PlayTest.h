@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "support/LogWatch.h"
+
+#include <gtest/gtest.h>
+
+/// Plays the real game from its start, as a new player, through the `Driver`. What the driver cannot do fails the
+/// test, and so does an error in the log unless it is claimed with `log.TakeError`.
+class PlayTest : public testing::Test {
+protected:
+    void SetUp() override { game.emplace(Options()); }
+    void TearDown() override;
+
+    virtual DriverOptions Options() const { return {}; }
+
+    /// Runs commands of `pawvale-drive`, one a line.
+    void Play(std::string_view script);
+
+    LogWatch log;
+    std::optional<Driver> game;
+};

@@ -1,0 +1,130 @@
+#include "drive/DriveError.h"
+#include "drive/Sight.h"
+#include "engine/assets/FileSource.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schema.h"
+#include "support/PlayTest.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Comes in from above, fast enough to be gone from under a finger between its down and its up.
+class DropIn final : public Component {
+public:
+    void OnEnable() override { GetObject().SetAnchoredPosition({0, 1500}); }
+    void OnUpdate() override {
+        GetObject().SetAnchoredPosition(MoveTowards(GetObject().AnchoredPosition(), Vec2(0), 150));
+    }
+};
+
+REGISTER_COMPONENT(DropIn);
+
+std::filesystem::path TestData() {
+    return Engine::InstallFolder() / "test-data";
+}
+
+class DriverTest : public PlayTest {
+protected:
+    DriverOptions Options() const override { return {.firstScene = "DriverYard", .contentFolders = {TestData()}}; }
+
+    void ExpectFailure(std::string_view script, std::string_view reason) {
+        EXPECT_THAT([&] { Play(script); }, testing::ThrowsMessage<DriveError>(HasSubstr(reason)));
+    }
+};
+
+TEST_F(DriverTest, TapsReachButtonsCaptionsCollidersAndPictureCoordinates) {
+    for (const char* tap : {"tap Open", "tap Hud/Caption", "tap /Yard/Crate", "tap 540 627", "drag Crate Open 0.1"}) {
+        Play(tap);
+        Play("until Notice 0 \n tap Notice/Okay \n gone Notice 0");
+    }
+}
+
+TEST_F(DriverTest, ATapWaitsForItsTargetToComeToRest) {
+    Scenes::Find("Panel", Include::Inactive)->AddComponent<DropIn>();
+    Play("tap Open \n tap Okay \n gone Notice 0");
+}
+
+TEST_F(DriverTest, WhatCannotBeDoneSaysWhy) {
+    ExpectFailure("tap Nobody", "there is no object \"Nobody\"");
+    ExpectFailure("tap /Open", "there is no object");
+    ExpectFailure("tap Okay", "/Hud/Notice/Panel/Okay is inactive");
+    ExpectFailure("tap FarCrate", "off screen");
+    ExpectFailure("tap 1300 10", "off screen");
+    ExpectFailure("tap Locked", "not interactable");
+    ExpectFailure("until Faded 1", "shows nothing");
+    ExpectFailure("gone Open 1", "/Hud/Open is still there");
+    ExpectFailure("type Rex", "No text field");
+    ExpectFailure("wait soon", "Expected a number");
+    ExpectFailure("back twice", "Did not expect \"twice\"");
+    ExpectFailure("dance", "no command");
+    ExpectFailure("tap Open \n tap Open", "/Hud/Open is covered by /Hud/Notice");
+    ExpectFailure("tap Crate", "/Yard/Crate is covered by /Hud/Notice");
+
+    Scenes::FindComponent<EventSystem>()->SetEnabled(false);
+    ExpectFailure("tap Okay", "event system is off");
+}
+
+TEST_F(DriverTest, TheTreeListsWhatIsVisibleWithTextsAndPlacesToTap) {
+    Play("tap Open");
+    EXPECT_EQ(Sight::Tree(), R"(Yard
+  Crate [out of reach]
+Hud
+  Open [out of reach]
+    Caption "Open"
+  Badge
+  Locked [out of reach]
+  Notice
+    Panel
+      Message "Dinner is ready"
+      Okay [tap 640 427]
+)");
+}
+
+TEST_F(DriverTest, ARelaunchKeepsTheFilesAndTheClock) {
+    const DateTime start = DeviceClock::UtcNow();
+    Preferences::SetInt("visits", 3);
+    Play("tap Open \n wait 60 \n clock +90 \n relaunch");
+
+    EXPECT_FALSE(Sight::Find("Notice"));
+    EXPECT_EQ(Preferences::GetInt("visits"), 3);
+    EXPECT_NEAR((DeviceClock::UtcNow() - start).TotalMinutes(), 91, 0.01);
+}
+
+TEST(DriveProgram, RunsAScriptAndFailsOnABadCommandOrAnUnexpectedError) {
+    const TemporaryFolder folder;
+    const FolderSource disk(folder.Path());
+    const auto drive = [&](std::string_view scene, std::string_view script) {
+        AtomicFile::Write(folder.Path() / "script", script);
+        const std::string command = fmt::format(
+            "cd '{}' && '{}/pawvale-drive' --mount '{}' --mount . --scene {} --size 320x180 <script >out 2>&1",
+            folder.Path().string(), Folders::Program().string(), TestData().string(), scene);
+        const int status = std::system(command.c_str());
+        return std::pair(WEXITSTATUS(status), disk.Read("out").value());
+    };
+
+    EXPECT_THAT(drive("DriverYard", "# A comment\n\ntap Open\ntree Panel\nshot \"the notice.png\""),
+                testing::Pair(0, HasSubstr("Dinner is ready")));
+    const Bitmap shot = Bitmap::Decode(disk.Read("the notice.png").value(), "shot");
+    EXPECT_EQ(shot.size, Int2(320, 180));
+    EXPECT_EQ(shot.At(160, 107), ToTexel(Parse<Color>("#6cc644")));
+
+    EXPECT_THAT(drive("DriverYard", "wait 1\ntap Okay"), testing::Pair(1, HasSubstr("line 2: Cannot tap")));
+
+    AtomicFile::Write(folder.Path() / "animators/Still.xml", R"(<Animator><State name="Still"/></Animator>)");
+    AtomicFile::Write(folder.Path() / "scenes/Faulty.xml", R"xml(<Scene><Object name="Go">
+        <EventSystem/><Camera/><ColliderRaycaster/><BoxCollider size="100"/><Animator graph="Still"/>
+        <PointerBindings onDown="Animator.SetTrigger(NoSuchTrigger)"/></Object></Scene>)xml");
+    EXPECT_THAT(drive("Faulty", "tap Go"), testing::Pair(1, HasSubstr("1 unexpected error")));
+    EXPECT_EQ(drive("Faulty", "allow NoSuchTrigger\ntap Go").first, 0);
+}
+
+} // namespace

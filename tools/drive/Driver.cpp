@@ -1,0 +1,134 @@
+#include "drive/Driver.h"
+
+#include "drive/DriveError.h"
+#include "drive/Sight.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+/// Pixels a frame. A menu that slides in is faster than this; a pet that walks is not.
+constexpr float RestingSpeed = 2;
+
+} // namespace
+
+int Driver::FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / FrameSeconds));
+}
+
+Driver::Driver(DriverOptions options)
+    : _sink([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }) {
+    const std::filesystem::path& dataFolder = options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder;
+    _launch.engine.platform = PlatformOptions::Reproducible(dataFolder, options.seed);
+    _launch.engine.display.size = options.screenSize;
+    _launch.settingsFile = std::move(options.settingsFile);
+    _launch.firstScene = std::move(options.firstScene);
+    _launch.contentFolders = std::move(options.contentFolders);
+    Launch();
+}
+
+void Driver::Launch() {
+    _application.emplace(_launch);
+    Step();
+}
+
+void Driver::Quit() {
+    if (IsRunning()) {
+        _launch.engine.platform.virtualUtcNow = DeviceClock::UtcNow();
+        _application.reset();
+    }
+}
+
+void Driver::Relaunch() {
+    Quit();
+    // With the same draws again, what should be new and unique would repeat the last run's.
+    ++*_launch.engine.platform.seed;
+    Launch();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        RequireRunning();
+        _application->GetEngine().Step(FrameSeconds);
+        if (Engine::IsQuitRequested()) {
+            Quit();
+        }
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = FramesIn(seconds);; --framesLeft, Step()) {
+        RequireRunning();
+        if (condition()) {
+            return true;
+        }
+        if (framesLeft <= 0) {
+            return false;
+        }
+    }
+}
+
+void Driver::AdvanceClock(TimeSpan span) {
+    RequireRunning();
+    DeviceClock::Advance(span);
+}
+
+Object& Driver::Until(std::string_view name, float seconds) {
+    Ref<Object> found;
+    if (!StepUntil([&] { return bool(found = Sight::Find(name)); }, seconds)) {
+        throw DriveError("After {} s, {}", seconds, Sight::WhyNotFound(name));
+    }
+    return *found;
+}
+
+void Driver::UntilGone(std::string_view name, float seconds) {
+    if (!StepUntil([&] { return !Sight::Find(name); }, seconds)) {
+        throw DriveError("After {} s, {} is still there", seconds, Sight::Find(name)->Path());
+    }
+}
+
+Vec2 Driver::Aim(std::string_view name) {
+    Sight::Reach reach;
+    const auto isAtRest = [&] {
+        const std::optional<Vec2> before = std::exchange(reach, Sight::FindReach(name)).point;
+        return before && reach.point && glm::distance(*before, *reach.point) <= RestingSpeed;
+    };
+    // What never rests is tapped on the move.
+    if (!StepUntil(isAtRest, TapPatience) && !reach.point) {
+        throw DriveError("Cannot tap \"{}\": {}", name, reach.obstacle);
+    }
+    return *reach.point;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    RequireRunning();
+    Screen::Capture().SavePng(file);
+}
+
+void Driver::RequireRunning() const {
+    if (!IsRunning()) {
+        throw DriveError("The game has quit");
+    }
+}
+
+void Driver::AllowError(std::string text) {
+    const std::scoped_lock lock(_errorsMutex);
+    _allowedErrors.push_back(std::move(text));
+}
+
+int Driver::UnexpectedErrorCount() const {
+    const std::scoped_lock lock(_errorsMutex);
+    return _unexpectedErrors;
+}
+
+void Driver::NoteLogLine(LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(_errorsMutex);
+    const auto isInLine = [line](const std::string& text) { return line.find(text) != std::string_view::npos; };
+    if (level == LogLevel::Error && std::ranges::none_of(_allowedErrors, isInLine)) {
+        ++_unexpectedErrors;
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/Application.h"
+#include "drive/Hands.h"
+#include "engine/core/DateTime.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scene/Object.h"
+
+#include <mutex>
+
+struct DriverOptions {
+    /// Where the player's files go; empty for a temporary folder that lasts as long as the driver.
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
+    std::uint64_t seed = 1;
+    Int2 screenSize{1280, 720};
+    /// Empty for the game's own start.
+    std::string firstScene;
+    /// Mounted over the game's content, the last on top.
+    std::vector<std::filesystem::path> contentFolders;
+};
+
+/// Plays the real game without a display, on a fixed step and a virtual clock, so that the same actions always give
+/// the same run. Whatever cannot be done throws `DriveError`. Objects are named as for `Sight::Find`.
+class Driver {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+    /// In game time, for something to appear or go.
+    static constexpr float DefaultTimeout = 30;
+    /// How long a tap waits for its target to come within reach and to rest, as a player would.
+    static constexpr float TapPatience = 3;
+
+    static int FramesIn(float seconds);
+
+    /// Launches the game and runs its first frame.
+    explicit Driver(DriverOptions options);
+
+    /// Quits as a player would. Nothing but `Relaunch` works afterwards. The game is quit too when it asks to be.
+    void Quit();
+    /// Quits and launches again, with the same files and with the clock where it stood.
+    void Relaunch();
+    bool IsRunning() const { return _application.has_value(); }
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Steps until the condition holds; false when it still does not after that many seconds.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = DefaultTimeout);
+    /// Moves the device's date and time, while no frames run.
+    void AdvanceClock(TimeSpan span);
+
+    /// Waits until the object can be seen.
+    Object& Until(std::string_view name, float seconds = DefaultTimeout);
+    void UntilGone(std::string_view name, float seconds = DefaultTimeout);
+
+    /// Waits, for `TapPatience` at most, until a tap would reach the object, and answers where.
+    Vec2 Aim(std::string_view name);
+    void Tap(std::string_view name) { hands.Tap(Aim(name)); }
+
+    /// Draws the present frame to a PNG file. No other frame is drawn.
+    void Shot(const std::filesystem::path& file);
+
+    /// From now on, logged errors that hold this text are expected.
+    void AllowError(std::string text);
+    /// How many errors have been logged that were not.
+    int UnexpectedErrorCount() const;
+
+    Hands hands{[this] { Step(); }};
+
+private:
+    void Launch();
+    void RequireRunning() const;
+    void NoteLogLine(LogLevel level, std::string_view line);
+
+    TemporaryFolder _temporaryFolder;
+    ApplicationOptions _launch;
+
+    /// Any thread may log.
+    mutable std::mutex _errorsMutex;
+    std::vector<std::string> _allowedErrors;
+    int _unexpectedErrors = 0;
+    LogSink _sink;
+
+    std::optional<Application> _application;
+};
