@@ -3,8 +3,10 @@
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/assets/ContentError.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -190,6 +192,21 @@ TEST_F(SkeletonTest, ComponentsStartFromTheirFieldsAndMoveOnlyWhileActive) {
     EXPECT_EQ(heard, "");
     Wait(0.2f);
     EXPECT_EQ(heard, "Awaited ");
+}
+
+TEST_F(SkeletonTest, IsDrawnWhereItsBonesAreInTheUnitsOfItsScene) {
+    Screen::Resize({400, 400});
+    LoadScene(R"(
+        <Object name="Camera" position="0 0 -10"><Camera orthoSize="2" background="#00ff00"/></Object>
+        <Object name="Puppet" position="0.5 0">
+          <SkeletonRenderer rig="Puppet" animation="Low" flipX="true" pixelsPerUnit="100"/>
+        </Object>)");
+    const Vec2 hand = Find<SkeletonRenderer>("Puppet").BoneWorldPosition("hand");
+    EXPECT_LT(glm::distance(hand, Vec2(-0.6f, -1)), 0.001f);
+
+    const Picture picture;
+    EXPECT_TRUE(picture.Shows({140, 100}, Color::Rgb(0xff0000)));
+    EXPECT_TRUE(picture.Shows({155, 100}, Color::Rgb(0x00ff00)));
 }
 
 TEST_F(SkeletonTest, FaultsInContentNameTheFileAndTheLine) {
