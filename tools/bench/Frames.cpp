@@ -37,7 +37,7 @@ void Frames::Measure(benchmark::State& state, const FrameLimits& limits) {
     state.counters["timesRealTime"] = {FrameSeconds, benchmark::Counter::kIsIterationInvariantRate};
     if (drawCalls > limits.drawCalls.value_or(drawCalls)) {
         Fail(state, fmt::format("{} draw calls, where {} are allowed", drawCalls, *limits.drawCalls));
-    } else if (allocations > 0 && !limits.mayAllocate) {
+    } else if (allocations > 0) {
         Fail(state, fmt::format("{} allocations in {} steady frames", allocations, state.iterations()));
     }
 }

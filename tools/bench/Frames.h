@@ -6,10 +6,9 @@
 
 #include <optional>
 
-/// What a benchmark holds its frames to. Breaking a limit fails the benchmark and the program.
+/// What a benchmark holds its frames to. Breaking a limit, or allocating at all, fails the benchmark and the program.
 struct FrameLimits {
     std::optional<int> drawCalls;
-    bool mayAllocate = false;
 };
 
 /// An engine at 1280×720 with the game's content and tests/content, whose frames a benchmark measures.

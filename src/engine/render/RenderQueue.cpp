@@ -73,7 +73,7 @@ RenderQueue::Key RenderQueue::KeyOf(const Sortable& sortable, const Object* grou
         .layer = sortable.GetSortingLayer(),
         .order = sortable.SortingOrder(),
         .nearness = Orderly(-position.z),
-        .lowness = sortByY ? Orderly(-position.y) : 0,
+        .lowness = sortByY && !group ? Orderly(-position.y) : 0,
         .serial = sortable.Serial(),
     };
 }

@@ -59,13 +59,18 @@ TEST_F(SpriteRendererTest, NothingComesBetweenTheMembersOfAGroup) {
             <SpriteRenderer sprite="drawing/White" color="#ff0000" sortingOrder="-50"/>
           </Object>
           <Object name="Body" position="100 100"><SpriteRenderer sprite="drawing/Green" sortingOrder="10"/></Object>
+          <Object name="Belt" position="60 101" scale="0.1">
+            <SpriteRenderer sprite="drawing/White" color="#0000ff" sortingOrder="10"/>
+          </Object>
         </Object>
         <Object name="Bush" position="100 150" scale="2 1">
           <SpriteRenderer sprite="drawing/White" sortingOrder="2"/>
-        </Object>)");
+        </Object>)",
+         R"(sortByY="true")");
 
     const Picture grouped;
     EXPECT_TRUE(grouped.Shows({125, 75}, Red));
+    EXPECT_TRUE(grouped.Shows({60, 98}, Blue));
     EXPECT_TRUE(grouped.Shows({75, 125}, White));
     EXPECT_TRUE(grouped.Shows({125, 125}, White));
 
