@@ -8,13 +8,22 @@ namespace {
 constexpr float Far = 1e9f;
 constexpr float Opaque = 255;
 
-/// For each pixel, the squared distance to the nearest seed (after Felzenszwalb and Huttenlocher).
-class SquaredDistances {
-public:
-    SquaredDistances(int width, int height, float initial)
-        : _width(width), _height(height), _values(static_cast<std::size_t>(width * height), initial) {}
+/// The way from a pixel to the nearest seed.
+struct Nearest {
+    float squaredDistance = Far;
+    /// How far beyond that seed's centre the edge lies.
+    float beyond = 0;
 
-    float& At(int x, int y) { return _values[static_cast<std::size_t>(y * _width + x)]; }
+    float DistanceToEdge() const { return std::sqrt(squaredDistance) + beyond; }
+};
+
+/// Finds the nearest seed of every pixel, in linear time (after Felzenszwalb and Huttenlocher).
+class SeedMap {
+public:
+    SeedMap(int width, int height, Nearest initial)
+        : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), initial) {}
+
+    Nearest& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
 
     void Spread() {
         for (int x = 0; x < _width; ++x) {
@@ -26,18 +35,19 @@ public:
     }
 
 private:
-    /// The distances from one pixel of a line, and the place from which they are the smallest.
+    /// The squared distances by way of one pixel of a line, and the place from which they are the smallest.
     struct Parabola {
         float apex = 0;
-        float height = 0;
+        Nearest nearest;
         float start = -Far;
     };
 
     static float Crossing(const Parabola& left, const Parabola& right) {
-        return ((right.height - left.height) / (right.apex - left.apex) + right.apex + left.apex) / 2;
+        const float rise = right.nearest.squaredDistance - left.nearest.squaredDistance;
+        return (rise / (right.apex - left.apex) + right.apex + left.apex) / 2;
     }
 
-    void SpreadAlong(float* line, std::ptrdiff_t stride, int length) {
+    void SpreadAlong(Nearest* line, std::ptrdiff_t stride, int length) {
         _envelope.assign(1, {0, line[0]});
         for (int i = 1; i < length; ++i) {
             Parabola next{static_cast<float>(i), line[i * stride]};
@@ -54,28 +64,25 @@ private:
                 ++lowest;
             }
             const float across = static_cast<float>(i) - _envelope[lowest].apex;
-            line[i * stride] = _envelope[lowest].height + across * across;
+            line[i * stride] = _envelope[lowest].nearest;
+            line[i * stride].squaredDistance += across * across;
         }
     }
 
     int _width;
     int _height;
-    std::vector<float> _values;
+    std::vector<Nearest> _pixels;
     std::vector<Parabola> _envelope;
 };
 
-/// A partly covered pixel tells how far the edge passes from its centre.
-void Seed(const GrayImage& coverage, int margin, SquaredDistances& toInk, SquaredDistances& toPaper) {
+/// How much of a pixel is covered tells how far from its centre the edge passes.
+void Seed(const GrayImage& coverage, int margin, SeedMap& ink, SeedMap& paper) {
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
-            const float covered = coverage.At(x, y) / Opaque;
-            if (covered == 0) {
-                continue;
+            if (const float covered = coverage.At(x, y) / Opaque; covered > 0) {
+                ink.At(x + margin, y + margin) = {0, 0.5f - covered};
+                paper.At(x + margin, y + margin) = {covered == 1 ? Far : 0, covered - 0.5f};
             }
-            const float outside = std::max(0.5f - covered, 0.0f);
-            const float inside = std::max(covered - 0.5f, 0.0f);
-            toInk.At(x + margin, y + margin) = outside * outside;
-            toPaper.At(x + margin, y + margin) = covered == 1 ? Far : inside * inside;
         }
     }
 }
@@ -85,17 +92,18 @@ void Seed(const GrayImage& coverage, int margin, SquaredDistances& toInk, Square
 GrayImage MakeDistanceField(const GrayImage& coverage, int reduction, int reach) {
     const auto reduced = [&](int length) { return (length + reduction - 1) / reduction + 2 * reach; };
     GrayImage field(reduced(coverage.width), reduced(coverage.height));
-    SquaredDistances toInk(field.width * reduction, field.height * reduction, Far);
-    SquaredDistances toPaper(field.width * reduction, field.height * reduction, 0);
-    Seed(coverage, reach * reduction, toInk, toPaper);
-    toInk.Spread();
-    toPaper.Spread();
+    SeedMap ink(field.width * reduction, field.height * reduction, {});
+    SeedMap paper(field.width * reduction, field.height * reduction, {0, -0.5f});
+    Seed(coverage, reach * reduction, ink, paper);
+    ink.Spread();
+    paper.Spread();
 
     const auto meanDepth = [&](int left, int top) {
         float sum = 0;
         for (int y = top; y < top + reduction; ++y) {
             for (int x = left; x < left + reduction; ++x) {
-                sum += std::sqrt(toPaper.At(x, y)) - std::sqrt(toInk.At(x, y));
+                const bool touchesInk = ink.At(x, y).squaredDistance == 0;
+                sum += touchesInk ? paper.At(x, y).DistanceToEdge() : -ink.At(x, y).DistanceToEdge();
             }
         }
         return sum / static_cast<float>(reduction * reduction);

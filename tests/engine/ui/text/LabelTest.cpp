@@ -2,7 +2,9 @@
 
 #include "engine/core/Unicode.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -94,4 +96,25 @@ TEST_F(LabelTest, AFullAtlasIsReplacedAndFreedWithItsLastText) {
     Find("Old").Destroy();
     Step();
     EXPECT_TRUE(first.expired());
+}
+
+TEST_F(LabelTest, AWorldLabelStaysSharpWhenGreatlyEnlarged) {
+    Screen::Resize({400, 400});
+    LoadScene(R"(
+        <Object name="Camera"><Camera orthoSize="2" background="#0000ff"/></Object>
+        <Object name="A" scale="10">
+          <WorldLabel text="&lt;color=#ff0000>I" fontSize="0.4" wrap="false" outline="0.1" outlineColor="#00ff00"/>
+        </Object>)");
+    Step();
+    const Picture picture;
+    int outline = 0;
+    int blurred = 0;
+    for (float x = 0; x < 400; ++x) {
+        const Color color = picture.At({x, 200});
+        outline += color.g > 0.5f;
+        blurred += std::max({color.r, color.g, color.b}) < 0.95f;
+    }
+    EXPECT_TRUE(picture.Shows({200, 200}, Color::Rgb(0xff0000)));
+    EXPECT_NEAR(outline, 2 * 40, 4);
+    EXPECT_LE(blurred, 2 * 4);
 }
