@@ -14,7 +14,7 @@ constexpr int SettlingFrames = 300;
 
 } // namespace
 
-Frames::Frames(DisplayMode mode) : _engine({.display = {.mode = mode}}) {
+Frames::Frames(DisplayMode mode) : _engine({.platform = {.seed = 1}, .display = {.mode = mode}}) {
     Files::Mount(std::make_shared<FolderSource>(Engine::InstallFolder() / "test-data"));
 }
 
