@@ -89,6 +89,12 @@ Hud
 )");
 }
 
+TEST_F(DriverTest, TypingGoesToTheTappedField) {
+    Scenes::LoadNow("Kit", LoadMode::Single);
+    Play("tap Name \n key End \n key Backspace \n type ts für 2 \n key Enter");
+    EXPECT_THAT(Sight::Tree(), HasSubstr("Text \"Biscuits für 2\""));
+}
+
 TEST_F(DriverTest, ARelaunchKeepsTheFilesAndTheClock) {
     const DateTime start = DeviceClock::UtcNow();
     Preferences::SetInt("visits", 3);
