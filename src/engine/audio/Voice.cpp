@@ -1,7 +1,8 @@
 #include "engine/audio/Voice.h"
 
 #include "engine/audio/Mixer.h"
-#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 
 namespace {
 
@@ -13,11 +14,20 @@ bool HasEnded(Ref<T> given) {
     return given.Id() != OwnerId() && !given;
 }
 
+/// From the middle of the view, where 1 is the distance to its left and right edges.
+Vec2 OffsetInView(Ref<Object> object) {
+    const Ref<Camera> camera = object ? Camera::Main() : nullptr;
+    if (!camera) {
+        return Vec2(0);
+    }
+    const Vec2 middle = Vec2(camera->PixelSize()) / 2.0f;
+    return (camera->WorldToScreen(object->Position()) - middle) / middle.x;
+}
+
 } // namespace
 
 Voice::Voice(Asset<SoundGroup> group, const Asset<AudioClip>& clip, const SoundOptions& options)
-    : _group(std::move(group)),
-      _options(options),
+    : _group(std::move(group)), _options(options),
       _playback(AudioDevice::NewChannel(clip), clip->Length(), _group->loops) {}
 
 bool Voice::IsOver() const {
@@ -43,7 +53,7 @@ bool Voice::IsOrphaned() const {
 }
 
 void Voice::Mix() {
-    const Vec2 offset = Vec2(0);
+    const Vec2 offset = OffsetInView(_options.follow);
     const float nearness = 1 / std::max(1.0f, glm::length(offset));
     const Asset<MixerGroup>& output = _options.output ? _options.output : _group->bus->output;
     _playback.Mix(_options.volume * nearness * Mixer::Gain(output.get()), WidestPan * std::clamp(offset.x, -1.0f, 1.0f),

@@ -30,7 +30,10 @@ protected:
     }
 
     /// The peak of what the device plays once the latest change has had time to reach it.
-    float Listen() {
+    float Listen() { return Signals::Peak(Record()); }
+
+    /// Left and right by turns.
+    Signal Record() {
         constexpr std::size_t SecondBytes = sizeof(float) * AudioClip::Channels * AudioClip::SampleRate;
         constexpr std::size_t SpanBytes = SecondBytes * 3 / 4;
         Step();
@@ -38,7 +41,7 @@ protected:
         while (std::filesystem::file_size(_speakers) < start + SpanBytes) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return Signals::Peak(Signals::FromBytes(Disk::Read(_speakers).substr(start, SpanBytes), 1));
+        return Signals::FromBytes(Disk::Read(_speakers).substr(start, SpanBytes), 1);
     }
 
     /// That of a 1 kHz tone at -20 LUFS on both speakers.
@@ -69,6 +72,19 @@ TEST_F(AudioDeviceTest, TheSpeakersFollowLoopsLevelsPausesAndMusic) {
     EXPECT_EQ(Listen(), 0);
     Audio::SetPaused(false);
     EXPECT_GT(Listen(), 0.05f);
+}
+
+TEST_F(AudioDeviceTest, ASoundComesFromTheSideOfItsObjectAndIsSofterOutOfView) {
+    LoadScene(R"(<Object name="Main Camera"><Camera/></Object> <Object name="Drone"/>)");
+    Audio::Play("test/Hum", {.follow = Find("Drone")});
+    Find("Drone").SetPosition(Vec2(-1920, 0));
+    const Signal heard = Record();
+    std::array<float, 2> peaks{};
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        peaks[i % 2] = std::max(peaks[i % 2], heard[i]);
+    }
+    EXPECT_NEAR(peaks[0], HumPeak / 2, 0.005f);
+    EXPECT_LT(peaks[1], peaks[0] / 2);
 }
 
 TEST_F(AudioDeviceTest, MoreSoundsThanChannelsDoNotClip) {
