@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,15 +20,18 @@ public:
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }
+    /// The Ogg file; empty for a clip made from samples.
+    const std::string& Encoded() const { return _encoded; }
+
+    /// The first call decodes the clip. A long one is decoded on another thread, so that it costs no frame, and is
+    /// null until that is done. Empty for a damaged clip, which is logged. Valid for as long as the clip.
+    const std::vector<float>* Samples() const;
 
 private:
-    friend class AudioDevice;
-
-    struct Decoded;
-
     std::string _name;
     float _length = 0;
     std::string _encoded;
-    std::vector<float> _samples;
-    mutable std::shared_ptr<Decoded> _decoded;
+    mutable std::optional<std::vector<float>> _samples;
+    /// Last, so that the decoding ends before what it reads.
+    mutable std::future<std::vector<float>> _decoding;
 };

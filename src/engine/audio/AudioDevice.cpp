@@ -38,15 +38,7 @@ void LimitOutput(void* limiter, Uint8* output, int bytes) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(output), bytes / sizeof(float)});
 }
 
-void LogDamaged(const AudioClip& clip) {
-    Log::Error("{}: cannot be decoded: {}", clip.Name(), Mix_GetError());
-}
-
 } // namespace
-
-struct AudioClip::Decoded {
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
-};
 
 class AudioDevice::ClipChannel final : public AudioChannel {
 public:
@@ -69,11 +61,20 @@ public:
     }
 
     void SetPaused(bool paused) override { (paused ? Mix_Pause : Mix_Resume)(_index); }
-    void Start(bool looping) override { Mix_PlayChannel(_index, _clip->_decoded->chunk.get(), looping ? Forever : 0); }
+
+    bool TryStart(bool looping) override {
+        const std::vector<float>* samples = _clip->Samples();
+        if (samples && !samples->empty()) {
+            _chunk.reset(ChunkOver(*samples));
+            Mix_PlayChannel(_index, _chunk.get(), looping ? Forever : 0);
+        }
+        return samples != nullptr;
+    }
 
 private:
     std::shared_ptr<AudioDevice> _device = *openDevice;
     Asset<AudioClip> _clip;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _chunk{nullptr, Mix_FreeChunk};
     int _index;
     float _pan = 0;
 };
@@ -90,7 +91,11 @@ public:
     }
 
     void SetPaused(bool paused) override { (paused ? Mix_PauseMusic : Mix_ResumeMusic)(); }
-    void Start(bool looping) override { Mix_PlayMusic(_music, looping ? Forever : 0); }
+
+    bool TryStart(bool looping) override {
+        Mix_PlayMusic(_music, looping ? Forever : 0);
+        return true;
+    }
 
 private:
     std::shared_ptr<AudioDevice> _device = *openDevice;
@@ -130,17 +135,6 @@ std::unique_ptr<AudioChannel> AudioDevice::NewChannel(const Asset<AudioClip>& cl
     if (!IsOpen() || (*openDevice)->_takenChannels.all()) {
         return nullptr;
     }
-    if (!clip->_decoded) {
-        clip->_decoded = std::make_shared<AudioClip::Decoded>();
-        clip->_decoded->chunk.reset(clip->_encoded.empty() ? ChunkOver(clip->_samples)
-                                                           : Mix_LoadWAV_RW(ReaderOf(clip->_encoded), SDL_TRUE));
-        if (!clip->_decoded->chunk) {
-            LogDamaged(*clip);
-        }
-    }
-    if (!clip->_decoded->chunk) {
-        return nullptr;
-    }
     int index = 0;
     while ((*openDevice)->_takenChannels[index]) {
         ++index;
@@ -152,9 +146,9 @@ std::unique_ptr<AudioChannel> AudioDevice::NewStream(const Asset<AudioClip>& cli
     if (!IsOpen()) {
         return nullptr;
     }
-    Mix_Music* music = Mix_LoadMUSType_RW(ReaderOf(clip->_encoded), MUS_OGG, SDL_TRUE);
+    Mix_Music* music = Mix_LoadMUSType_RW(ReaderOf(clip->Encoded()), MUS_OGG, SDL_TRUE);
     if (!music) {
-        LogDamaged(*clip);
+        Log::Error("{}: cannot be decoded: {}", clip->Name(), Mix_GetError());
         return nullptr;
     }
     return std::make_unique<StreamChannel>(clip, music);

@@ -13,8 +13,8 @@ public:
     /// `gain` is 0..1, and `pan` runs from -1 (left) to 1 (right).
     virtual void SetLevel(float gain, float pan) = 0;
     virtual void SetPaused(bool paused) = 0;
-    /// Plays from the beginning, at the level that has been set.
-    virtual void Start(bool looping) = 0;
+    /// Plays from the beginning, at the level that has been set. False while the clip is still being decoded.
+    virtual bool TryStart(bool looping) = 0;
 };
 
 /// The speakers. What plays when is decided elsewhere, so that a game without a device behaves just the same. The
@@ -25,10 +25,9 @@ public:
     static void Open();
     static bool IsOpen();
 
-    /// For a short clip, which is decoded whole on its first use. Null when there is no device or no free channel, or
-    /// when the clip is damaged, which is logged.
+    /// For a clip that is kept decoded. Null when there is no device or no free channel.
     static std::unique_ptr<AudioChannel> NewChannel(const Asset<AudioClip>& clip);
-    /// For a long clip, which is decoded as it plays. Only one may exist at a time, and it does not pan.
+    /// For a tune, which is decoded as it plays. Only one may exist at a time, and it does not pan.
     static std::unique_ptr<AudioChannel> NewStream(const Asset<AudioClip>& clip);
 
     ~AudioDevice();

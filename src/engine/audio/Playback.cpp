@@ -22,10 +22,10 @@ void Playback::Mix(float gain, float pan, bool paused) {
     _gain = gain * _fade;
     if (_channel) {
         _channel->SetLevel(_gain, pan);
-        if (_isStarted && paused != _isPaused) {
+        if (_isChannelStarted && paused != _isPaused) {
             _channel->SetPaused(paused);
-        } else if (!_isStarted && !paused) {
-            _channel->Start(_loops);
+        } else if (!_isChannelStarted && !paused) {
+            _isChannelStarted = _channel->TryStart(_loops);
         }
     }
     _isStarted = _isStarted || !paused;

@@ -26,6 +26,8 @@ private:
     float _secondsLeft;
     bool _loops;
     bool _isStarted = false;
+    /// A frame or two later when the clip has to be decoded first.
+    bool _isChannelStarted = false;
     bool _isPaused = false;
     float _gain = 0;
     float _fade = 1;

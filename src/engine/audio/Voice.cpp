@@ -27,7 +27,8 @@ Vec2 OffsetInView(Ref<Object> object) {
 } // namespace
 
 Voice::Voice(Asset<SoundGroup> group, const Asset<AudioClip>& clip, const SoundOptions& options)
-    : _group(std::move(group)), _options(options),
+    : _group(std::move(group)),
+      _options(options),
       _playback(AudioDevice::NewChannel(clip), clip->Length(), _group->loops) {}
 
 bool Voice::IsOver() const {

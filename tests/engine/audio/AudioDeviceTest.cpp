@@ -2,6 +2,7 @@
 
 #include "content/builder/Disk.h"
 #include "content/sound/Signal.h"
+#include "engine/assets/Files.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Music.h"
@@ -96,6 +97,20 @@ TEST_F(AudioDeviceTest, MoreSoundsThanChannelsDoNotClip) {
         Audio::Play(crowd);
     }
     EXPECT_NEAR(Listen(), Limiter::Ceiling, 0.001f);
+}
+
+TEST_F(AudioDeviceTest, ALongClipStartsOnceItIsDecodedAndADamagedOneIsNamed) {
+    Audio::Play("FryingLoop");
+    while (!Assets::Load<SoundGroup>("FryingLoop")->variations.front()->Samples()) {
+        std::this_thread::yield();
+    }
+    EXPECT_GT(Listen(), 0.01f);
+
+    std::string ogg = Files::Read("sounds/groups/test/Beep.0.ogg");
+    ogg[ogg.size() / 2] ^= 1;
+    AddFile("sounds/groups/test/Beep.0.ogg", ogg);
+    Audio::Play("test/Beep");
+    EXPECT_TRUE(log.TakeError("test/Beep.0.ogg"));
 }
 
 TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOn) {

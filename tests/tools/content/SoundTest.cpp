@@ -3,9 +3,8 @@
 #include "support/EngineTest.h"
 #include "tools/content/ContentBuildTest.h"
 
-#include <SDL_mixer.h>
-
 #include <numeric>
+#include <thread>
 
 using testing::ContainsRegex;
 using testing::ElementsAre;
@@ -14,24 +13,16 @@ namespace {
 
 using SoundBuildTest = ContentBuildTest;
 
-/// Decodes the built files, as the game would.
 class ShippedSoundTest : public EngineTest {
 protected:
-    ShippedSoundTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    ~ShippedSoundTest() override { unsetenv("SDL_AUDIODRIVER"); }
-
-    EngineOptions Options() const override {
-        EngineOptions options = EngineTest::Options();
-        options.sound = true;
-        return options;
-    }
-
     static void ExpectClean(const AudioClip& clip, bool loops) {
         SCOPED_TRACE(clip.Name());
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-            Mix_LoadWAV(Files::Locate(clip.Name())->c_str()), Mix_FreeChunk);
-        ASSERT_TRUE(chunk);
-        Signal sound = Signals::FromBytes({reinterpret_cast<const char*>(chunk->abuf), chunk->alen}, 2);
+        while (!clip.Samples()) {
+            std::this_thread::yield();
+        }
+        const std::span<const float> samples = *clip.Samples();
+        ASSERT_FALSE(samples.empty());
+        Signal sound = Signals::FromBytes({reinterpret_cast<const char*>(samples.data()), samples.size_bytes()}, 2);
         const auto frames = static_cast<float>(sound.size());
         const float peak = Signals::Peak(sound);
         EXPECT_NEAR(frames / AudioClip::SampleRate, clip.Length(), 0.001f);
