@@ -49,7 +49,12 @@ private:
 
     void SpreadAlong(Nearest* line, std::ptrdiff_t stride, int length) {
         _envelope.assign(1, {0, line[0]});
+        const auto isSeed = [&](int i) { return i < length && line[i * stride].squaredDistance == 0; };
         for (int i = 1; i < length; ++i) {
+            // Most pixels can be nobody else's nearest: they know of no seed, or lie between two.
+            if (line[i * stride].squaredDistance >= Far || (isSeed(i - 1) && isSeed(i) && isSeed(i + 1))) {
+                continue;
+            }
             Parabola next{static_cast<float>(i), line[i * stride]};
             next.start = Crossing(_envelope.back(), next);
             while (_envelope.size() > 1 && next.start <= _envelope.back().start) {
@@ -60,6 +65,9 @@ private:
         }
         std::size_t lowest = 0;
         for (int i = 0; i < length; ++i) {
+            if (isSeed(i)) {
+                continue;
+            }
             while (lowest + 1 < _envelope.size() && _envelope[lowest + 1].start < static_cast<float>(i)) {
                 ++lowest;
             }
