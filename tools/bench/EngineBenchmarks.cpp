@@ -99,6 +99,14 @@ void BusyScene(benchmark::State& state, DisplayMode mode) {
     frames.Measure(state, {.drawCalls = 25});
 }
 
+/// About a thousand particles, in the world and in the UI.
+void Particles(benchmark::State& state) {
+    Frames frames(DisplayMode::Offscreen);
+    Scenes::LoadNow("bench/Particles");
+    frames.Measure(state, {.drawCalls = 2});
+}
+
+BENCHMARK(Particles)->Iterations(MeasuredFrames)->UseRealTime();
 BENCHMARK(MovingSprites)->Iterations(MeasuredFrames)->UseRealTime();
 BENCHMARK(ThreeScreensFilled)->Iterations(MeasuredFrames)->UseRealTime();
 BENCHMARK_CAPTURE(BusyScene, Drawn, DisplayMode::Offscreen)->Iterations(MeasuredFrames)->UseRealTime();
