@@ -106,6 +106,16 @@ void Particles(benchmark::State& state) {
     frames.Measure(state, {.drawCalls = 2});
 }
 
+/// Every widget, with a list that is always scrolling.
+void Widgets(benchmark::State& state, DisplayMode mode) {
+    Frames frames(mode);
+    Scenes::LoadNow("Widgets");
+    Scenes::Find("Cards")->AddComponent<Circler>();
+    frames.Measure(state, {.drawCalls = 25});
+}
+
+BENCHMARK_CAPTURE(Widgets, Drawn, DisplayMode::Offscreen)->Iterations(MeasuredFrames)->UseRealTime();
+BENCHMARK_CAPTURE(Widgets, NotDrawn, DisplayMode::None)->Iterations(MeasuredFrames)->UseRealTime();
 BENCHMARK(Particles)->Iterations(MeasuredFrames)->UseRealTime();
 BENCHMARK(MovingSprites)->Iterations(MeasuredFrames)->UseRealTime();
 BENCHMARK(ThreeScreensFilled)->Iterations(MeasuredFrames)->UseRealTime();

@@ -41,6 +41,15 @@ bool IsShrunk(const Paint& paint, float uvArea, float pixelArea) {
     return uvArea * texels.x * texels.y > pixelArea * MaxTexelsPerPixel;
 }
 
+/// Either axis counts, or the stretched sides of a sliced sprite would be filtered unlike its corners.
+bool IsShrunk(const Paint& paint, const Rect& uv, const Rect& pixels) {
+    if (!paint.texture || !paint.texture->IsUnchanging()) {
+        return false;
+    }
+    const Vec2 density = uv.Size() * Vec2(paint.texture->Size()) / pixels.Size();
+    return std::max(density.x * density.x, density.y * density.y) > MaxTexelsPerPixel;
+}
+
 DrawList::Shading ShadingOf(const Paint& paint) {
     if (!paint.texture) {
         return DrawList::Shading::Plain;
@@ -218,7 +227,7 @@ void DrawList::AddUprightQuad(const Rect& rect, const Rect& uv, const Paint& pai
     for (const std::uint16_t index : QuadIndices) {
         _indices.push_back(first + index);
     }
-    Commit(shown, paint, (color & AlphaBits) != AlphaBits, IsShrunk(paint, Area(shownUv), Area(shown)));
+    Commit(shown, paint, (color & AlphaBits) != AlphaBits, IsShrunk(paint, shownUv, shown));
 }
 
 template <class IndexAt>

@@ -2,20 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "support/EngineTest.h"
+#include "support/Hits.h"
 
 namespace {
 
 class ColliderRaycasterTest : public EngineTest {
 protected:
-    static std::string HitsAtCentre() {
-        std::vector<Hit> hits;
-        Raycaster::RaycastAll({640, 360}, hits);
-        std::string names;
-        for (const Hit& hit : hits) {
-            names += (names.empty() ? "" : " ") + hit.object->Name();
-        }
-        return names;
-    }
+    static std::string HitsAtCentre() { return HitsAt({640, 360}); }
 };
 
 TEST_F(ColliderRaycasterTest, HitsComeInTheOrderOfDrawingAndObeyTheMasks) {
