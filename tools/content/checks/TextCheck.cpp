@@ -1,0 +1,76 @@
+#include "content/check/ContentCheck.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/Files.h"
+#include "game/foundation/localization/LocalizationManager.h"
+
+#include <regex>
+#include <set>
+
+namespace {
+
+/// The places that a text fills in, such as "{0}".
+std::set<std::string> PlacesIn(const std::string& text) {
+    static const std::regex Place(R"(\{\d+)");
+    return {std::sregex_token_iterator(text.begin(), text.end(), Place), {}};
+}
+
+/// Every key has a text in every language, with the same places to fill in, and every line of narration has a speaker
+/// and can be told from the others by its prefix.
+class TextCheck final : public ContentCheck {
+public:
+    void Run(Inspection& inspection) const override {
+        std::set<std::string> tables;
+        inspection.ForEach("text", ".json", [&](const std::string& name) { tables.insert(name.substr(0, name.find('/'))); });
+        for (const std::string& table : tables) {
+            try {
+                CheckTable(inspection, table);
+            } catch (const ContentError& error) {
+                inspection.Report(error.what());
+            }
+        }
+    }
+
+private:
+    static constexpr std::string_view Languages[]{"English", "Spanish", "German"};
+
+    static void CheckTable(Inspection& inspection, const std::string& table) {
+        const auto english = LocalizationDictionary::Of(table, LocalizationManager::DefaultLanguage);
+        for (const std::string& key : english->Keys()) {
+            const auto report = [&](std::string_view fault) { inspection.Report(fmt::format("{}: {}: {}", WhereIs(table, key), key, fault)); };
+            const LocalizationDictionary::Entry& entry = *english->Find(key);
+            for (const std::string_view language : Languages) {
+                const std::string text = LocalizationDictionary::Of(table, language)->Find(key)->text;
+                if (text.empty()) {
+                    report(fmt::format("there is no {} text", language));
+                } else if (PlacesIn(text) != PlacesIn(entry.text)) {
+                    report(fmt::format("the {} text has other places to fill in than the English one", language));
+                }
+            }
+            if (table != LocalizationManager::NarrationTable) {
+                continue;
+            }
+            if (entry.character.empty() || entry.expression.empty()) {
+                report("a line of narration needs a Character and an Expression");
+            }
+            for (const std::string& other : english->Keys()) {
+                if (other != key && key.starts_with(other)) {
+                    report(fmt::format("it begins with the key {}, so it would be told along with that", other));
+                }
+            }
+        }
+    }
+
+    static std::string WhereIs(const std::string& table, const std::string& key) {
+        for (const std::string& path : Files::List("text/" + table)) {
+            const std::string text = Files::Read(path);
+            if (const std::size_t at = text.find('"' + key + '"'); at != std::string::npos) {
+                return fmt::format("{}:{}", path, 1 + std::ranges::count(text.substr(0, at), '\n'));
+            }
+        }
+        return "text/" + table;
+    }
+};
+
+} // namespace
+
+REGISTER_CONTENT_CHECK(TextCheck);
