@@ -32,7 +32,8 @@ void FoundationTest::Boot(std::string_view plugins) {
     AddFile("templates/init/PluginManager.xml", fmt::format(R"(
         <Object name="PluginManager">
           <PluginManager><platforms><List platform="IPhone"/><List platform="Android" plugins="{}"/></platforms></PluginManager>
-        </Object>)", plugins));
+        </Object>)",
+                                                            plugins));
     Scenes::LoadNow("__INIT__");
     AwaitTitle();
 }
@@ -43,7 +44,9 @@ void FoundationTest::AwaitTitle() {
 }
 
 void FoundationTest::Tap(std::string_view name) {
-    hands.Tap(Sight::Aim(Find(name)));
+    const Sight::Reach reach = Sight::FindReach(name);
+    ASSERT_TRUE(reach.point) << reach.obstacle;
+    hands.Tap(*reach.point);
 }
 
 Ref<GameState::AbstractGameState> FoundationTest::State(std::string_view name) {

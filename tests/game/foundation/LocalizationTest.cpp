@@ -1,3 +1,4 @@
+#include "engine/assets/ContentError.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/text/Label.h"
@@ -31,7 +32,10 @@ TEST_F(Localization, TheLanguageIsThePlayersElseTheDevicesElseEnglish) {
     struct Case {
         std::string preference, locale, language;
     };
-    for (const Case& each : std::vector<Case>{{"", "de_AT", "German"}, {"", "fr_FR", "English"}, {"English", "de_AT", "English"}, {"Elvish", "de_AT", "English"}}) {
+    for (const Case& each : std::vector<Case>{{"", "de_AT", "German"},
+                                              {"", "fr_FR", "English"},
+                                              {"English", "de_AT", "English"},
+                                              {"Elvish", "de_AT", "English"}}) {
         Launch();
         Device::SetLocale(each.locale);
         if (!each.preference.empty()) {

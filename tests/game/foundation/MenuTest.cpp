@@ -36,13 +36,14 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         for (const char* name : {"LowerMenu", "UpperMenu"}) {
-            AddFile(fmt::format("templates/menus/{}.xml", name), fmt::format(R"(<Object name="{0}" template="ui/PopUp"><{0}/></Object>)", name));
+            AddFile(fmt::format("templates/menus/{}.xml", name),
+                    fmt::format(R"(<Object name="{0}" template="ui/PopUp"><{0}/></Object>)", name));
         }
         Boot();
     }
 
     void Back() {
-        hands.Back();
+        hands.Strike(Key::Escape);
         Wait(1);
     }
 };
@@ -50,7 +51,9 @@ protected:
 class Alerts : public Menus {
 protected:
     void Show(const std::string& id, bool priority = false) {
-        const auto note = [this](const std::string& answered, int button) { answers.push_back(answered + std::to_string(button)); };
+        const auto note = [this](const std::string& answered, int button) {
+            answers.push_back(answered + std::to_string(button));
+        };
         AlertPop::ShowYesNo(id, id, "AP_Okay", {&States(), note}, priority, 1200);
     }
 

@@ -32,7 +32,8 @@ protected:
     void SwitchAndWait(std::string_view state, LoadingModeType mode) {
         States().SwitchStateTo(State(state), mode);
         Step();
-        ASSERT_TRUE(StepUntil([&] { return State(state)->Initialized() && !LoadingScreen::Instance()->IsDisplayed(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return State(state)->Initialized() && !LoadingScreen::Instance()->IsDisplayed(); }));
     }
 };
 
@@ -43,7 +44,8 @@ TEST_F(StartUp, PluginsStartOneAtATimeAndTheFirstResultCounts) {
     int finished = 0;
     PluginManager::Instance()->AllPluginsInittedEvent.Subscribe(&States(), [&] { ++finished; });
     Wait(1);
-    EXPECT_THAT(log.Lines("PLUGIN"), ElementsAre("INIT PLUGIN: Tweening", "INITTED PLUGIN: Tweening", "INIT PLUGIN: Manual"));
+    EXPECT_THAT(log.Lines("PLUGIN"),
+                ElementsAre("INIT PLUGIN: Tweening", "INITTED PLUGIN: Tweening", "INIT PLUGIN: Manual"));
     EXPECT_FALSE(PluginManager::GetPlugin<BasePlugin>());
 
     PluginManager::GetPlugin<ManualPlugin>()->NotifyInitComplete(BasePlugin::State::Success);
@@ -70,7 +72,7 @@ TEST_F(StartUp, ConsentIsAskedForUntilItIsGivenAndThenNeverAgain) {
     EXPECT_EQ(PluginManager::Status(), LocalizationManager::Instance()->GetLocalization("Status_GDPR"));
     Wait(1);
     Tap("Policy");
-    hands.Back();
+    hands.Strike(Key::Escape);
     Wait(1);
     EXPECT_TRUE(opened.ends_with("/privacy-policy-german"));
     EXPECT_EQ(PluginManager::Progress(), 0);

@@ -20,7 +20,8 @@ class TextCheck final : public ContentCheck {
 public:
     void Run(Inspection& inspection) const override {
         std::set<std::string> tables;
-        inspection.ForEach("text", ".json", [&](const std::string& name) { tables.insert(name.substr(0, name.find('/'))); });
+        inspection.ForEach("text", ".json",
+                           [&](const std::string& name) { tables.insert(name.substr(0, name.find('/'))); });
         for (const std::string& table : tables) {
             try {
                 CheckTable(inspection, table);
@@ -36,7 +37,9 @@ private:
     static void CheckTable(Inspection& inspection, const std::string& table) {
         const auto english = LocalizationDictionary::Of(table, LocalizationManager::DefaultLanguage);
         for (const std::string& key : english->Keys()) {
-            const auto report = [&](std::string_view fault) { inspection.Report(fmt::format("{}: {}: {}", WhereIs(table, key), key, fault)); };
+            const auto report = [&](std::string_view fault) {
+                inspection.Report(fmt::format("{}: {}: {}", WhereIs(table, key), key, fault));
+            };
             const LocalizationDictionary::Entry& entry = *english->Find(key);
             for (const std::string_view language : Languages) {
                 const std::string text = LocalizationDictionary::Of(table, language)->Find(key)->text;

@@ -35,19 +35,31 @@ void AlertPop::OnCreate() {
     _animator->GetObject().SetActive(false);
 }
 
-void AlertPop::ShowAlert(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority, int width) {
+void AlertPop::ShowAlert(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority,
+                         int width) {
     Show({std::move(id), std::move(title), std::move(message), width, {"AP_Okay"}, {}, std::move(onClose)}, priority);
 }
 
-void AlertPop::ShowYesNo(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority, int width) {
-    Show({std::move(id), std::move(title), std::move(message), width, {"AP_Yes", "AP_No"}, {}, std::move(onClose)}, priority);
+void AlertPop::ShowYesNo(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority,
+                         int width) {
+    Show({std::move(id), std::move(title), std::move(message), width, {"AP_Yes", "AP_No"}, {}, std::move(onClose)},
+         priority);
 }
 
-void AlertPop::ShowConfirmCancel(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority, int width) {
-    Show({std::move(id), std::move(title), std::move(message), width, {"AP_Confirm", "AP_Cancel"}, {}, std::move(onClose)}, priority);
+void AlertPop::ShowConfirmCancel(std::string id, std::string title, std::string message, AlertCallback onClose,
+                                 bool priority, int width) {
+    Show({std::move(id),
+          std::move(title),
+          std::move(message),
+          width,
+          {"AP_Confirm", "AP_Cancel"},
+          {},
+          std::move(onClose)},
+         priority);
 }
 
-void AlertPop::ShowBlocker(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority, int width) {
+void AlertPop::ShowBlocker(std::string id, std::string title, std::string message, AlertCallback onClose, bool priority,
+                           int width) {
     Show({std::move(id), std::move(title), std::move(message), width, {}, {}, std::move(onClose)}, priority);
 }
 
@@ -88,7 +100,8 @@ void AlertPop::Resume() {
 }
 
 bool AlertPop::IsShowing() {
-    return _instance && (_instance->_currentAlert || (_instance->_closedAt && Time::Now() - *_instance->_closedAt < LingerSeconds));
+    return _instance &&
+           (_instance->_currentAlert || (_instance->_closedAt && Time::Now() - *_instance->_closedAt < LingerSeconds));
 }
 
 void AlertPop::Destroy() {

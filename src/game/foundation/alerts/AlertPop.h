@@ -32,12 +32,16 @@ public:
     static void Describe(Schema<AlertPop>& schema);
 
     /// With the button "AP_Okay".
-    static void ShowAlert(std::string id, std::string title, std::string message, AlertCallback onClose = {}, bool priority = false, int width = UsualWidth);
+    static void ShowAlert(std::string id, std::string title, std::string message, AlertCallback onClose = {},
+                          bool priority = false, int width = UsualWidth);
     /// Yes, or Confirm, is button 0.
-    static void ShowYesNo(std::string id, std::string title, std::string message, AlertCallback onClose = {}, bool priority = false, int width = UsualWidth);
-    static void ShowConfirmCancel(std::string id, std::string title, std::string message, AlertCallback onClose = {}, bool priority = false, int width = UsualWidth);
+    static void ShowYesNo(std::string id, std::string title, std::string message, AlertCallback onClose = {},
+                          bool priority = false, int width = UsualWidth);
+    static void ShowConfirmCancel(std::string id, std::string title, std::string message, AlertCallback onClose = {},
+                                  bool priority = false, int width = UsualWidth);
     /// Without a button: it stays until it is hidden by its id.
-    static void ShowBlocker(std::string id, std::string title, std::string message, AlertCallback onClose = {}, bool priority = false, int width = UsualWidth);
+    static void ShowBlocker(std::string id, std::string title, std::string message, AlertCallback onClose = {},
+                            bool priority = false, int width = UsualWidth);
     static void Show(AlertQueue alert, bool priority = false);
 
     /// Closes the alert of this id and drops those that are waiting. Their callbacks do not run.

@@ -58,7 +58,8 @@ void AnalyticSystem::ReportEvent(std::string_view name, std::string parameter, A
 
 void AnalyticSystem::ReportUserProperty(const AnalyticParameters& properties) {
     LogReport("User Properties", "\n" + properties.ToJson());
-    FanOut(&AnalyticPlugin::CanReportUserProperties, [&](AnalyticPlugin& plugin) { plugin.ReportUserProperty(properties); });
+    FanOut(&AnalyticPlugin::CanReportUserProperties,
+           [&](AnalyticPlugin& plugin) { plugin.ReportUserProperty(properties); });
 }
 
 void AnalyticSystem::ReportUserProperty(std::string name, AnalyticValue value) {
@@ -67,11 +68,13 @@ void AnalyticSystem::ReportUserProperty(std::string name, AnalyticValue value) {
 
 void AnalyticSystem::ReportPurchase(const std::string& itemId, const std::string& currency, int cost, int quantity) {
     LogReport("Purchase", fmt::format(" \"{}\"\ncurrency: {} cost: {} quantity: {}", itemId, currency, cost, quantity));
-    FanOut(&AnalyticPlugin::CanReportPurchases, [&](AnalyticPlugin& plugin) { plugin.ReportPurchase(itemId, currency, cost, quantity); });
+    FanOut(&AnalyticPlugin::CanReportPurchases,
+           [&](AnalyticPlugin& plugin) { plugin.ReportPurchase(itemId, currency, cost, quantity); });
 }
 
 void AnalyticSystem::ReportIAP(const PurchaseEvent& purchase, bool isSandbox) {
-    LogReport("IAP", fmt::format(" \"{}\" sandbox: {}\n{}", purchase.productId, isSandbox ? "True" : "False", purchase.transactionId));
+    LogReport("IAP", fmt::format(" \"{}\" sandbox: {}\n{}", purchase.productId, isSandbox ? "True" : "False",
+                                 purchase.transactionId));
     SalesManager::RegisterPurchase(purchase.productId);
     FanOut(&AnalyticPlugin::CanReportIAPs, [&](AnalyticPlugin& plugin) { plugin.ReportIAP(purchase, isSandbox); });
 }

@@ -39,7 +39,8 @@ AssetBundleManager::Operation AssetBundleManager::Initialize(std::function<bool(
     return operation;
 }
 
-AssetBundleManager::Operation AssetBundleManager::LoadLevelAsync(const std::string& bundle, const std::string& scene, bool isAdditive) {
+AssetBundleManager::Operation AssetBundleManager::LoadLevelAsync(const std::string& bundle, const std::string& scene,
+                                                                 bool isAdditive) {
     const Operation operation = manager->Begin(bundle, scene);
     if (!operation->IsDone()) {
         Routines::Start(*manager, manager->CoLoadLevel(operation, bundle, scene, isAdditive));
@@ -47,7 +48,8 @@ AssetBundleManager::Operation AssetBundleManager::LoadLevelAsync(const std::stri
     return operation;
 }
 
-AssetBundleManager::Operation AssetBundleManager::LoadAssetAsync(const std::string& bundle, const std::string& dataAsset) {
+AssetBundleManager::Operation AssetBundleManager::LoadAssetAsync(const std::string& bundle,
+                                                                 const std::string& dataAsset) {
     const Operation operation = manager->Begin(bundle, dataAsset);
     if (!operation->IsDone()) {
         Routines::Start(*manager, manager->CoLoadAsset(operation, bundle, dataAsset));
@@ -110,7 +112,8 @@ Routine AssetBundleManager::CoAwaitBundles(Operation operation, std::vector<std:
         const Bundle& bundle = *awaited[i].bundle;
         co_await bundle;
         if (!bundle.IsLoaded()) {
-            Fail(*operation, fmt::format("Failed downloading bundle {} from {}: {}", names[i], awaited[i].source, bundle.Error()));
+            Fail(*operation,
+                 fmt::format("Failed downloading bundle {} from {}: {}", names[i], awaited[i].source, bundle.Error()));
         }
     }
 }
@@ -138,7 +141,8 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
     if (variant == _manifest->bundles.end() || !variant->first.starts_with(stem)) {
         return name;
     }
-    Log::Warning("{}Ambigious asset bundle variant chosen because there was no matching active variant: {}", LogPrefix, variant->first);
+    Log::Warning("{}Ambigious asset bundle variant chosen because there was no matching active variant: {}", LogPrefix,
+                 variant->first);
     return variant->first;
 }
 

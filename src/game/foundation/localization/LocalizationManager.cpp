@@ -68,7 +68,8 @@ const LocalizationDictionary* LocalizationManager::FindTable(std::string_view ta
     return found == _dictionaries.end() ? nullptr : found->second.get();
 }
 
-const LocalizationDictionary::Entry* LocalizationManager::FindEntry(std::string_view key, std::string_view table) const {
+const LocalizationDictionary::Entry* LocalizationManager::FindEntry(std::string_view key,
+                                                                    std::string_view table) const {
     const LocalizationDictionary* dictionary = FindTable(table);
     return dictionary ? dictionary->Find(key) : nullptr;
 }
@@ -94,7 +95,8 @@ std::vector<std::string> LocalizationManager::GetKeys(std::string_view table) co
     return dictionary ? dictionary->Keys() : std::vector<std::string>();
 }
 
-std::optional<std::vector<std::string>> LocalizationManager::GetNarration(std::string_view prefix, std::string_view table) const {
+std::optional<std::vector<std::string>> LocalizationManager::GetNarration(std::string_view prefix,
+                                                                          std::string_view table) const {
     if (!FindTable(table)) {
         Log::Warning("Couldn't find table {}", table);
         return std::nullopt;

@@ -3,7 +3,8 @@
 #include "engine/core/Strings.h"
 #include "game/foundation/localization/LocalizationManager.h"
 
-std::string Utils::LocalizeDict(std::string_view key, std::string_view table, const std::vector<std::string>& replacements) {
+std::string Utils::LocalizeDict(std::string_view key, std::string_view table,
+                                const std::vector<std::string>& replacements) {
     const Ref<LocalizationManager> manager = LocalizationManager::Instance();
     std::string text = manager ? manager->GetLocalization(key, table) : std::string(key);
     if (text == LocalizationManager::KeyNotFound) {

@@ -21,7 +21,8 @@ void LocalizedImage::Refresh() {
     if (!image || !LocalizationManager::IsNotNull() || _entries.empty()) {
         return;
     }
-    const auto entry = std::ranges::find(_entries, LocalizationManager::Instance()->Language(), &LocalizedImageEntry::language);
+    const auto entry =
+        std::ranges::find(_entries, LocalizationManager::Instance()->Language(), &LocalizedImageEntry::language);
     image->SetSprite(entry == _entries.end() ? _entries.front().sprite : entry->sprite);
     image->SetNativeSize();
 }

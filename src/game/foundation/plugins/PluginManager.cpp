@@ -36,7 +36,9 @@ BasePlugin* PluginManager::FindPlugin(const std::type_info& type) {
 }
 
 float PluginManager::Progress() {
-    return _instance && _instance->_numPlugins > 0 ? float(_instance->_numPluginsInitted) / float(_instance->_numPlugins) : 0;
+    return _instance && _instance->_numPlugins > 0
+               ? float(_instance->_numPluginsInitted) / float(_instance->_numPlugins)
+               : 0;
 }
 
 const std::string& PluginManager::Status() {

@@ -72,7 +72,8 @@ Routine AbstractGameState::CoLoadScenes() {
     if (Scenes::Get(_mainScene)) {
         co_await CoLoadUiScenes();
     }
-    if (!Scenes::Get(_mainScene) || !std::ranges::all_of(_uiScenes, [](const auto& name) { return bool(Scenes::Get(name)); })) {
+    if (!Scenes::Get(_mainScene) ||
+        !std::ranges::all_of(_uiScenes, [](const auto& name) { return bool(Scenes::Get(name)); })) {
         ReportLoadFailure();
         co_return;
     }

@@ -21,7 +21,8 @@ void TimeManager::SetServerTime(DateTime serverUtc) {
     const DateTime deviceTime = DeviceClock::UtcNow();
     _utcOffset = serverUtc - deviceTime;
     _initialized = true;
-    Log::Info("Setting Time: Server Time: {} Device Time: {} Offset {}", serverUtc.ToString(), deviceTime.ToString(), _utcOffset.ToString());
+    Log::Info("Setting Time: Server Time: {} Device Time: {} Offset {}", serverUtc.ToString(), deviceTime.ToString(),
+              _utcOffset.ToString());
     _verifiedTime = true;
     _inputBlocker->SetActive(false);
 }
@@ -43,7 +44,8 @@ bool TimeManager::IsCurrent(DateTime start, DateTime end) const {
 std::string TimeManager::FormatTime(TimeSpan span) {
     const auto twoDigits = [](int number) { return Format("{0:00}", number); };
     if (span.Days() >= 1) {
-        return Format(Utils::Localize("FormatTime_DHM"), span.Days(), twoDigits(span.Hours()), twoDigits(span.Minutes()));
+        return Format(Utils::Localize("FormatTime_DHM"), span.Days(), twoDigits(span.Hours()),
+                      twoDigits(span.Minutes()));
     }
     if (span.Hours() >= 1) {
         return Format(Utils::Localize("FormatTime_HM"), span.Hours(), twoDigits(span.Minutes()));
