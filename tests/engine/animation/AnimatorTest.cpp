@@ -129,6 +129,7 @@ TEST_F(Animators, FaultsNameTheirFileAndLine) {
         {R"(<Track field="scale" keys="0 Wobbly: 1"/>)", "scale: expected a value of Ease"},
         {R"(<Track field="scale" keys="1: 1; 0: 2"/>)", "a track needs keys, in order of time"},
         {R"(<Track path="Wick" field="scale" keys="0: 1"/>)", "\"X\" has no Object at \"Wick\""},
+        {R"(<Event time="0" call="Whistle"/>)", "no component has the handler Whistle"},
         {R"(<Transition to="Nowhere"/>)", "there is no state"},
         {R"(<Transition to="A" when="Rainy"/>)", "\"Rainy\" fits no parameter"},
     };

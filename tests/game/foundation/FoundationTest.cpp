@@ -19,7 +19,7 @@ REGISTER_COMPONENT(BareTitle);
 
 void FoundationTest::SetUp() {
     EngineTest::SetUp();
-    AddFile("scenes/MainMenu.xml", R"(<Scene><Object name="Title"><BareTitle/></Object></Scene>)");
+    AddFile("scenes/MainMenu.xml", R"(<Scene><Object name="BareTitle"><BareTitle/></Object></Scene>)");
     for (const char* scene : {"Garden", "GardenHud", "Kitchen"}) {
         AddFile(fmt::format("scenes/{}.xml", scene), "<Scene/>");
     }
@@ -39,7 +39,7 @@ void FoundationTest::Boot(std::string_view plugins) {
 }
 
 void FoundationTest::AwaitTitle() {
-    ASSERT_TRUE(StepUntil([] { return Scenes::Find("Title") && !Scenes::Find("Splash"); }));
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("BareTitle") && !Scenes::Find("Splash"); }));
     Step(2);
 }
 

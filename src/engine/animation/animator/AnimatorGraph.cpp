@@ -96,6 +96,9 @@ private:
 
     static AnimatorGraph::ClipEvent ReadEvent(const XmlNode& element) {
         element.AllowOnly({"time", "call", "argument"});
+        if (!TypeInfo::AnyHasHandler(element.Get("call"))) {
+            element.Fail(fmt::format("no component has the handler {}", element.Get("call")));
+        }
         return {element.Get<float>("time"), element.Get("call"), element.Get<std::string>("argument", "")};
     }
 
