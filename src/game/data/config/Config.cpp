@@ -37,11 +37,11 @@ const House* Config::GetHouse(int houseNum) const {
     return FindHouse(*this, &House::HouseNum, houseNum);
 }
 
-Sublevel* Config::EditSublevel(int houseNum, int restaurantNum, int levelNum, int sublevelNum) {
-    const House* house = GetHouse(houseNum);
-    const Restaurant* restaurant = house ? house->GetRestaurant(restaurantNum) : nullptr;
-    const Level* level = restaurant ? restaurant->GetLevel(levelNum) : nullptr;
-    return level ? const_cast<Sublevel*>(level->GetSublevel(sublevelNum)) : nullptr;
+Sublevel* Config::EditSublevel(const Utilities::LevelInfo& address) {
+    const House* house = GetHouse(address.House);
+    const Restaurant* restaurant = house ? house->GetRestaurant(address.Restaurant) : nullptr;
+    const Level* level = restaurant ? restaurant->GetLevel(address.Level) : nullptr;
+    return level ? const_cast<Sublevel*>(level->GetSublevel(address.Sublevel)) : nullptr;
 }
 
 void Config::ParseLevelsCSV(std::string_view csv) {
@@ -109,8 +109,12 @@ std::optional<std::string> Config::TryGetPlayFabTitleData(const std::string& key
     return found == _playfabTitleData.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::string Config::PreRollItemId() {
-    return _preRollItemId->value_or(Settings::Current().appId + ".premium1");
+void Config::AddSwrveResourceListener(Callback<const EngagementResources&> listener) {
+    _swrveResourceListeners.push_back(std::move(listener));
+}
+
+std::string Config::DefaultPreRollItemId() {
+    return Settings::Current().appId + ".premium1";
 }
 
 } // namespace GameConfig

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Statics.h"
+#include "game/data/config/LevelInfo.h"
 #include "game/data/config/records/AdPlacement.h"
 #include "game/data/config/records/Features.h"
 #include "game/data/config/records/General.h"
@@ -11,6 +13,8 @@
 
 #include <map>
 #include <memory>
+
+struct EngagementResources;
 
 namespace GameConfig {
 
@@ -31,7 +35,7 @@ public:
     const House* GetHouse(std::string_view name) const;
     const House* GetHouse(int houseNum) const;
     /// For the tables that patch levels.
-    Sublevel* EditSublevel(int houseNum, int restaurantNum, int levelNum, int sublevelNum);
+    Sublevel* EditSublevel(const Utilities::LevelInfo& address);
 
     /// Appends the first column of every row but the header to the level list.
     void ParseLevelsCSV(std::string_view csv);
@@ -68,6 +72,11 @@ public:
     void SetGameDataFromServer(TitleData data);
     std::optional<std::string> TryGetPlayFabTitleData(const std::string& key) const;
 
+    /// Takes each arrival of the engagement service's resources, and with the first one starts the downloads of the
+    /// difficulty and spicy tables. Throws at a malformed value; what was taken before it stays.
+    void ApplySwrveResources(const EngagementResources& resources);
+    void AddSwrveResourceListener(Callback<const EngagementResources&> listener);
+
     // The switches that resources set. They outlast a game reset.
     static bool InterstitialPostWinEnabled() { return *_interstitialPostWinEnabled; }
     static bool OfferwallEnabled() { return *_offerwallEnabled; }
@@ -76,7 +85,7 @@ public:
     static const PiggyBankConfig& GetPiggyBankConfig() { return *_piggyBankConfig; }
     static const SpicyConfig& GetSpicyConfig() { return *_spicyConfig; }
     /// The store item that the ad before the game offers.
-    static std::string PreRollItemId();
+    static std::string PreRollItemId() { return _preRollItemId->value_or(DefaultPreRollItemId()); }
 
     /// In hours.
     static inline UntilQuit<int> DailyRewardTime{24};
@@ -119,6 +128,13 @@ public:
     AdExperienceConfig AdExperience;
 
 private:
+    void ApplyRestaurantResources(const EngagementResources& resources, House& house);
+    void ApplyTuningResources(const EngagementResources& resources);
+    static void ApplyStoreResources(const EngagementResources& resources);
+    static void ApplyFeatureResources(const EngagementResources& resources);
+    void ApplyAdResources(const EngagementResources& resources);
+    static std::string DefaultPreRollItemId();
+
     static inline UntilQuit<bool> _interstitialPostWinEnabled{false};
     static inline UntilQuit<bool> _offerwallEnabled{false};
     static inline UntilQuit<bool> _useWorldMap{false};
@@ -131,6 +147,9 @@ private:
     int _versionBundle = 0;
     std::map<std::string, std::string> _variants;
     TitleData _playfabTitleData;
+    std::vector<Callback<const EngagementResources&>> _swrveResourceListeners;
+    bool _didSetupTables = false;
+    bool _didSetupFromLatestResources = false;
 };
 
 } // namespace GameConfig

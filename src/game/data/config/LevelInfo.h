@@ -4,13 +4,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GameConfig {
+class Config;
 struct House;
 struct Restaurant;
 struct Level;
 struct Sublevel;
 } // namespace GameConfig
+
+namespace PlayerData {
+struct HouseData;
+struct RestaurantData;
+} // namespace PlayerData
 
 namespace Utilities {
 
@@ -19,6 +26,8 @@ namespace Utilities {
 struct LevelInfo {
     /// None unless the text has four parts. Throws `FormatError` for a part that is not a whole number.
     static std::optional<LevelInfo> Parse(std::string_view info);
+    /// Every sublevel of the ordinary houses, in play order.
+    static std::vector<LevelInfo> All(const GameConfig::Config& config);
     /// The first sublevel of the level that the player knows by this number.
     static std::optional<LevelInfo> FromDisplayNumber(int houseNum, int displayNumber);
     /// How many levels `current` lies after `start`; none when it lies before it or nowhere.
@@ -33,6 +42,9 @@ struct LevelInfo {
     const GameConfig::Restaurant* ConfigRestaurant() const;
     const GameConfig::Level* ConfigLevel() const;
     const GameConfig::Sublevel* ConfigSubLevel() const;
+    /// The records of the player's save; null without a save.
+    PlayerData::HouseData* ProfileHouse() const;
+    PlayerData::RestaurantData* ProfileRestaurant() const;
 
     /// So many levels on, but at least one; none past the last house. When the last step leaves a restaurant, the
     /// answer is the position just past that restaurant's end.

@@ -2,9 +2,14 @@
 
 #include "game/foundation/analytics/AnalyticParameters.h"
 
+struct EngagementResource;
+
 /// The timed sales. None is defined, so no event triggers one and no purchase counts toward one.
 class SalesManager {
 public:
+    static void SetTitleData(const std::string& /*saleData*/, const std::string& /*triggerData*/) {}
+    static void LoadForcedSwrveSale(const EngagementResource& /*resource*/) {}
+    static void SetSalesGroup(const std::string& /*groupId*/) {}
     static void HandleAnalyticEvent(const std::string& /*name*/, const AnalyticParameters& /*parameters*/) {}
     static void RegisterPurchase(const std::string& /*productId*/) {}
 };

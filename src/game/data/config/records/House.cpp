@@ -1,6 +1,16 @@
 #include "game/data/config/records/House.h"
 
+#include <stdexcept>
+
 namespace GameConfig {
+
+PlayerData::PetInteractionData::InteractionType PetInteraction::GetInteractionType() const {
+    using enum PlayerData::PetInteractionData::InteractionType;
+    if (Type != "basic" && Type != "training") {
+        throw std::runtime_error("Invalid type");
+    }
+    return Type == "basic" ? Basic : Training;
+}
 
 const Renovation* House::GetRenovation(std::string_view name) const {
     return FindBy(Renovations, &Renovation::Name, name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/config/records/Restaurant.h"
+#include "game/data/save/PetInteractionData.h"
 
 #include <optional>
 
@@ -19,6 +20,9 @@ struct PetInteractionConfig {
 };
 
 struct PetInteraction {
+    /// Throws for a `Type` that is neither of the two.
+    PlayerData::PetInteractionData::InteractionType GetInteractionType() const;
+
     /// "basic" or "training".
     std::string Type;
     std::string Label;
