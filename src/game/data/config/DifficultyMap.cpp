@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
-#include "game/restaurant/RestaurantLevelRunner.h"
+#include "game/restaurant/level/OrderQueue.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ int Padding(int min, int max) {
 int CountOrdersFor(int dishes, Range density) {
     int orders = 0;
     for (; dishes > 0; ++orders) {
-        dishes -= RestaurantLevelRunner::GetNumDishes(density.min, density.max);
+        dishes -= OrderQueue::GetNumDishes(density.min, density.max);
     }
     return orders;
 }

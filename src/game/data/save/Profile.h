@@ -25,6 +25,8 @@ public:
     int LevelIndex() const { return _levelIndex; }
     int MaxLevelBeat() const { return _maxLevelBeat; }
     int MaxHouseUnlocked() const { return _maxHouseUnlocked; }
+    int DaysActive() const { return _daysActive; }
+    int PremiumMoney() const { return _premiumMoney; }
     DateTime FirstLaunch() const { return _firstLaunch; }
     /// The ids of the products that were bought with real money.
     const std::vector<std::string>& IapsLifetime() const { return _iapsLifetime; }
@@ -49,6 +51,8 @@ private:
     int _levelIndex = 0;
     int _maxLevelBeat = -1;
     int _maxHouseUnlocked = 0;
+    int _daysActive = 0;
+    int _premiumMoney = 0;
     DateTime _firstLaunch;
     std::vector<std::string> _iapsLifetime;
     std::vector<std::string> _completedSeasonalEvents;

@@ -52,6 +52,7 @@ void AbstractGameState::SetMainScene(std::string scene) {
 
 void AbstractGameState::EnterState(GameStateManager& manager) {
     _caller = manager;
+    ChooseScene();
     _loading = manager.StartRoutine(CoLoadScenes());
 }
 

@@ -39,7 +39,9 @@ public:
     Event<> AllScenesLoadedEvent;
 
 protected:
-    /// For states that choose their scene as they are entered. The bundle is named after it, in lower case.
+    /// Runs as the state is entered, for those whose scene or bundle is not simply the one in their asset.
+    virtual void ChooseScene() {}
+    /// The bundle is named after the scene, in lower case.
     void SetMainScene(std::string scene);
     void SetAssetBundleName(std::string name) { _assetBundleName = std::move(name); }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/foundation/states/AbstractGameState.h"
+
+/// The scene of the debug tools.
+class TestState final : public GameState::AbstractGameState {};

@@ -1,0 +1,5 @@
+#include "game/foundation/states/VideoPlayerIntroState.h"
+
+#include "engine/scene/Schema.h"
+
+REGISTER_DATA_ASSET(VideoPlayerIntroState);

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class BoostType { Unknown, BurnProofer, InstaCook, PriceDoubler, TimeFreeze, Popsicle, IceCream };
