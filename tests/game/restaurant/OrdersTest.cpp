@@ -17,7 +17,8 @@ protected:
             return GameConfig::Food{.Name = name, .Kit = kit, .Levels = {{gold}, {gold * 2}}};
         };
         kitchen.Kits = {{"Late", 12}};
-        kitchen.Foods = {food("Bun", 2), food("Patty", 5), food("Leaf", 1), food("Cheese", 3, "Late"), food("Juice", 4)};
+        kitchen.Foods = {food("Bun", 2), food("Patty", 5), food("Leaf", 1), food("Cheese", 3, "Late"),
+                         food("Juice", 4)};
         kitchen.Foods.back().InOrder = true;
         kitchen.Dishes = {{.Name = "Burger", .Layer = {.Food = "Bun", .Layers = {{"Patty"}, {"Leaf"}, {"Cheese"}}}}};
         kitchen.Aliases = {{.Name = "Plain", .Foods = {{"Bun"}, {"Patty"}}},
@@ -26,7 +27,9 @@ protected:
     }
 
     OrderInfoRepo Repo(int lastLevelUnlocked = 10) const {
-        return {kitchen, {lastLevelUnlocked, [this](const std::string& food) { return levels.contains(food) ? levels.at(food) : 0; }}};
+        return {kitchen, {lastLevelUnlocked, [this](const std::string& food) {
+                              return levels.contains(food) ? levels.at(food) : 0;
+                          }}};
     }
 
     std::vector<std::size_t> OrderSizes(const GameConfig::Sublevel& sublevel) const {

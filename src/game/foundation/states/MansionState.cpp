@@ -1,9 +1,9 @@
 #include "game/foundation/states/MansionState.h"
 
 #include "engine/scene/Schema.h"
-#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/MapState.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 
 REGISTER_DATA_ASSET(MansionState);
 

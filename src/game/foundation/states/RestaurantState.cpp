@@ -1,9 +1,9 @@
 #include "game/foundation/states/RestaurantState.h"
 
 #include "engine/scene/Schema.h"
-#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/restaurant/level/RestaurantEvents.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/PauseMenu.h"
 
 REGISTER_DATA_ASSET(RestaurantState);

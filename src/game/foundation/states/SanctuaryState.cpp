@@ -1,9 +1,9 @@
 #include "game/foundation/states/SanctuaryState.h"
 
 #include "engine/scene/Schema.h"
-#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 
 REGISTER_DATA_ASSET(SanctuaryState);
 
@@ -35,7 +35,9 @@ void SanctuaryState::ChooseScene() {
 }
 
 int SanctuaryState::IndexOfHabitat(std::string_view habitat) const {
-    const auto holds = [habitat](const SanctuaryStateEntry& entry) { return std::ranges::count(entry.HabitatsInSanctuary, habitat) > 0; };
+    const auto holds = [habitat](const SanctuaryStateEntry& entry) {
+        return std::ranges::count(entry.HabitatsInSanctuary, habitat) > 0;
+    };
     return static_cast<int>(std::ranges::find_if(_sanctuaryEntries, holds) - _sanctuaryEntries.begin());
 }
 
@@ -60,6 +62,7 @@ std::string SanctuaryState::GetSanctuarySceneForHabitat(std::string_view habitat
 
 int SanctuaryState::GetNumUnlockedSanctuaries() const {
     const GameConfig::Config* config = ConfigPlugin::Current();
-    const GameConfig::House* house = config ? config->GetHouse(PlayerData::Profile::Instance()->MaxHouseUnlocked()) : nullptr;
+    const GameConfig::House* house =
+        config ? config->GetHouse(PlayerData::Profile::Instance()->MaxHouseUnlocked()) : nullptr;
     return house ? std::min(IndexOfHabitat(house->Name) + 1, static_cast<int>(_sanctuaryEntries.size())) : 1;
 }

@@ -1,7 +1,7 @@
 #include "game/foundation/states/UpgradesState.h"
 
-#include "engine/scene/Schema.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Schema.h"
 #include "game/data/config/Config.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"

@@ -12,7 +12,8 @@ const T& AnyOf(const std::vector<T>& list) {
 
 } // namespace
 
-OrderInfoRepo::OrderInfoRepo(const GameConfig::Restaurant& config, const Progress& progress) : _funPercent(config.FunDishes) {
+OrderInfoRepo::OrderInfoRepo(const GameConfig::Restaurant& config, const Progress& progress)
+    : _funPercent(config.FunDishes) {
     for (const GameConfig::Alias& alias : config.Aliases) {
         AddAlias(alias, config, progress);
     }
@@ -24,7 +25,8 @@ OrderInfoRepo::OrderInfoRepo(const GameConfig::Restaurant& config, const Progres
     }
 }
 
-std::optional<OrderInfoRepo::FoodInfo> OrderInfoRepo::GetFoodInfo(const std::string& food, const GameConfig::Restaurant& config, const Progress& progress) {
+std::optional<OrderInfoRepo::FoodInfo>
+OrderInfoRepo::GetFoodInfo(const std::string& food, const GameConfig::Restaurant& config, const Progress& progress) {
     std::vector<const GameConfig::Food*> baseFoods;
     config.GetBaseFoods(food, baseFoods);
     if (baseFoods.empty()) {
@@ -41,7 +43,8 @@ std::optional<OrderInfoRepo::FoodInfo> OrderInfoRepo::GetFoodInfo(const std::str
     return info;
 }
 
-void OrderInfoRepo::AddAlias(const GameConfig::Alias& alias, const GameConfig::Restaurant& config, const Progress& progress) {
+void OrderInfoRepo::AddAlias(const GameConfig::Alias& alias, const GameConfig::Restaurant& config,
+                             const Progress& progress) {
     DishInfo dish{DishInfo::DishCategory::Alias, alias.Name};
     bool isFun = false;
     for (const GameConfig::Alias::AliasFood& food : alias.Foods) {
@@ -53,7 +56,8 @@ void OrderInfoRepo::AddAlias(const GameConfig::Alias& alias, const GameConfig::R
             dish.Gold += info->CoinValue;
             ++dish.NumIngredientsWorthGold;
         }
-        isFun |= std::ranges::any_of(config.Dishes, [&](const auto& each) { return each.Fun && each.IsFoodInDish(food.Name); });
+        isFun |= std::ranges::any_of(config.Dishes,
+                                     [&](const auto& each) { return each.Fun && each.IsFoodInDish(food.Name); });
     }
     if (const GameConfig::Dish* made = config.GetDishForAlias(alias)) {
         Add(std::move(dish), made->Name, isFun);
@@ -69,7 +73,8 @@ void OrderInfoRepo::Add(DishInfo dish, const std::string& kind, bool isFun) {
 const DishInfo* OrderInfoRepo::GetPossibleDishInfo(std::string_view name) const {
     for (const std::vector<Kind>* kinds : {&_kinds, &_funKinds}) {
         for (const Kind& kind : *kinds) {
-            if (const auto found = std::ranges::find(kind.variants, name, &DishInfo::Name); found != kind.variants.end()) {
+            if (const auto found = std::ranges::find(kind.variants, name, &DishInfo::Name);
+                found != kind.variants.end()) {
                 return &*found;
             }
         }

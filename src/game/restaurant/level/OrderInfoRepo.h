@@ -42,7 +42,8 @@ private:
         std::vector<DishInfo> variants;
     };
 
-    static std::optional<FoodInfo> GetFoodInfo(const std::string& food, const GameConfig::Restaurant& config, const Progress& progress);
+    static std::optional<FoodInfo> GetFoodInfo(const std::string& food, const GameConfig::Restaurant& config,
+                                               const Progress& progress);
     void AddAlias(const GameConfig::Alias& alias, const GameConfig::Restaurant& config, const Progress& progress);
     void Add(DishInfo dish, const std::string& kind, bool isFun);
     bool OffersFun() const { return _funPercent > 0 && !_funKinds.empty(); }

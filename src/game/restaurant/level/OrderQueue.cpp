@@ -13,9 +13,12 @@ int Padding(int min, int max) {
 
 } // namespace
 
-OrderQueue::OrderQueue(OrderInfoRepo repo, const GameConfig::Sublevel& sublevel, const GameConfig::GeneralConfig& general)
-    : _repo(std::move(repo)), _density(LevelPacing(sublevel, general).density),
-      _canGenerate(!_repo.GetRandomlyOrderedDishes().empty()), _isEndless(sublevel.Timer != 0) {
+OrderQueue::OrderQueue(OrderInfoRepo repo, const GameConfig::Sublevel& sublevel,
+                       const GameConfig::GeneralConfig& general)
+    : _repo(std::move(repo)),
+      _density(LevelPacing(sublevel, general).density),
+      _canGenerate(!_repo.GetRandomlyOrderedDishes().empty()),
+      _isEndless(sublevel.Timer != 0) {
     if (!_canGenerate) {
         Log::Error("The level has no dish that can be ordered");
     }

@@ -43,7 +43,8 @@ void Report(std::string_view name, const AnalyticParameters& parameters) {
 } // namespace
 
 std::string_view RestaurantEventReporter::GetBoostName(BoostType boost) {
-    const bool isNamed = boost == BoostType::BurnProofer || boost == BoostType::InstaCook || boost == BoostType::PriceDoubler;
+    const bool isNamed =
+        boost == BoostType::BurnProofer || boost == BoostType::InstaCook || boost == BoostType::PriceDoubler;
     return EnumName(isNamed ? boost : BoostType::Unknown);
 }
 
@@ -57,9 +58,13 @@ void RestaurantEventReporter::LevelStarted() const {
         Report(Format("LEVEL.HOUSE_STARTED_{0}", level.House), {DaysActive()});
     }
     if (const GameConfig::Sublevel* sublevel = level.ConfigSubLevel()) {
-        Report("LEVEL.STARTED", {Level(), {"targetType", sublevel->Target.Type}, {"targetCount", Text(sublevel->Target.Count)},
-                                 {"timer", Text(sublevel->Timer)}, {"difficultyOverride", Player().DifficultyOverride()},
-                                 MaxLevelBeat(), DaysActive()});
+        Report("LEVEL.STARTED", {Level(),
+                                 {"targetType", sublevel->Target.Type},
+                                 {"targetCount", Text(sublevel->Target.Count)},
+                                 {"timer", Text(sublevel->Timer)},
+                                 {"difficultyOverride", Player().DifficultyOverride()},
+                                 MaxLevelBeat(),
+                                 DaysActive()});
     }
 }
 
@@ -68,40 +73,56 @@ void RestaurantEventReporter::LevelQuit() const {
 }
 
 void RestaurantEventReporter::LevelShowFailReason(LevelFailType reason, int progress) const {
-    Report("LEVEL.SHOWFAILREASON", {Level(), {"reason", Text(reason)}, MaxLevelBeat(), DaysActive(), {"progress", Text(progress)}});
+    Report("LEVEL.SHOWFAILREASON",
+           {Level(), {"reason", Text(reason)}, MaxLevelBeat(), DaysActive(), {"progress", Text(progress)}});
 }
 
 void RestaurantEventReporter::LevelFailed(LevelFailType reason, int progress) const {
-    Report("LEVEL.FAILED", {Level(), {"reason", Text(reason)}, HatBalance(), MaxLevelBeat(), DaysActive(), {"progress", Text(progress)}});
+    Report(
+        "LEVEL.FAILED",
+        {Level(), {"reason", Text(reason)}, HatBalance(), MaxLevelBeat(), DaysActive(), {"progress", Text(progress)}});
 }
 
 void RestaurantEventReporter::LevelExtended(const std::string& itemId, bool alreadyOwned) const {
-    Report("LEVEL.EXTENDED", {Level(), {"itemId", itemId}, {"alreadyOwned", Text(alreadyOwned)}, MaxLevelBeat(), DaysActive()});
+    Report("LEVEL.EXTENDED",
+           {Level(), {"itemId", itemId}, {"alreadyOwned", Text(alreadyOwned)}, MaxLevelBeat(), DaysActive()});
 }
 
 void RestaurantEventReporter::LevelWon(int livesUsed, bool rewardDoubled, int progress) const {
-    Report("LEVEL.WON", {{"hats", Text(_round.PremiumMoneyAward)}, {"coins", Text(_round.CurrencyAward)},
-                         {"livesUsed", Text(livesUsed)}, {"level", _round.LevelIndex}, MaxLevelBeat(), DaysActive(),
+    Report("LEVEL.WON", {{"hats", Text(_round.PremiumMoneyAward)},
+                         {"coins", Text(_round.CurrencyAward)},
+                         {"livesUsed", Text(livesUsed)},
+                         {"level", _round.LevelIndex},
+                         MaxLevelBeat(),
+                         DaysActive(),
                          {"coinBalance", Text(_round.CurrencyBalanceAfterRound)},
                          {"hatBalance", Text(_round.PremiumMoneyBalanceAfterRound)},
-                         {"rewardDoubled", Text(rewardDoubled)}, {"progress", Text(progress)}});
+                         {"rewardDoubled", Text(rewardDoubled)},
+                         {"progress", Text(progress)}});
     if (_round.HouseNumber == 0) {
         ReportMilestone(livesUsed, rewardDoubled, progress);
     }
 }
 
 void RestaurantEventReporter::ReportMilestone(int livesUsed, bool rewardDoubled, int progress) const {
-    const int number = ConfigPlugin::Current()->Houses.at(0).GetHouseLevelNum(_round.RestaurantNumber, _round.LevelNum) + 1;
+    const int number =
+        ConfigPlugin::Current()->Houses.at(0).GetHouseLevelNum(_round.RestaurantNumber, _round.LevelNum) + 1;
     if (std::ranges::count(Milestones, number) > 0) {
-        FirebasePlugin::LogEvent(Format("Level{0}", number),
-                                 {{"hats", _round.PremiumMoneyAward}, {"coins", _round.CurrencyAward}, {"livesUsed", livesUsed},
-                                  MaxLevelBeat(), {"daysActive", Player().DaysActive()}, {"coinBalance", _round.CurrencyBalanceAfterRound},
-                                  {"hatBalance", _round.PremiumMoneyBalanceAfterRound}, {"rewardDoubled", Text(rewardDoubled)}, {"progress", progress}});
+        FirebasePlugin::LogEvent(Format("Level{0}", number), {{"hats", _round.PremiumMoneyAward},
+                                                              {"coins", _round.CurrencyAward},
+                                                              {"livesUsed", livesUsed},
+                                                              MaxLevelBeat(),
+                                                              {"daysActive", Player().DaysActive()},
+                                                              {"coinBalance", _round.CurrencyBalanceAfterRound},
+                                                              {"hatBalance", _round.PremiumMoneyBalanceAfterRound},
+                                                              {"rewardDoubled", Text(rewardDoubled)},
+                                                              {"progress", progress}});
     }
 }
 
 void RestaurantEventReporter::BoostAdded(BoostType boost, bool fromPause) const {
-    Report("LEVEL.BOOST_ADDED", {{"type", GetBoostName(boost)}, {"fromPause", Text(fromPause)}, Level(), MaxLevelBeat(), DaysActive()});
+    Report("LEVEL.BOOST_ADDED",
+           {{"type", GetBoostName(boost)}, {"fromPause", Text(fromPause)}, Level(), MaxLevelBeat(), DaysActive()});
 }
 
 void RestaurantEventReporter::UsedIceCream(int usages) const {

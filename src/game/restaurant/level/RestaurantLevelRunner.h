@@ -47,7 +47,9 @@ public:
     int PopsicleTimeRemaining() const { return _treats.PopsicleTimeRemaining(); }
 
     const DishInfo* GetRandomDishInfo() const { return _orders.Repo().GetRandomDishInfo(); }
-    const DishInfo* GetPossibleDishInfo(std::string_view name) const { return _orders.Repo().GetPossibleDishInfo(name); }
+    const DishInfo* GetPossibleDishInfo(std::string_view name) const {
+        return _orders.Repo().GetPossibleDishInfo(name);
+    }
 
     Event<> LevelCompleteEvent;
     Event<LevelFailType> LevelFailedEvent;
