@@ -22,8 +22,11 @@ Settings ReadSettings(const ApplicationOptions& options) {
 Application::Application(const ApplicationOptions& options) {
     // What the user may have got wrong is looked at before a window opens.
     Settings settings = ReadSettings(options);
+    std::unique_ptr<AccountDatabase> accounts;
     if (const std::optional<UserFolders>& folders = options.engine.platform.folders) {
         folders->CheckWritable();
+        // A second copy of the game stops here, before it has touched the first one's log or preferences.
+        accounts = std::make_unique<AccountDatabase>(folders->data);
         if (options.writesLog) {
             _logOutput.emplace(folders->logs);
         }
@@ -35,6 +38,11 @@ Application::Application(const ApplicationOptions& options) {
     for (const std::filesystem::path& folder : options.contentFolders) {
         Files::Mount(std::make_shared<FolderSource>(folder));
     }
+
+    _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
+    BackEnd::Use(*_backEnd);
+    EngagementService::Use(_engagement);
+
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);
     } else if (Scenes::Exists(FirstScene)) {

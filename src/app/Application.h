@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/LogOutput.h"
+#include "providers/backend/local/LocalBackEnd.h"
+#include "providers/engagement/local/LocalEngagementService.h"
 
 #include <optional>
 
@@ -21,14 +23,19 @@ struct ApplicationOptions {
 /// making another after it has gone is a relaunch.
 class Application {
 public:
-    /// Throws, with one line for the user, when the settings, the data folder or the first scene will not do.
+    /// Throws, with one line for the user, when the settings, the data folder, the saved game or the first scene will
+    /// not do.
     explicit Application(const ApplicationOptions& options);
 
     /// `Run` it, or `Step` it frame by frame.
     Engine& GetEngine() { return *_engine; }
+    LocalBackEnd& GetBackEnd() { return *_backEnd; }
+    LocalEngagementService& GetEngagement() { return _engagement; }
 
 private:
     std::optional<LogOutput> _logOutput;
+    std::optional<LocalBackEnd> _backEnd;
+    LocalEngagementService _engagement;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };

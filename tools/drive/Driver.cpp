@@ -46,6 +46,11 @@ void Driver::Relaunch() {
     Launch();
 }
 
+Application& Driver::GetApplication() {
+    RequireRunning();
+    return *_application;
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         RequireRunning();

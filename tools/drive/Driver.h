@@ -40,6 +40,8 @@ public:
     /// Quits and launches again, with the same files and with the clock where it stood.
     void Relaunch();
     bool IsRunning() const { return _application.has_value(); }
+    /// Of the present launch, for its providers.
+    Application& GetApplication();
 
     void Step(int frames = 1);
     void Wait(float seconds);

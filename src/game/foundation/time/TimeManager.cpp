@@ -5,7 +5,9 @@
 #include "engine/scene/Schema.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
+#include "game/services/backend/PlayFabPlugin.h"
 
 using GameState::GameStateManager;
 
@@ -71,6 +73,10 @@ void TimeManager::OnFocus(bool focused) {
 
 void TimeManager::VerifyTime() {
     ++_numberOfAttempts;
+    if (const Ref<PlayFabPlugin> backEnd = PluginManager::GetPlugin<PlayFabPlugin>()) {
+        backEnd->VerifyServerTime({this, [this](const TimeResult& result) { SetServerTime(result.Time); }},
+                                  {this, [this](const BackEndError& error) { HandleVerifyFailed(error.message); }});
+    }
 }
 
 void TimeManager::HandleVerifyFailed(const std::string& message) {

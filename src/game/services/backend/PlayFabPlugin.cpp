@@ -1,0 +1,164 @@
+#include "game/services/backend/PlayFabPlugin.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Schema.h"
+#include "game/foundation/alerts/AlertPop.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/localization/Localize.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/states/GameStateManager.h"
+#include "providers/settings/Settings.h"
+
+using GameState::GameStateManager;
+
+REGISTER_COMPONENT(PlayFabPlugin);
+
+namespace {
+
+/// Enough to tell whether the account has been set up, and which logins lead to it.
+InfoRequest LoginInfo() {
+    return {.GetUserAccountInfo = true, .GetUserData = true, .UserDataKeys = std::vector<std::string>{"firstLaunch"}};
+}
+
+} // namespace
+
+void PlayFabPlugin::Init() {
+    _deviceId = Device::UniqueId();
+    _client.SetTitleId(Settings::Current().backEndTitleId);
+    InitialLoginWithDeviceId();
+}
+
+PlayFabPlugin::Credential PlayFabPlugin::DeviceCredential() const {
+    return {"LoginWithCustomID", {.CustomId = _deviceId}};
+}
+
+PlayFabPlugin::Credential PlayFabPlugin::PresentCredential() const {
+    if (const Ref<FacebookPlugin> facebook = PluginManager::GetPlugin<FacebookPlugin>();
+        facebook && facebook->IsLoggedIn()) {
+        return {"LoginWithFacebook", {.AccessToken = facebook->AccessToken()}};
+    }
+    return DeviceCredential();
+}
+
+void PlayFabPlugin::SendLogin(const Credential& credential, Callback<const LoginResult&> onSuccess,
+                              BackEndClient::ErrorCallback onFailure) {
+    const auto succeed = [this, onSuccess](const LoginResult& login) {
+        _loginInProgress = false;
+        // Before the caller can send anything newer, or replace the save that these requests are about.
+        if (IsPlayerOfSave(login.PlayFabId)) {
+            RunReloginActions();
+        }
+        onSuccess(login);
+    };
+    const auto fail = [this, onFailure](const BackEndError& error) {
+        _loginInProgress = false;
+        onFailure(error);
+    };
+    _loginInProgress = true;
+    _client.LogIn(credential.call, credential.request, {this, succeed}, {this, fail});
+}
+
+void PlayFabPlugin::InitialLoginWithDeviceId() {
+    InitialLoginWithDeviceId(false, {this, [this] { ShowLoginOptionsEvent.Raise(); }});
+}
+
+void PlayFabPlugin::InitialLoginWithDeviceId(bool forceCreateAccount, Callback<bool> onAnswer) {
+    InitialLogin(DeviceCredential(), forceCreateAccount, std::move(onAnswer));
+}
+
+void PlayFabPlugin::InitialLoginWithFacebookAccessToken(std::string facebookAccessToken, bool forceCreateAccount,
+                                                        Callback<bool> onAnswer) {
+    InitialLogin({"LoginWithFacebook", {.AccessToken = std::move(facebookAccessToken)}}, forceCreateAccount,
+                 std::move(onAnswer));
+}
+
+void PlayFabPlugin::InitialLoginWithAppleIdentityToken(std::string identityToken, bool forceCreateAccount,
+                                                       Callback<bool> onAnswer) {
+    InitialLogin({"LoginWithApple", {.IdentityToken = std::move(identityToken)}}, forceCreateAccount,
+                 std::move(onAnswer));
+}
+
+void PlayFabPlugin::InitialLogin(Credential credential, bool createAccount, Callback<bool> onAnswer) {
+    credential.request.CreateAccount = createAccount;
+    credential.request.InfoRequestParameters = LoginInfo();
+    const auto store = [this, onAnswer](const LoginResult& login) {
+        _initialLoginResult = login;
+        onAnswer(true);
+    };
+    SendLogin(credential, {this, store}, {this, [onAnswer] { onAnswer(false); }});
+}
+
+void PlayFabPlugin::Login() {
+    if (_initialLoginResult) {
+        CreateProfile(*_initialLoginResult);
+        return;
+    }
+    Credential credential = PresentCredential();
+    credential.request.CreateAccount = true;
+    credential.request.InfoRequestParameters = LoginInfo();
+    const auto load = [this](const LoginResult& login) {
+        Log::Info("Playfab succesfully logged in: {}", login.PlayFabId);
+        CreateProfile(login);
+    };
+    SendLogin(credential, {this, load}, {this, &PlayFabPlugin::FailStartUp});
+}
+
+void PlayFabPlugin::HandleLoginWithFacebookButton(Callback<FacebookPlugin::LoginHandlerResult> onResult) {
+    if (!PluginManager::GetPlugin<FacebookPlugin>()) {
+        Log::Error("No FacebookPlugin, cannot login");
+    }
+    onResult(FacebookPlugin::LoginHandlerResult::Failure);
+}
+
+void PlayFabPlugin::HandleLoginWithAppleButton(Callback<AppleSignInPlugin::LoginHandlerResult> onResult) {
+    if (!PluginManager::GetPlugin<AppleSignInPlugin>()) {
+        Log::Error("No AppleSignInPlugin, cannot login");
+    }
+    onResult(AppleSignInPlugin::LoginHandlerResult::Failure);
+}
+
+void PlayFabPlugin::EnsureLoggedIn(std::function<void()> action) {
+    if (IsLoggedIn()) {
+        action();
+        return;
+    }
+    _reloginActions.push_back(std::move(action));
+    if (_loginInProgress) {
+        return;
+    }
+    Log::Info("Player was logged out... logging back in...");
+    const auto resume = [this](const LoginResult& login) {
+        Log::Info("Playfab succesfully logged back in: {}", login.PlayFabId);
+        RunReloginActions();
+    };
+    SendLogin(PresentCredential(), {this, resume}, {this, &PlayFabPlugin::HandleServerError});
+}
+
+void PlayFabPlugin::RunReloginActions() {
+    for (const std::function<void()>& action : std::exchange(_reloginActions, {})) {
+        Guarded("a request that waited for the login", action);
+    }
+}
+
+void PlayFabPlugin::VerifyServerTime(Callback<const TimeResult&> onSuccess, BackEndClient::ErrorCallback onFailure) {
+    EnsureLoggedIn(
+        [this, onSuccess, onFailure] { _client.Call<TimeResult>("GetTime", NoFields(), onSuccess, onFailure); });
+}
+
+void PlayFabPlugin::HandleServerError(const BackEndError& error) {
+    Log::Error("SERVER ERROR:\n{}", error.Report());
+    if (error.httpStatus == BackEndError::InternalErrorStatus) {
+        return;
+    }
+    if (const Ref<AnalyticSystem> analytics = PluginManager::GetPlugin<AnalyticSystem>()) {
+        analytics->ReportEvent("PLAYFAB.ERROR", "errorCode", error.name + "_" + Strings::Split(error.path, '/').back());
+    }
+    AlertPop::ShowAlert("pferror_" + error.ToString(), Utils::Localize("Error_GeneralHeader"),
+                        fmt::format("{}\n({})", Utils::Localize("Error_Server"), error.name),
+                        {GameStateManager::Instance().Get(), &GameStateManager::ResetGame}, true);
+}
+
+void PlayFabPlugin::FailStartUp(const BackEndError& error) {
+    HandleServerError(error);
+    NotifyInitComplete(State::Failed);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "providers/backend/BackEndRecords.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+
+struct Wallet {
+    bool operator==(const Wallet&) const = default;
+
+    int chefHats = 0;
+    int lives = 0;
+    /// When the wait for the next life began. Means nothing while the lives are full.
+    DateTime rechargingSince;
+};
+
+/// The local back end's tables, in one SQLite file that it holds alone for as long as it is open. It stores and
+/// fetches; the rules are `Account`'s. One thread at a time.
+class AccountDatabase {
+public:
+    static constexpr const char* FileName = "accounts.sqlite";
+
+    /// The player writes the one; only the back end's scripts write the other.
+    enum class Access { Writable, ReadOnly };
+
+    /// Opens or creates the file in this folder. Throws, with one line for the user, when another copy of the game
+    /// has it open or when it is damaged or newer than this game, and then leaves it as it is.
+    explicit AccountDatabase(const std::filesystem::path& folder);
+    ~AccountDatabase();
+
+    /// Everything that `work` writes is on the disk when this returns, and nothing of it when this throws. A fault of
+    /// the storage is thrown as a `Refusal`.
+    void InTransaction(const std::function<void()>& work);
+
+    /// The player who logs in with this device; none when there is none.
+    std::optional<std::string> FindPlayerOfDevice(const std::string& deviceId);
+    /// Answers the new player's id.
+    std::string CreatePlayer(const std::string& deviceId, const Wallet& wallet);
+    /// False when the device was not the player's.
+    bool UnlinkDevice(const std::string& player, const std::string& deviceId);
+    void DeletePlayer(const std::string& player);
+
+    /// None when there is no such player.
+    std::optional<Wallet> ReadWallet(const std::string& player);
+    void WriteWallet(const std::string& player, const Wallet& wallet);
+
+    std::map<std::string, UserDataRecord> ReadData(const std::string& player, Access access);
+    void WriteData(const std::string& player, Access access, const std::string& key, const std::string& value);
+
+    /// In the order in which the stacks were begun. One that is used up stays, so that its instance id does.
+    std::vector<ItemInstance> ReadInventory(const std::string& player);
+    void AddUses(const std::string& player, const std::string& itemId, int uses);
+
+private:
+    void RefuseUnlessSound();
+    void CreateTables();
+
+    std::unique_ptr<SQLite::Database> _database;
+};

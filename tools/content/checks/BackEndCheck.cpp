@@ -1,0 +1,23 @@
+#include "content/check/ContentCheck.h"
+#include "providers/backend/local/TitleContent.h"
+#include "providers/engagement/local/LocalEngagementService.h"
+
+namespace {
+
+/// What the local services hand out reads, and agrees with itself.
+class BackEndCheck final : public ContentCheck {
+public:
+    void Run(Inspection& inspection) const override {
+        inspection.ForEach("backend", ".json", [](const std::string& name) {
+            if (name == "resources") {
+                LocalEngagementService::LoadResources();
+            } else {
+                TitleContent::Load();
+            }
+        });
+    }
+};
+
+} // namespace
+
+REGISTER_CONTENT_CHECK(BackEndCheck);
