@@ -33,6 +33,7 @@ TEST_F(ApplicationTest, EachLaunchStartsTheFirstSceneWithItsOwnSettingsAndLog) {
     AtomicFile::Write(shipped / "scenes/__INIT__.xml", R"(<Scene><Object name="Boot"/></Scene>)");
     AtomicFile::Write(shipped / Settings::ShippedFile,
                       FolderSource(EngineOptions().ShippedFolder()).Read(Settings::ShippedFile).value());
+    std::filesystem::copy(EngineOptions().ShippedFolder() / "backend", shipped / "backend");
     ApplicationOptions options{.settingsFile = folder.Path() / "mine.json", .writesLog = true};
     options.engine.shippedFolder = shipped;
     options.engine.platform = PlatformOptions::Reproducible(folder.Path());
