@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,7 +28,7 @@ public:
 ///         fields("Amount", Amount);
 ///     }
 ///
-/// A member is a number, flag, text, date, enumeration (as its number) or record, or an optional, a vector or a
+/// A member is a number, flag, text, date, enumeration (as its number) or record, or an optional, a list or a
 /// text-keyed map of these. Another type joins in by its own overloads of `Read` and `Write`.
 namespace Json {
 
@@ -56,6 +57,10 @@ class Fields;
 
 template <class T>
 concept Record = requires(T& record, Fields& fields) { record.Describe(fields); };
+
+template <class T>
+concept List =
+    std::same_as<T, std::vector<typename T::value_type>> || std::same_as<T, std::deque<typename T::value_type>>;
 
 namespace detail {
 bool IsNull(Input in);
@@ -156,20 +161,20 @@ void Write(Output out, const std::optional<T>& value) {
     }
 }
 
-template <class T>
-void Read(Input in, std::vector<T>& list) {
+template <List T>
+void Read(Input in, T& list) {
     list.clear();
     detail::ForEachItem(in, [&list](Input item) {
-        T entry{};
+        typename T::value_type entry{};
         Read(item, entry);
         list.push_back(std::move(entry));
     });
 }
 
-template <class T>
-void Write(Output out, const std::vector<T>& list) {
+template <List T>
+void Write(Output out, const T& list) {
     detail::MakeArray(out);
-    for (const T& entry : list) {
+    for (const auto& entry : list) {
         Write(detail::AddItem(out), entry);
     }
 }

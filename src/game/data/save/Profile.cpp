@@ -1,54 +1,75 @@
 #include "game/data/save/Profile.h"
 
-#include "game/data/config/ConfigPlugin.h"
+#include "engine/assets/Json.h"
+#include "engine/platform/Preferences.h"
+#include "game/data/save/SaveKeys.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/time/TimeManager.h"
+#include "game/store/sales/SaleContentDownloader.h"
 
 namespace PlayerData {
 namespace {
 
-void SyncUpgrades(RestaurantData& restaurant, const GameConfig::Restaurant& config) {
-    std::erase_if(restaurant.Upgrades, [&](const UpgradeData& saved) { return !config.GetUpgrade(saved.Name); });
-    for (const GameConfig::Upgrade& upgrade : config.Upgrades) {
-        if (UpgradeData* saved = GameConfig::FindBy(restaurant.Upgrades, &UpgradeData::Name, upgrade.Name)) {
-            saved->Level = std::min(saved->Level, upgrade.GetNumLevels());
-        } else {
-            restaurant.Upgrades.push_back({.Name = upgrade.Name});
-        }
-    }
-}
+constexpr std::string_view AutoSpendStarsPreference = "AutoSpendStars";
 
 } // namespace
 
-bool Profile::IsSeasonalEventComplete(std::string_view eventId) const {
-    return std::ranges::find(_completedSeasonalEvents, eventId) != _completedSeasonalEvents.end();
-}
-
-void Profile::SetDifficultyOverride(const std::string& id) {
-    if (std::exchange(_difficultyOverride, id) != id) {
-        UpdateUserDataEvent.Raise("difficultyOverride", id);
+Profile::Profile(std::string playerId) : _pfid(std::move(playerId)) {
+    _instance = this;
+    *_decorationsAreLoaded = false;
+    SetDefaultHouseData();
+    SetDefaultInventoryData();
+    if (const Ref<PluginManager> plugins = PluginManager::Instance()) {
+        plugins->AllPluginsInittedEvent.Subscribe(this, &Profile::HandleAllPluginsInittedEvent);
     }
 }
 
-HouseData* Profile::GetHouse(std::string_view houseId) {
-    HouseData* house = GameConfig::FindBy(_houses, &HouseData::Name, houseId);
-    if (!house) {
-        Log::Warning("No house found for ({})", houseId);
-    }
-    return house;
+DateTime Profile::Now() {
+    return TimeManager::Instance()->GetServerUTC();
 }
 
-HouseData* Profile::GetHouse(int houseNum) {
-    const GameConfig::Config* config = ConfigPlugin::Current();
-    const GameConfig::House* house = config ? config->GetHouse(houseNum) : nullptr;
-    return house ? GetHouse(house->Name) : nullptr;
+void Profile::Report(std::string_view event, const AnalyticParameters& parameters) {
+    PluginManager::GetPlugin<AnalyticSystem>()->ReportEvent(event, parameters);
 }
 
-void Profile::SyncHouseDataWithConfig(HouseData& house, const GameConfig::House& config) {
-    for (std::size_t position = 0; position < config.Restaurants.size(); ++position) {
-        if (position == house.Restaurants.size()) {
-            house.Restaurants.push_back({.Theme = config.Restaurants[position].Theme});
+void Profile::HandleAllPluginsInittedEvent() {
+    PluginManager::Instance()->AllPluginsInittedEvent.Unsubscribe(this);
+    CheckLastDayPlayed();
+    // The downloader holds its answers back until the sale content is ready.
+    Routines::Start(*this, CreateDecorationSets(&SaleContentDownloader::GetAsset));
+}
+
+void Profile::CheckLastDayPlayed() {
+    const DateTime now = Now();
+    UserDataUpdate update;
+    const auto count = [&](ActiveDays& days, const char* startKey, const char* countKey) {
+        if (days.CountIfNewDay(now)) {
+            update.emplace_back(startKey, Json::ToText(days.lastStart));
+            update.emplace_back(countKey, std::to_string(days.count));
         }
-        SyncUpgrades(house.Restaurants[position], config.Restaurants[position]);
+    };
+    count(_saved.days, SaveKeys::LastDayPlayed, SaveKeys::DaysActive);
+    count(_saved.daysLifetime, SaveKeys::LastDayPlayedLifetime, SaveKeys::DaysActiveLifetime);
+    if (!update.empty()) {
+        UpdateMultiUserDataEvent.Raise(update);
     }
+}
+
+void Profile::DeleteAccount(Callback<> success, Callback<> failure) {
+    const auto deleted = [success] {
+        Report("ACCOUNT.DELETED");
+        success();
+    };
+    AccountDeletionEvent.Raise({this, deleted}, std::move(failure));
+}
+
+bool Profile::Cheat_AutoSpendStars() {
+    return Preferences::GetInt(AutoSpendStarsPreference) == 1;
+}
+
+void Profile::SetCheat_AutoSpendStars(bool on) {
+    Preferences::SetInt(AutoSpendStarsPreference, on ? 1 : 0);
 }
 
 } // namespace PlayerData

@@ -1,6 +1,8 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 
 #include "engine/scene/Schema.h"
+#include "game/data/save/Profile.h"
+#include "game/data/store/StoreItemRepo.h"
 #include "game/store/sales/SalesManager.h"
 
 REGISTER_COMPONENT(AnalyticSystem);
@@ -77,4 +79,19 @@ void AnalyticSystem::ReportIAP(const PurchaseEvent& purchase, bool isSandbox) {
                                  purchase.transactionId));
     SalesManager::RegisterPurchase(purchase.productId);
     FanOut(&AnalyticPlugin::CanReportIAPs, [&](AnalyticPlugin& plugin) { plugin.ReportIAP(purchase, isSandbox); });
+    ReportIAPComplete(purchase.productId);
+}
+
+void AnalyticSystem::ReportIAPComplete(const std::string& productId) {
+    const StoreItem* item = StoreItemRepo::Instance()->GetStoreItem(productId);
+    const StoreItemPrice* price = item ? item->GetPriceForCurrency(Currencies::RealMoney) : nullptr;
+    if (!price) {
+        return;
+    }
+    const PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    ReportEvent("IAP.COMPLETE", {{"item", item->Id},
+                                 {"priceInCents", price->Price},
+                                 {"lastLevelPlayed", profile.LastLevelPlayed()},
+                                 {"maxLevelBeat", profile.MaxLevelBeat()},
+                                 {"daysActive", profile.DaysActive()}});
 }

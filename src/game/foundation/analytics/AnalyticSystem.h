@@ -29,6 +29,7 @@ private:
     template <class Report>
     void FanOut(bool (AnalyticPlugin::*accepts)() const, Report report);
     void TriggerSales(const std::string& name, const AnalyticParameters& parameters);
+    void ReportIAPComplete(const std::string& productId);
     void LogReport(std::string_view kind, std::string_view details) const;
 
     std::string _eventPrefix;

@@ -11,5 +11,6 @@ public:
     static void LoadForcedSwrveSale(const EngagementResource& /*resource*/) {}
     static void SetSalesGroup(const std::string& /*groupId*/) {}
     static void HandleAnalyticEvent(const std::string& /*name*/, const AnalyticParameters& /*parameters*/) {}
+    static std::string GetSaveData() { return "{}"; }
     static void RegisterPurchase(const std::string& /*productId*/) {}
 };

@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 Config& ConfigTest::Install(std::string_view elements) {
     if (!ConfigPlugin::Instance()) {
-        LoadScene(R"(<Object template="plugins/ConfigPlugin"/>)");
+        LoadScene(R"(<Object template="plugins/ConfigPlugin"/><Object template="init/ItemRepos"/>)");
     }
     std::unique_ptr<Config> config = Config::CreateFromXml(fmt::format("<root>{}</root>", elements));
     for (const Utilities::LevelInfo& address : Utilities::LevelInfo::All(*config)) {

@@ -200,7 +200,7 @@ TEST_F(OverridesTest, TheDifficultyTablePatchesThePlayersSetOnce) {
 }
 
 TEST_F(OverridesTest, APlayerKeepsTheirDifficultyUnlessTheyAreInTheOldTest) {
-    PlayerData::Profile profile;
+    PlayerData::Profile profile("player");
     Publish("difficultyOverrides.csv", "header\n0,0,0,0,wait,1,2,3\n");
     const auto waitAfterStart = [this](const char* offered, const char* abTest) {
         Restart();

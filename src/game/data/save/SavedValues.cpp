@@ -1,0 +1,161 @@
+#include "game/data/save/SavedValues.h"
+
+#include "engine/assets/Json.h"
+#include "engine/core/Strings.h"
+#include "game/data/save/SaveKeys.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace PlayerData {
+namespace {
+
+/// Reads each form of saved value, and leaves the member alone when its key is missing.
+class Reader {
+public:
+    explicit Reader(const UserData& data) : _data(data) {}
+
+    template <class T>
+    void Plain(const std::string& key, T& member) const {
+        Take(key, [&](const std::string& text) { member = text; });
+    }
+
+    void Flag(const std::string& key, bool& member) const {
+        Take(key, [&](const std::string& text) { member = text == "true"; });
+    }
+
+    void Tolerant(const std::string& key, int& member) const {
+        Take(key, [&](const std::string& text) { member = Strings::TryParseInt(text).value_or(0); });
+    }
+
+    void Strict(const std::string& key, int& member) const {
+        Take(key, [&](const std::string& text) { member = Strings::ParseInt(text); });
+    }
+
+    template <class T>
+    void FromJson(const std::string& key, T& member) const {
+        Take(key, [&](const std::string& text) { member = ValueOrFormatError(Json::Parse<T>(text), text, "a value"); });
+    }
+
+    template <class T>
+    void FromJson(const std::string& key, std::optional<T>& member) const {
+        Take(key, [&](const std::string& text) { member = Json::Parse<T>(text); });
+    }
+
+private:
+    template <class Use>
+    void Take(const std::string& key, Use use) const {
+        if (const auto entry = _data.find(key); entry != _data.end()) {
+            try {
+                use(entry->second);
+            } catch (const std::runtime_error& error) {
+                throw DamagedSave(key, error.what());
+            }
+        }
+    }
+
+    const UserData& _data;
+};
+
+void ReadAccount(const Reader& read, SavedValues& values) {
+    values.saveVersion = 0;
+    read.Tolerant(SaveKeys::SaveVersion, values.saveVersion);
+    read.FromJson(SaveKeys::FirstLaunch, values.firstLaunch);
+    read.FromJson(SaveKeys::LastDayPlayed, values.days.lastStart);
+    read.Tolerant(SaveKeys::DaysActive, values.days.count);
+    read.FromJson(SaveKeys::LastDayPlayedLifetime, values.daysLifetime.lastStart);
+    read.Tolerant(SaveKeys::DaysActiveLifetime, values.daysLifetime.count);
+}
+
+void ReadHouses(const Reader& read, std::deque<HouseData>& houses) {
+    for (HouseData& house : houses) {
+        const std::string key = house.Name;
+        read.FromJson(key, house);
+        if (house.Name != key) {
+            throw DamagedSave(key, "it is not the record of that house");
+        }
+    }
+}
+
+void ReadProgress(const Reader& read, SavedValues& values) {
+    read.Strict(SaveKeys::LevelIndex, values.levelIndex);
+    read.Strict(SaveKeys::MaxLevelBeat, values.maxLevelBeat);
+    read.Strict(SaveKeys::MaxLevelBeatLifetime, values.maxLevelBeatLifetime);
+    read.Tolerant(SaveKeys::MaxHouseUnlocked, values.maxHouseUnlocked);
+    read.Tolerant(SaveKeys::LastHouseNumInConfig, values.lastHouseNumInConfig);
+    ReadHouses(read, values.houses);
+    read.FromJson(SaveKeys::Tutorials, values.completeTutorials);
+    read.FromJson(SaveKeys::SeasonalEvents, values.completeSeasonalEvents);
+}
+
+void ReadEconomy(const Reader& read, SavedValues& values) {
+    read.FromJson(SaveKeys::InfiniteLivesTill, values.infiniteLivesTill);
+    read.FromJson(SaveKeys::NextIceCreamTruck, values.nextIceCreamTruck);
+    read.FromJson(SaveKeys::IapsLifetime, values.iapsLifetime);
+    read.Tolerant(SaveKeys::AdsViewed, values.adsViewed);
+    read.Tolerant(SaveKeys::AdsViewedLifetime, values.adsViewedLifetime);
+    read.FromJson(SaveKeys::LastAdPreRoll, values.lastAdPreRoll);
+    read.Plain(SaveKeys::OfferwallLatestTransactionId, values.offerwallLatestTransactionId);
+    read.Flag(SaveKeys::OpenBetaRewarded, values.openBetaRewardCollected);
+}
+
+void ReadChoices(const Reader& read, SavedValues& values) {
+    read.Flag(SaveKeys::RatingAttempted, values.ratingAttempted);
+    read.Plain(SaveKeys::DifficultyOverride, values.difficultyOverride);
+    read.Plain(SaveKeys::BundleStoreID, values.bundleStoreID);
+    read.FromJson(SaveKeys::TutorialCharacter, values.tutorialCharacter);
+    read.Tolerant(SaveKeys::CurrentDecorationSet, values.currentDecorationSet);
+
+    std::vector<int>& unlocked = values.unlockedDecorationSets;
+    read.FromJson(SaveKeys::UnlockedDecorationSets, unlocked);
+    if (std::ranges::count(unlocked, 0) == 0) {
+        unlocked.insert(unlocked.begin(), 0);
+    }
+}
+
+void ReadFeatureRecords(const Reader& read, SavedValues& values) {
+    read.FromJson(SaveKeys::WeeklyChallenges, values.weeklyChallenges);
+    read.FromJson(SaveKeys::DailyRewards, values.dailyRewards);
+    read.FromJson(SaveKeys::BundlesData, values.bundles);
+    read.FromJson(SaveKeys::PiggyBankData, values.piggyBank);
+    read.FromJson(SaveKeys::AvatarData, values.avatar);
+    read.FromJson(SaveKeys::CustomerSettings, values.customerSettings);
+    read.FromJson(SaveKeys::LastATTReminder, values.lastATTReminder);
+}
+
+/// Only their owners know their shape, but a record that is not even JSON must stop the load like any other.
+void CheckRecordsOfOthers(const Reader& read) {
+    for (const char* key : {SaveKeys::AdUpgrades, SaveKeys::RecurringEvents, SaveKeys::SavedSaleData,
+                            SaveKeys::AnimalGraveyardData, SaveKeys::RotatingSaleData, SaveKeys::TasData}) {
+        std::optional<Json::Raw> record;
+        read.FromJson(key, record);
+    }
+}
+
+} // namespace
+
+DamagedSave::DamagedSave(std::string_view key, std::string_view reason)
+    : std::runtime_error(fmt::format("The saved value of \"{}\" is damaged: {}", key, reason)) {}
+
+bool ActiveDays::CountIfNewDay(DateTime now) {
+    if (now - lastStart < TimeSpan::FromDays(1)) {
+        return false;
+    }
+    ++count;
+    lastStart = now;
+    return true;
+}
+
+void SavedValues::Read(const UserData& data) {
+    const Reader read(data);
+    ReadAccount(read, *this);
+    ReadProgress(read, *this);
+    ReadEconomy(read, *this);
+    ReadChoices(read, *this);
+    ReadFeatureRecords(read, *this);
+    CheckRecordsOfOthers(read);
+    allowCheats = data.contains(SaveKeys::AllowCheats);
+}
+
+} // namespace PlayerData
