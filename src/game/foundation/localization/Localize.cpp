@@ -19,3 +19,8 @@ std::string Utils::LocalizeDict(std::string_view key, std::string_view table,
 std::string Utils::Localize(std::string_view key, const std::vector<std::string>& replacements) {
     return LocalizeDict(key, LocalizationManager::DefaultTable, replacements);
 }
+
+bool Utils::LocalizationExists(std::string_view key) {
+    const Ref<LocalizationManager> manager = LocalizationManager::Instance();
+    return manager && manager->DoesKeyExist(key);
+}

@@ -14,4 +14,7 @@ std::string LocalizeDict(std::string_view key, std::string_view table,
 /// From the table "Localizations".
 std::string Localize(std::string_view key, const std::vector<std::string>& replacements = {});
 
+/// Whether the table "Localizations" has the key.
+bool LocalizationExists(std::string_view key);
+
 } // namespace Utils

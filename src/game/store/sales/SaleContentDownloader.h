@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Callback.h"
+#include "engine/scene/Template.h"
 
 #include <string>
 
 class Sprite;
 
-/// Fetches the art of timed sales. No sale is shown, so it fetches nothing.
-class SaleContentDownloader {
+/// Fetches the art of timed sales. No sale is shown, so it has no instance and fetches nothing.
+class SaleContentDownloader final : public Component {
 public:
+    static Ref<SaleContentDownloader> Instance() { return nullptr; }
     static void Initialize(const std::string& /*version*/) {}
-    /// Answers once the sale content is ready, with null for a sprite that it lacks.
+
+    /// These answer once the sale content is ready, with none for what it lacks.
     static void GetAsset(const std::string& /*name*/, Callback<Asset<Sprite>> answer) { answer(nullptr); }
+    static void GetPrefab(const std::string& /*name*/, Callback<Template> answer) { answer({}); }
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Ease.h"
+#include "engine/scene/Component.h"
+
+/// Rocks its object from side to side for as long as it exists.
+class Wiggle final : public Component {
+public:
+    static void Describe(Schema<Wiggle>& schema);
+
+    void OnStart() override;
+
+private:
+    /// Degrees to either side.
+    float _range = 15;
+    /// Seconds from one side to the other.
+    float _time = 0.5f;
+    /// The spread of that time between objects, which keeps neighbours out of step.
+    float _randomizeTime = 0.1f;
+    Ease _easeMode = Ease::Linear;
+};
