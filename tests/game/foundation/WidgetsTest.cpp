@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/save/Profile.h"
+#include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/alerts/GenericInfoPopUp.h"
 #include "game/foundation/localization/Localize.h"
@@ -86,6 +88,25 @@ TEST_F(GameWidgetsTest, ATapOpensTheInfoPopUpAndAnotherWaitsItsTurn) {
 
     Tap("GenericInfoPopUp/Close");
     EXPECT_TRUE(StepUntil([] { return !GenericInfoPopUp::Instance(); }));
+}
+
+TEST_F(GameWidgetsTest, CoinsAreThoseOfTheCurrentHouse) {
+    Boot("plugins/ConfigPlugin");
+    if (const Ref<HouseAssetsRepo> shipped = Scenes::FindComponent<HouseAssetsRepo>()) {
+        shipped->Remove();
+    }
+    PlayerData::Profile profile("player");
+    LoadScene(R"(
+        <Object name="Art">
+          <HouseAssetsRepo><assetsRepo><House houseId="FirstHouse" coinIcon="ui/icons/Paw"/></assetsRepo></HouseAssetsRepo>
+        </Object>
+        <Object name="Follows" template="ui/Icon"><DynamicCoinDisplayer/><CoinInfo/></Object>
+        <Object name="Fixed" template="ui/Icon"><DynamicCoinDisplayer autoDetermineIsOff="true"/></Object>)");
+    EXPECT_EQ(Find<Image>("Follows").GetSprite()->ShortName(), "Paw");
+    EXPECT_EQ(Find<Image>("Fixed").GetSprite()->ShortName(), "Star");
+
+    Find("Follows").CallHandler("ShowCoinInfo");
+    EXPECT_EQ(Find<Image>("GenericInfoPopUp/Panel/Icon").GetSprite()->ShortName(), "Paw");
 }
 
 TEST_F(GameWidgetsTest, OneTabIsOpenAtATime) {
