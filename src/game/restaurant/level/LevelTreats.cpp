@@ -16,6 +16,10 @@ constexpr int SendQueuedIceCreamInterval = 1000;
 const std::string PopsicleItem = "Boost_Popsicle";
 const std::string IceCreamItem = "Boost_IceCream";
 
+const InventoryItem& ItemOf(const std::string& itemId) {
+    return *Profile::Instance()->GetInventoryItem(itemId);
+}
+
 /// Lowers the count that the HUD shows, ahead of the back end.
 bool TakeOne(const std::string& itemId) {
     InventoryItem* item = Profile::Instance()->GetInventoryItem(itemId);
@@ -50,7 +54,7 @@ void LevelTreats::HandleActivatePopsicle(Callback<bool> done) {
         done(true);
         round->EventReporter().UsedPopsicle();
     };
-    Profile::Instance()->ConsumeInventoryItem(PopsicleItem, 1, {round, consumed}, {round, [done] { done(false); }});
+    Profile::Instance()->ConsumeInventoryItem(ItemOf(PopsicleItem), 1, {round, consumed}, {round, [done] { done(false); }});
 }
 
 void LevelTreats::HandleActivateIceCream() {
@@ -82,5 +86,5 @@ void LevelTreats::SendQueuedIceCreams() {
         }
         round->EventReporter().UsedIceCream(count);
     };
-    Profile::Instance()->ConsumeInventoryItem(IceCreamItem, count, {round, consumed}, {this, [this] { _isConsumingIceCream = false; }});
+    Profile::Instance()->ConsumeInventoryItem(ItemOf(IceCreamItem), count, {round, consumed}, {this, [this] { _isConsumingIceCream = false; }});
 }

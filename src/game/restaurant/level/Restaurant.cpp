@@ -49,7 +49,7 @@ Ref<Object> ShowEffect(const Template& effect, Vec2 position) {
 }
 
 bool CheatsAreAllowed() {
-    return Profile::Instance() && Profile::Instance()->AllowCheats;
+    return Profile::Instance() && Profile::Instance()->AllowCheats();
 }
 
 /// Whether exactly so many fingers are down and the last of them is being lifted.
@@ -143,7 +143,7 @@ void Restaurant::ReadPlayerProgress(const GameConfig::House& house) {
     if (const PlayerData::PetData* pet = savedHouse.GetPet(_petId); _pet && pet && pet->State != PlayerData::PetData::PetState::Unavailable) {
         _pet->SetActive(false);
     }
-    const GameConfig::Restaurant* newest = house.GetRestaurant(std::max(savedHouse.GetLastUnlockedRestaurantNum(), 0));
+    const GameConfig::Restaurant* newest = house.GetRestaurant(std::max(savedHouse.GetLastRestaurantUnlocked(), 0));
     _comboMultiplier = std::max(Required(newest, "newest restaurant").ComboMultiplier, 1);
 
     PlayerData::RestaurantData& saved = Required(savedHouse.GetRestaurant(_restaurantNum), "saved restaurant");
@@ -157,7 +157,7 @@ void Restaurant::ReadPlayerProgress(const GameConfig::House& house) {
 void Restaurant::StartLevel() {
     SoundPicker::PlaySound(Sounds::StartingARound);
     RestaurantRoundInfo::Instance()->EventReporter().LevelStarted();
-    Profile::Instance()->SubtractLives(1, {}, {});
+    Profile::Instance()->SubtractLives(1);
     _hasStarted = true;
     // In this order, so that a listener can hold the level at its very beginning.
     _timeSource.Unpause();
@@ -207,7 +207,7 @@ void Restaurant::HandleLevelCompleteEvent() {
     _premiumMoneyWon = 1;
     round.NumStarsAwarded = 1;
     round.PremiumMoneyAward = _premiumMoneyWon;
-    round.PremiumMoneyBalanceAfterRound = Profile::Instance()->PremiumMoney + _premiumMoneyWon;
+    round.PremiumMoneyBalanceAfterRound = Profile::Instance()->PremiumMoney() + _premiumMoneyWon;
     Profile::Instance()->ProcessLevelComplete(round.LevelIndex, _premiumMoneyWon);
     TimedChallengeManager::UpdateEvents(true);
 
@@ -223,7 +223,7 @@ void Restaurant::HandleRewardDoubled(bool) {
     RestaurantRoundInfo& round = *RestaurantRoundInfo::Instance();
     round.PremiumMoneyBalanceAfterRound += round.PremiumMoneyAward;
     round.PremiumMoneyAward *= 2;
-    Profile::Instance()->AwardPremiumMoney(_premiumMoneyWon, {}, {});
+    Profile::Instance()->AwardPremiumMoney(_premiumMoneyWon);
 }
 
 void Restaurant::HandleLevelFailedEvent(LevelFailType type) {
