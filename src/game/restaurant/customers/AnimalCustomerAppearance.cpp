@@ -10,7 +10,8 @@ REGISTER_COMPONENT(AnimalCustomerAppearance);
 
 namespace {
 
-constexpr std::string_view Names[]{"", "Idle", "NeutralPose", "BoredPose", "ConfusedPose", "SadPose", "Walk", "React", "TakeFoodAndLeave", "Eat_Treat_Loop", "Eat_Treat_Loop"};
+constexpr std::string_view Names[]{"",     "Idle",  "NeutralPose",      "BoredPose",      "ConfusedPose",  "SadPose",
+                                   "Walk", "React", "TakeFoodAndLeave", "Eat_Treat_Loop", "Eat_Treat_Loop"};
 constexpr BodyAnimations<AnimalCustomerAppearance::AnimationType> Animations{Names};
 constexpr Vec3 Duck{0, -250, 0};
 constexpr float SlideSeconds = 0.5f;

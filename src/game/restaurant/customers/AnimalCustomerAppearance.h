@@ -11,7 +11,19 @@ class AnimalCustomer final : public Component {};
 /// The body of an animal that pops up behind the counter. The level does not drive it; a scene binds its handlers.
 class AnimalCustomerAppearance final : public Component {
 public:
-    enum class AnimationType { None, Idle, Neutral, Bored, Irritated, Angry, Walk, React, TakeFoodAndLeave, Popsicle, IceCream };
+    enum class AnimationType {
+        None,
+        Idle,
+        Neutral,
+        Bored,
+        Irritated,
+        Angry,
+        Walk,
+        React,
+        TakeFoodAndLeave,
+        Popsicle,
+        IceCream
+    };
 
     static void Describe(Schema<AnimalCustomerAppearance>& schema);
 

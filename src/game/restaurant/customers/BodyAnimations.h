@@ -18,7 +18,8 @@ struct BodyAnimations {
     void Queue(Skeleton& body, Type& current, const std::vector<Type>& types) const {
         for (const Type& type : types) {
             if (body.HasAnimation(NameOf(type))) {
-                body.Queue(NameOf(type), &type == &types.back() ? Playback::Loop : Playback::Once).SetSpeed(Random::Shared().Range(0.8f, 1.2f));
+                body.Queue(NameOf(type), &type == &types.back() ? Playback::Loop : Playback::Once)
+                    .SetSpeed(Random::Shared().Range(0.8f, 1.2f));
             }
             current = type;
         }

@@ -51,7 +51,8 @@ void Customer::Describe(Schema<Customer>& schema) {
     schema.Field("angryExitAnimations", &Customer::_angryExitAnimations);
 }
 
-void Customer::Setup(const OrderInfo& order, TimeSource& timeSource, int waitTime, CustomerPosition& place, RestaurantInit& init) {
+void Customer::Setup(const OrderInfo& order, TimeSource& timeSource, int waitTime, CustomerPosition& place,
+                     RestaurantInit& init) {
     _init = init;
     _timeSource = timeSource;
     _targetPosition = place;
@@ -138,7 +139,8 @@ void Customer::UpdatePatience(bool isPopsicleActive) {
         _currentWaitTime = _totalWaitTime;
         _timeToRefillMeter.reset();
     }
-    if (!_init->Sublevel->ForeverWait && !isPopsicleActive && !_timeToRefillMeter && *TutorialSystem::WaitTimesEnabled) {
+    if (!_init->Sublevel->ForeverWait && !isPopsicleActive && !_timeToRefillMeter &&
+        *TutorialSystem::WaitTimesEnabled) {
         _currentWaitTime -= Now() - _stateLastUpdateTime;
     }
 }
@@ -149,9 +151,12 @@ void Customer::UpdateMood() {
         Emotion emotion;
         Animation pose;
     };
-    static constexpr Mood Moods[]{{0.75f, Emotion::Neutral, Animation::Neutral}, {0.5f, Emotion::Bored, Animation::Bored},
-                                  {0.25f, Emotion::Irritated, Animation::Irritated}, {0, Emotion::Angry, Animation::Angry}};
-    const Mood& mood = *std::ranges::find_if(Moods, [this](const Mood& each) { return Clamp01(Patience()) >= each.from; });
+    static constexpr Mood Moods[]{{0.75f, Emotion::Neutral, Animation::Neutral},
+                                  {0.5f, Emotion::Bored, Animation::Bored},
+                                  {0.25f, Emotion::Irritated, Animation::Irritated},
+                                  {0, Emotion::Angry, Animation::Angry}};
+    const Mood& mood =
+        *std::ranges::find_if(Moods, [this](const Mood& each) { return Clamp01(Patience()) >= each.from; });
     _lastEmotion = mood.emotion;
     _appearance->SetEmotion(Emotion::None);
     // Until the refill, an ice cream is being enjoyed, whatever the meter still says.
@@ -219,7 +224,8 @@ void Customer::CompleteOrder() {
 void Customer::LeaveReactions() {
     Object& counter = _targetPosition->CustomerTipPosition();
     if (_tip > 0) {
-        Place<CustomerTipEffect>(_customerTipEffectPrefab, counter, TipTextZ).Init(this, Mr8ServedDouble() ? 2 * _tip : _tip);
+        Place<CustomerTipEffect>(_customerTipEffectPrefab, counter, TipTextZ)
+            .Init(this, Mr8ServedDouble() ? 2 * _tip : _tip);
     }
     if (_isLevelTargetLike ? Patience() >= LikeThreshold : Mr8ServedDouble()) {
         Place<CustomerLikeEffect>(_customerLikeEffectPrefab, counter, OrderWindowZ).Init(!_isLevelTargetLike);

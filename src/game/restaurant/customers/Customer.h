@@ -19,7 +19,8 @@ public:
     static void Describe(Schema<Customer>& schema);
 
     /// Right after it was made at the spawn point.
-    void Setup(const OrderInfo& order, TimeSource& timeSource, int waitTime, CustomerPosition& place, RestaurantInit& init);
+    void Setup(const OrderInfo& order, TimeSource& timeSource, int waitTime, CustomerPosition& place,
+               RestaurantInit& init);
 
     /// Only a waiting customer wants anything.
     bool IsDishInOrder(const std::vector<std::string>& foods) const;

@@ -8,7 +8,20 @@ REGISTER_COMPONENT(CustomerAppearance);
 
 namespace {
 
-constexpr std::string_view Names[]{"", "Idle", "HappyPose", "Idle", "BoredPose", "IrritatedPose", "AngryPose", "Walk", "AngryWalk", "Wave", "TakeFoodAndLeave", "TakeFoodAndLeave_Angry", "eat_popcicle_loop", "eat_icecream_loop"};
+constexpr std::string_view Names[]{"",
+                                   "Idle",
+                                   "HappyPose",
+                                   "Idle",
+                                   "BoredPose",
+                                   "IrritatedPose",
+                                   "AngryPose",
+                                   "Walk",
+                                   "AngryWalk",
+                                   "Wave",
+                                   "TakeFoodAndLeave",
+                                   "TakeFoodAndLeave_Angry",
+                                   "eat_popcicle_loop",
+                                   "eat_icecream_loop"};
 constexpr BodyAnimations<CustomerAppearance::AnimationType> Animations{Names};
 
 } // namespace

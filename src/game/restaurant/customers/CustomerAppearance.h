@@ -8,7 +8,22 @@ class SkeletonRenderer;
 class CustomerAppearance final : public Component {
 public:
     enum class EmotionType { None, Happy, Neutral, Bored, Irritated, Angry };
-    enum class AnimationType { None, Idle, Happy, Neutral, Bored, Irritated, Angry, Walk, AngryWalk, Wave, TakeFoodAndLeave, TakeFoodAndLeaveAngry, Popsicle, IceCream };
+    enum class AnimationType {
+        None,
+        Idle,
+        Happy,
+        Neutral,
+        Bored,
+        Irritated,
+        Angry,
+        Walk,
+        AngryWalk,
+        Wave,
+        TakeFoodAndLeave,
+        TakeFoodAndLeaveAngry,
+        Popsicle,
+        IceCream
+    };
 
     static void Describe(Schema<CustomerAppearance>& schema);
 

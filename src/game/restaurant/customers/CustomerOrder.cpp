@@ -88,7 +88,9 @@ void CustomerOrder::AddLine(const DishInfo& info, float y) {
 
 void CustomerOrder::ScaleDish(Dish& dish, Vec2 maxSize) {
     const Rect bounds = dish.GetBounds();
-    const auto fitsAt = [&](float scale) { return bounds.Width() * scale <= maxSize.x && bounds.Height() * scale <= maxSize.y; };
+    const auto fitsAt = [&](float scale) {
+        return bounds.Width() * scale <= maxSize.x && bounds.Height() * scale <= maxSize.y;
+    };
     if (bounds.IsEmpty() || fitsAt(1)) {
         return;
     }
@@ -104,8 +106,9 @@ void CustomerOrder::ScaleDish(Dish& dish, Vec2 maxSize) {
 int CustomerOrder::FindDishInOrder(const std::vector<std::string>& foods) const {
     const auto isServed = [&](const std::string& food) { return std::ranges::find(foods, food) != foods.end(); };
     const auto matches = [&](const Line& line) {
-        return line.info.Category == DishInfo::DishCategory::Food ? line.info.Name == foods.front()
-                                                                  : line.foods.size() == foods.size() && std::ranges::all_of(line.foods, isServed);
+        return line.info.Category == DishInfo::DishCategory::Food
+                   ? line.info.Name == foods.front()
+                   : line.foods.size() == foods.size() && std::ranges::all_of(line.foods, isServed);
     };
     const auto found = foods.empty() ? _lines.end() : std::ranges::find_if(_lines, matches);
     return found == _lines.end() ? -1 : static_cast<int>(found - _lines.begin());

@@ -74,7 +74,8 @@ Template CustomerQueue::ChoosePrefab() {
 }
 
 const Object& CustomerQueue::SpawnPointNearest(Vec3 position) const {
-    return **std::ranges::min_element(_spawnPoints, {}, [position](const Ref<Object>& point) { return glm::distance(point->Position(), position); });
+    return **std::ranges::min_element(
+        _spawnPoints, {}, [position](const Ref<Object>& point) { return glm::distance(point->Position(), position); });
 }
 
 template <class Test>

@@ -54,7 +54,8 @@ void LevelTreats::HandleActivatePopsicle(Callback<bool> done) {
         done(true);
         round->EventReporter().UsedPopsicle();
     };
-    Profile::Instance()->ConsumeInventoryItem(ItemOf(PopsicleItem), 1, {round, consumed}, {round, [done] { done(false); }});
+    Profile::Instance()->ConsumeInventoryItem(ItemOf(PopsicleItem), 1, {round, consumed},
+                                              {round, [done] { done(false); }});
 }
 
 void LevelTreats::HandleActivateIceCream() {
@@ -86,5 +87,6 @@ void LevelTreats::SendQueuedIceCreams() {
         }
         round->EventReporter().UsedIceCream(count);
     };
-    Profile::Instance()->ConsumeInventoryItem(ItemOf(IceCreamItem), count, {round, consumed}, {this, [this] { _isConsumingIceCream = false; }});
+    Profile::Instance()->ConsumeInventoryItem(ItemOf(IceCreamItem), count, {round, consumed},
+                                              {this, [this] { _isConsumingIceCream = false; }});
 }

@@ -14,7 +14,6 @@
 #include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
-#include "game/restaurant/dishes/PlateFullEffect.h"
 #include "game/restaurant/level/RestaurantEventReporter.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantObject.h"
@@ -101,7 +100,8 @@ void Restaurant::OnStart() {
 
 void Restaurant::HandleAllScenesLoadedEvent() {
     ReadPlayerProgress(DescribeLevel());
-    _foodSpriteBank->SetLevels(*_init.RestaurantConfig, [this](const std::string& name) { return GetLevelForUpgrade(name); });
+    _foodSpriteBank->SetLevels(*_init.RestaurantConfig,
+                               [this](const std::string& name) { return GetLevelForUpgrade(name); });
     _dishBank->SetSpriteBank(*_foodSpriteBank);
     _customerQueue->Setup(_init);
 
@@ -140,7 +140,8 @@ const GameConfig::House& Restaurant::DescribeLevel() {
 
 void Restaurant::ReadPlayerProgress(const GameConfig::House& house) {
     PlayerData::HouseData& savedHouse = Required(Profile::Instance()->GetHouse(_houseId), "saved house");
-    if (const PlayerData::PetData* pet = savedHouse.GetPet(_petId); _pet && pet && pet->State != PlayerData::PetData::PetState::Unavailable) {
+    if (const PlayerData::PetData* pet = savedHouse.GetPet(_petId);
+        _pet && pet && pet->State != PlayerData::PetData::PetState::Unavailable) {
         _pet->SetActive(false);
     }
     const GameConfig::Restaurant* newest = house.GetRestaurant(std::max(savedHouse.GetLastRestaurantUnlocked(), 0));
@@ -261,8 +262,8 @@ void Restaurant::ShowNewRestaurantObjectEffect(Vec2 position) const {
     ShowEffect(_newRestaurantObjectEffectPrefab, position);
 }
 
-void Restaurant::ShowPlateFullEffect(Vec2 position, Ref<FoodConverter> converter) const {
-    ShowEffect(_plateFullEffectPrefab, position + Vec2(0, PlateFullRise))->GetComponent<PlateFullEffect>()->SetConverter(converter);
+void Restaurant::ShowPlateFullEffect(Vec2 position, Ref<FoodConverter>) const {
+    ShowEffect(_plateFullEffectPrefab, position + Vec2(0, PlateFullRise));
 }
 
 void Restaurant::UpdateCheats() {
@@ -273,7 +274,8 @@ void Restaurant::UpdateCheats() {
             }
         }
     }
-    if (EndsTouchOf(4) || (Input::IsKeyHeld(Key::Control) && Input::IsKeyHeld(Key::Shift) && Input::WasKeyPressed(Key::C))) {
+    if (EndsTouchOf(4) ||
+        (Input::IsKeyHeld(Key::Control) && Input::IsKeyHeld(Key::Shift) && Input::WasKeyPressed(Key::C))) {
         _levelRunner->WinNow();
     }
 }

@@ -28,7 +28,8 @@ struct ComboReward {
 };
 
 /// By the number of dishes in a row; any further dish pays as the last.
-constexpr std::array<ComboReward, 6> ComboRewards{{{}, {}, {}, {10, Sounds::ComboLevelOne}, {15, Sounds::ComboLevelTwo}, {20, Sounds::ComboLevelThree}}};
+constexpr std::array<ComboReward, 6> ComboRewards{
+    {{}, {}, {}, {10, Sounds::ComboLevelOne}, {15, Sounds::ComboLevelTwo}, {20, Sounds::ComboLevelThree}}};
 
 LevelTargetType TargetTypeOf(std::string_view type) {
     if (type == "dishes") {
@@ -52,13 +53,23 @@ RestaurantRoundInfo& Round() {
 
 } // namespace
 
-RestaurantLevelRunner::RestaurantLevelRunner(RestaurantInit& init, CustomerQueue& customers, TimeSource& clock, int comboMultiplier)
-    : _customerQueue(customers), _timeSource(clock), _pacing(*init.Sublevel, init.Config->General),
-      _orders(DishesOf(init), *init.Sublevel, init.Config->General), _treats(customers, clock),
-      _levelTarget(TargetTypeOf(init.Target)), _levelTargetCount(init.Sublevel->Target.Count), _levelLimit(init.Limit),
-      _comboMultiplier(comboMultiplier), _tipAmount(init.Config->General.Tip.Gold), _tipTimer(init.Config->General.TipTimer.Time),
-      _timeLimit(init.Sublevel->Timer == 0 ? NoTimeLimit : init.Sublevel->Timer), _timeRemaining(_timeLimit * 1000),
-      _maxCustomers(customers.GetNumCustomerPositions()), _numCustomersRemaining(_orders.Count()),
+RestaurantLevelRunner::RestaurantLevelRunner(RestaurantInit& init, CustomerQueue& customers, TimeSource& clock,
+                                             int comboMultiplier)
+    : _customerQueue(customers),
+      _timeSource(clock),
+      _pacing(*init.Sublevel, init.Config->General),
+      _orders(DishesOf(init), *init.Sublevel, init.Config->General),
+      _treats(customers, clock),
+      _levelTarget(TargetTypeOf(init.Target)),
+      _levelTargetCount(init.Sublevel->Target.Count),
+      _levelLimit(init.Limit),
+      _comboMultiplier(comboMultiplier),
+      _tipAmount(init.Config->General.Tip.Gold),
+      _tipTimer(init.Config->General.TipTimer.Time),
+      _timeLimit(init.Sublevel->Timer == 0 ? NoTimeLimit : init.Sublevel->Timer),
+      _timeRemaining(_timeLimit * 1000),
+      _maxCustomers(customers.GetNumCustomerPositions()),
+      _numCustomersRemaining(_orders.Count()),
       _nextCustomerSpawnTime(_pacing.firstSpawn) {
     Subscribe();
 }
@@ -177,7 +188,8 @@ float RestaurantLevelRunner::ComboCooldownPercent() const {
 }
 
 void RestaurantLevelRunner::HandleOrderComplete(Customer& customer) {
-    if (_levelTarget == LevelTargetType::Likes && (customer.Patience() >= LikeThreshold || customer.IsMeterWaitingToRefill())) {
+    if (_levelTarget == LevelTargetType::Likes &&
+        (customer.Patience() >= LikeThreshold || customer.IsMeterWaitingToRefill())) {
         ++_levelTargetProgress;
         Events::LikeEarnedEvent.Raise();
     }

@@ -21,7 +21,8 @@ const PetData* RestaurantPet::GetNextUnavailablePet(const std::string& houseId) 
         return nullptr;
     }
     for (const GameConfig::Pet& pet : house->Pets) {
-        if (const PetData* saved = savedHouse->GetPet(pet.Id); saved && saved->State == PetData::PetState::Unavailable) {
+        if (const PetData* saved = savedHouse->GetPet(pet.Id);
+            saved && saved->State == PetData::PetState::Unavailable) {
             return saved;
         }
     }
