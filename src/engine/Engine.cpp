@@ -59,10 +59,14 @@ std::filesystem::path Engine::InstallFolder() {
 }
 
 void Engine::Run() {
+    RunUntil([] { return false; });
+}
+
+void Engine::RunUntil(const std::function<bool()>& condition) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
-    while (!IsQuitRequested()) {
+    while (!IsQuitRequested() && !condition()) {
         const Clock::time_point now = Clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
 

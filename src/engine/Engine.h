@@ -31,6 +31,8 @@ public:
 
     /// Runs frames in real time until someone asks to quit.
     void Run();
+    /// The same, but it also ends once the condition holds.
+    void RunUntil(const std::function<bool()>& condition);
     /// Runs one frame of this length.
     void Step(float realSeconds);
 

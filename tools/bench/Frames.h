@@ -19,11 +19,11 @@ public:
     /// Lets the scene settle, then times one frame for each iteration, and counts draw calls and allocations.
     void Measure(benchmark::State& state, const FrameLimits& limits);
 
+    /// Fails the benchmark, and with it the program.
+    static void Fail(benchmark::State& state, const std::string& reason);
     static bool AllLimitsHeld() { return _allLimitsHeld; }
 
 private:
-    static void Fail(benchmark::State& state, const std::string& reason);
-
     static inline bool _allLimitsHeld = true;
 
     Engine _engine;
