@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/Rig.h"
 #include "engine/assets/Xml.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,10 +44,13 @@ private:
     /// The index of the slot's attachment of this name, which is added when it is new.
     int NameAttachment(int slot, std::string_view name, const XmlNode& node);
 
-    RigSkin FinishSkin(const std::string& name) const;
+    RigSkin FinishSkin(const std::string& name);
     /// The full name of the sprite that the skin shows for this attachment.
     std::optional<std::string> FindSprite(const SkinDraft& skin, std::string_view attachment) const;
-    void CheckOptionalAttachments() const;
+    void CheckOptionalAttachments();
+    /// Notes the `ContentError` that `read` throws, so that reading can go on to find the next.
+    void Attempt(const std::function<void()>& read);
+    void Note(std::string_view fault);
 
     Rig _rig;
     std::vector<SlotDraft> _slots;
@@ -54,4 +58,6 @@ private:
     /// Those of the last file that had any: a rig with skins of its own does not offer those of its base.
     std::vector<std::string> _offeredSkins;
     std::vector<std::string> _sharedArtFolders;
+    /// One a line.
+    std::string _faults;
 };
