@@ -88,30 +88,15 @@ void RejectDuplicateNames(const XmlNode& root) {
 Rig RigReader::Read(std::string_view name) {
     RigReader reader;
     reader._rig.name = name;
-    reader.Attempt([&] {
+    reader._faults.Attempt([&] {
         reader.ReadFile(name, 0);
         for (const std::string& skin : reader._offeredSkins) {
             reader._rig.skins.push_back(reader.FinishSkin(skin));
         }
         reader.CheckOptionalAttachments();
     });
-    if (!reader._faults.empty()) {
-        throw ContentError(reader._faults);
-    }
+    reader._faults.ThrowIfAny();
     return std::move(reader._rig);
-}
-
-void RigReader::Attempt(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const ContentError& fault) {
-        Note(fault.what());
-    }
-}
-
-void RigReader::Note(std::string_view fault) {
-    _faults += _faults.empty() ? "" : "\n";
-    _faults += fault;
 }
 
 void RigReader::ReadFile(std::string_view name, int depth) {
@@ -129,7 +114,7 @@ void RigReader::ReadFile(std::string_view name, int depth) {
 
     // Each element that is wrong is reported, and the rest are read as if it were not there.
     for (const XmlNode& node : root.Children()) {
-        Attempt([&] {
+        _faults.Attempt([&] {
             if (node.Name() == "Bone") {
                 ReadBone(node, std::nullopt);
             } else if (node.Name() == "Slot") {
@@ -230,7 +215,7 @@ void RigReader::ReadAnimation(const XmlNode& node) {
     animation.slots.resize(_rig.slots.size());
 
     for (const XmlNode& child : node.Children()) {
-        Attempt([&] {
+        _faults.Attempt([&] {
             if (child.Name() == "Bone") {
                 ReadBoneKeys(child, animation);
             } else if (child.Name() == "Slot") {
@@ -295,8 +280,8 @@ RigSkin RigReader::FinishSkin(const std::string& name) {
         for (const std::string& attachment : _rig.slots[slot].attachments) {
             const std::optional<std::string> sprite = FindSprite(draft, attachment);
             if (!sprite && !_slots[slot].optional) {
-                Note(fmt::format("{}: there is no sprite \"{}\" in the art of the skin \"{}\" ({})",
-                                 _slots[slot].namedAt[sprites.size()], attachment, name, draft.node.Where()));
+                _faults.Note(fmt::format("{}: there is no sprite \"{}\" in the art of the skin \"{}\" ({})",
+                                         _slots[slot].namedAt[sprites.size()], attachment, name, draft.node.Where()));
             }
             sprites.push_back(sprite ? Assets::Load<Sprite>(*sprite) : nullptr);
         }
@@ -322,8 +307,8 @@ void RigReader::CheckOptionalAttachments() {
         for (std::size_t index = 0; _slots[slot].optional && index < names.size(); ++index) {
             const auto hasIt = [&](const auto& entry) { return FindSprite(entry.second, names[index]).has_value(); };
             if (std::ranges::none_of(_skins, hasIt)) {
-                Note(fmt::format("{}: there is no sprite \"{}\" in the art of any skin", _slots[slot].namedAt[index],
-                                 names[index]));
+                _faults.Note(fmt::format("{}: there is no sprite \"{}\" in the art of any skin",
+                                         _slots[slot].namedAt[index], names[index]));
             }
         }
     }

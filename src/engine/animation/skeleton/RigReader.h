@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/skeleton/Rig.h"
+#include "engine/assets/ContentFaults.h"
 #include "engine/assets/Xml.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,9 +48,6 @@ private:
     /// The full name of the sprite that the skin shows for this attachment.
     std::optional<std::string> FindSprite(const SkinDraft& skin, std::string_view attachment) const;
     void CheckOptionalAttachments();
-    /// Notes the `ContentError` that `read` throws, so that reading can go on to find the next.
-    void Attempt(const std::function<void()>& read);
-    void Note(std::string_view fault);
 
     Rig _rig;
     std::vector<SlotDraft> _slots;
@@ -58,6 +55,5 @@ private:
     /// Those of the last file that had any: a rig with skins of its own does not offer those of its base.
     std::vector<std::string> _offeredSkins;
     std::vector<std::string> _sharedArtFolders;
-    /// One a line.
-    std::string _faults;
+    ContentFaults _faults;
 };
