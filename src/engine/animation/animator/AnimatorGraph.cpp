@@ -28,7 +28,7 @@ public:
         }
         for (const XmlNode& element : root.Children()) {
             _faults.Attempt([&] {
-                if (element.Name() == "State" && _graph.FindState(element.Get("name"))) {
+                if (element.Name() == "State" && element.Has("name")) {
                     ReadState(element);
                 } else if (element.Name() == "Transition") {
                     _graph.transitions.push_back(ReadTransition(element));
