@@ -1,0 +1,65 @@
+#include "drive/Sight.h"
+#include "engine/platform/Preferences.h"
+#include "game/foundation/loading/LoadingScreen.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/states/GameStateManager.h"
+#include "game/foundation/states/MainMenuState.h"
+#include "support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAreArray;
+
+const std::vector<std::string> ServicesInOrder = {
+    "Tweening", "GDPR",      "Config", "Analytics", "Facebook", "Apple",        "PlayFab",       "Swrve",
+    "Firebase", "AppsFlyer", "Ads",    "Fyber",     "IAPStore", "GameServices", "Notifications",
+};
+
+/// "INIT PLUGIN" and "INITTED PLUGIN" for each of the first services, strictly by turns.
+std::vector<std::string> StartLines(std::size_t count, bool lastFinished) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        lines.push_back("INIT PLUGIN: " + ServicesInOrder[i]);
+        if (i + 1 < count || lastFinished) {
+            lines.push_back("INITTED PLUGIN: " + ServicesInOrder[i]);
+        }
+    }
+    return lines;
+}
+
+using TitleScreen = PlayTest;
+
+TEST_F(TitleScreen, ANewPlayerConsentsTapsPlayAndLeavesOnceEveryServiceHasStarted) {
+    Play("until Accept");
+    EXPECT_THAT(log.Lines("PLUGIN"), ElementsAreArray(StartLines(2, false)));
+
+    // The back end starts only once Play has been tapped, and no login button is offered that leads nowhere.
+    Play("tap Accept \n until Play \n gone LogIn 0 \n gone SignIn 0");
+    EXPECT_THAT(log.Lines("PLUGIN"), ElementsAreArray(StartLines(7, false)));
+    EXPECT_EQ(PluginManager::Status(), "Opening your sanctuary…");
+
+    bool started = false;
+    PluginManager::Instance()->AllPluginsInittedEvent.Subscribe(PluginManager::Instance().Get(),
+                                                                [&] { started = true; });
+    Play("tap Play");
+    ASSERT_TRUE(game->StepUntil([&] { return started; }));
+    EXPECT_THAT(log.Lines("PLUGIN"), ElementsAreArray(StartLines(ServicesInOrder.size(), true)));
+
+    // Two seconds to take in the title, then on to the intro, behind the leaves.
+    game->Wait(1.9f);
+    EXPECT_FALSE(LoadingScreen::Instance()->IsDisplayed());
+    game->Wait(0.2f);
+    EXPECT_TRUE(LoadingScreen::Instance()->IsDisplayed());
+    EXPECT_EQ(Preferences::GetInt("AutoSpendStars", 1), 0);
+}
+
+TEST_F(TitleScreen, TheBackKeyAsksWhetherToQuitAndNoStaysOnTheTitle) {
+    Play("tap Accept \n until Play \n back \n until Alert");
+    EXPECT_THAT(Sight::Tree(), testing::HasSubstr("Leaving already?"));
+    Play("wait 0.5 \n tap Buttons/Second \n gone Alert \n tap Play \n gone Play");
+    EXPECT_TRUE(game->IsRunning());
+}
+
+} // namespace
