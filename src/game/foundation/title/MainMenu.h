@@ -31,6 +31,9 @@ public:
 
     /// A player whose newest house has just been added and whose house before it is finished.
     static bool ShouldShowNewHouseUnlockedNarration();
+    /// Where a returning or a new player begins: "videoNormal", "sanctuaryNormal" or "worldHeli". It sets the round
+    /// context's level, and sends a player who is new, or has not yet won a level, back to the first tutorial.
+    static std::string ChooseFirstState();
 
 private:
     bool IsBusy() const { return _isLoggingIn || _isPlaying; }
@@ -45,8 +48,6 @@ private:
     void SetUpFacebookButton();
     void SetUpAppleButton();
     Routine WaitForMenuTransition();
-    /// Where a returning or a new player begins.
-    static std::string ChooseFirstState();
     static void SwitchToFirstState(std::string_view choice);
 
     Ref<Object> _loadingRoot;
