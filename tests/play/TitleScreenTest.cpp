@@ -1,5 +1,7 @@
 #include "drive/Sight.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
@@ -60,6 +62,25 @@ TEST_F(TitleScreen, TheBackKeyAsksWhetherToQuitAndNoStaysOnTheTitle) {
     EXPECT_THAT(Sight::Tree(), testing::HasSubstr("Leaving already?"));
     Play("wait 0.5 \n tap Buttons/Second \n gone Alert \n tap Play \n gone Play");
     EXPECT_TRUE(game->IsRunning());
+}
+
+/// With a content endpoint that nobody answers, the configuration cannot start.
+class TitleScreenOffline : public PlayTest {
+protected:
+    DriverOptions Options() const override {
+        AtomicFile::Write(folder.Path() / "settings.json", R"({"contentEndpoint": "http://127.0.0.1:9/"})");
+        return {.settingsFile = folder.Path() / "settings.json"};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(TitleScreenOffline, AServiceThatFailsStopsTheStartAndLeavesTheLoadingBar) {
+    Play("tap Accept \n until Alert \n wait 5");
+    EXPECT_TRUE(log.TakeError("NetworkError"));
+    EXPECT_THAT(log.Lines("PLUGIN"), ElementsAreArray(StartLines(3, false)));
+    EXPECT_FLOAT_EQ(PluginManager::Progress(), 2.0f / ServicesInOrder.size());
+    Play("until Status \n gone Play 0");
 }
 
 } // namespace
