@@ -6,6 +6,8 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/MainMenuState.h"
+#include "game/foundation/states/SanctuaryState.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -57,11 +59,42 @@ TEST_F(TitleScreen, ANewPlayerConsentsTapsPlayAndLeavesOnceEveryServiceHasStarte
     EXPECT_EQ(Preferences::GetInt("AutoSpendStars", 1), 0);
 }
 
-TEST_F(TitleScreen, TheBackKeyAsksWhetherToQuitAndNoStaysOnTheTitle) {
+TEST_F(TitleScreen, TheBackKeyGoesToTheConsentAloneAndThenAsksWhetherToQuit) {
+    Play("until Accept \n wait 1 \n back \n wait 1 \n gone Alert 0 \n until Accept 0");
     Play("tap Accept \n until Play \n back \n until Alert");
     EXPECT_THAT(Sight::Tree(), testing::HasSubstr("Leaving already?"));
     Play("wait 0.5 \n tap Buttons/Second \n gone Alert \n tap Play \n gone Play");
     EXPECT_TRUE(game->IsRunning());
+}
+
+TEST_F(TitleScreen, StatesSwitchBehindEachLookAndAResetStartsOverWithoutAskingAgain) {
+    Play("tap Accept \n until Play");
+    RestaurantRoundInfo::Create();
+    auto& states = *GameState::GameStateManager::Instance();
+    using enum LoadingModeType;
+    for (const auto& [mode, look] : {std::pair{Normal, "Normal"},
+                                     {Mansion, "Mansion"},
+                                     {Helicopter, "Helicopter"},
+                                     {FoodTruck, "FoodTruck"},
+                                     {None, ""}}) {
+        SCOPED_TRACE(EnumName(mode));
+        states.SwitchStateTo<SanctuaryState>(mode);
+        if (*look) {
+            Play(fmt::format("until LoadingRoot/{} 0.2", look));
+        }
+        // Entering it again first leaves it.
+        const Ref<SanctuaryState> sanctuary = states.GetGameState<SanctuaryState>();
+        ASSERT_TRUE(game->StepUntil([&] { return !sanctuary->Initialized(); }));
+        ASSERT_TRUE(game->StepUntil([&] { return sanctuary->Initialized(); }));
+        ASSERT_TRUE(game->StepUntil([] { return !LoadingScreen::Instance()->IsDisplayed(); }));
+        EXPECT_EQ(Scenes::Active()->Name(), "Sanctuary");
+        EXPECT_FALSE(Scenes::Get("MainMenu"));
+    }
+
+    states.ResetGame();
+    Play("until Play");
+    EXPECT_EQ(log.Lines("INIT PLUGIN: Tweening").size(), 2u);
+    EXPECT_FALSE(RestaurantRoundInfo::Instance());
 }
 
 /// With a content endpoint that nobody answers, the configuration cannot start.
