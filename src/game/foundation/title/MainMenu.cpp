@@ -59,13 +59,6 @@ void MainMenu::OnStart() {
     PluginManager::CreatePlugins();
 }
 
-void MainMenu::OnDestroy() {
-    if (const Ref<PluginManager> plugins = PluginManager::Instance()) {
-        plugins->AllPluginsCreatedEvent.Unsubscribe(this);
-        plugins->AllPluginsInittedEvent.Unsubscribe(this);
-    }
-}
-
 void MainMenu::OnUpdate() {
     _loadingBar->SetFillAmount(PluginManager::Progress());
     if (_loadingText->Text() != PluginManager::Status()) {
@@ -157,13 +150,8 @@ void MainMenu::FacebookLogInButtonHandler() {
     }
     _isLoggingIn = true;
     _playFabPlugin->HandleLoginWithFacebookButton({this, [this](FacebookPlugin::LoginHandlerResult result) {
-                                                       _isLoggingIn = false;
-                                                       const bool failed =
-                                                           result == FacebookPlugin::LoginHandlerResult::Failure;
-                                                       _facebookLoginButton->SetActive(failed);
-                                                       if (!failed) {
-                                                           _appleLoginButton->SetActive(false);
-                                                       }
+                                                       EndLogin(*_facebookLoginButton, *_appleLoginButton,
+                                                                result == FacebookPlugin::LoginHandlerResult::Failure);
                                                    }});
 }
 
@@ -173,14 +161,17 @@ void MainMenu::AppleLogInButtonHandler() {
     }
     _isLoggingIn = true;
     _playFabPlugin->HandleLoginWithAppleButton({this, [this](AppleSignInPlugin::LoginHandlerResult result) {
-                                                    _isLoggingIn = false;
-                                                    const bool failed =
-                                                        result == AppleSignInPlugin::LoginHandlerResult::Failure;
-                                                    _appleLoginButton->SetActive(failed);
-                                                    if (!failed) {
-                                                        _facebookLoginButton->SetActive(false);
-                                                    }
+                                                    EndLogin(*_appleLoginButton, *_facebookLoginButton,
+                                                             result == AppleSignInPlugin::LoginHandlerResult::Failure);
                                                 }});
+}
+
+void MainMenu::EndLogin(Object& tried, Object& other, bool failed) {
+    _isLoggingIn = false;
+    tried.SetActive(failed);
+    if (!failed) {
+        other.SetActive(false);
+    }
 }
 
 void MainMenu::OptionsButtonHandler() {

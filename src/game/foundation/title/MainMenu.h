@@ -27,7 +27,6 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
     /// A player whose newest house has just been added and whose house before it is finished.
     static bool ShouldShowNewHouseUnlockedNarration();
@@ -44,6 +43,8 @@ private:
     void HandleFacebookLoginResultEvent(bool success, const std::string& error);
     void HandleAppleLoginResultEvent(bool success, const std::string& identityToken, const std::string& error);
 
+    /// The button of a login that failed stays for another try; one that worked takes the other login's away too.
+    void EndLogin(Object& tried, Object& other, bool failed);
     void GetPluginReferences();
     void SetUpFacebookButton();
     void SetUpAppleButton();
