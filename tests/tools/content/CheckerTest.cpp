@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "tools/content/ContentBuildTest.h"
 
+#include <fmt/core.h>
+
 using namespace testing;
 
 namespace {
@@ -43,6 +45,21 @@ TEST_F(CheckerTest, ABundleMayUseOnlyWhatShipsAndWhatItNeeds) {
 
     Write("bundles/diner.xml", "<Bundle><Include path='scenes'/><Needs bundle='a-pans'/></Bundle>");
     EXPECT_THAT(Check(), IsEmpty());
+}
+
+TEST_F(CheckerTest, ANarrationMayNotBeginWithAnother) {
+    const auto line = [](std::string_view key,
+                         std::string_view speaker = R"(, "Character": "Janet", "Expression": "Happy")") {
+        return fmt::format(R"("{}": {{"English": "Hi", "Spanish": "Hola", "German": "Hallo"{}}})", key, speaker);
+    };
+    Write("text/Narration/a.json",
+          fmt::format("{{\n{},\n{},\n{}\n}}", line("Tour_01"), line("Tour_02"), line("Tour10")));
+    EXPECT_THAT(Check(), IsEmpty());
+
+    Write("text/Narration/b.json", fmt::format("{{\n{},\n{}\n}}", line("TourBack_01"), line("Quiet", "")));
+    EXPECT_THAT(Check(), UnorderedElementsAre(AllOf(StartsWith("text/Narration/b.json:2: TourBack_01: "),
+                                                    HasSubstr("begins with the narration Tour,")),
+                                              StartsWith("text/Narration/b.json:3: Quiet: ")));
 }
 
 } // namespace

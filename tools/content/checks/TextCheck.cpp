@@ -15,7 +15,7 @@ std::set<std::string> PlacesIn(const std::string& text) {
 }
 
 /// Every key has a text in every language, with the same places to fill in, and every line of narration has a speaker
-/// and can be told from the others by its prefix.
+/// and belongs to one narration only: no narration's key may begin with another's.
 class TextCheck final : public ContentCheck {
 public:
     void Run(Inspection& inspection) const override {
@@ -55,12 +55,28 @@ private:
             if (entry.character.empty() || entry.expression.empty()) {
                 report("a line of narration needs a Character and an Expression");
             }
+            const std::string narration = NarrationOf(key);
             for (const std::string& other : english->Keys()) {
-                if (other != key && key.starts_with(other)) {
-                    report(fmt::format("it begins with the key {}, so it would be told along with that", other));
+                if (const std::string otherNarration = NarrationOf(other);
+                    otherNarration != narration && narration.starts_with(otherNarration)) {
+                    report(fmt::format("its narration {} begins with the narration {}, so it would be told along with "
+                                       "that",
+                                       narration, otherNarration));
+                    break;
                 }
             }
         }
+    }
+
+    /// A narration is told from the keys that begin with its own, which is a line's key without the number at its end:
+    /// "Intro_01" and "Intro_02" are the narration "Intro".
+    static std::string NarrationOf(std::string_view key) {
+        const std::size_t end = key.find_last_not_of("0123456789");
+        std::string_view narration = key.substr(0, end == key.npos ? 0 : end + 1);
+        while (narration.ends_with('_')) {
+            narration.remove_suffix(1);
+        }
+        return std::string(narration.empty() ? key : narration);
     }
 
     static std::string WhereIs(const std::string& table, const std::string& key) {
