@@ -90,5 +90,5 @@ TEST_F(TextsAndAlerts, AChosenLanguageShowsAtOnceAndStaysForTheNextLaunch) {
     Play("wait 5 \n state states/Test \n until Narrate \n back \n until Alert \n wait 0.5");
     EXPECT_EQ(TextOf("Alert/Panel/Ribbon/Title"), "¿Ya te vas?");
     EXPECT_EQ(TextOf("Buttons/First"), "SÍ");
-    Play("tap Buttons/Second \n gone Alert");
+    Play("tap Buttons/Second \n gone Alert \n tap Title \n gone Tools");
 }
