@@ -62,4 +62,27 @@ TEST_F(CheckerTest, ANarrationMayNotBeginWithAnother) {
                                               StartsWith("text/Narration/b.json:3: Quiet: ")));
 }
 
+TEST_F(CheckerTest, ASpeakerNeedsAPortraitWithAFaceForTheMood) {
+    Write("templates/test/Dialog.xml",
+          R"(<Object name="Dialog"><Object name="Slot"/><Object name="Text"><Label/></Object>
+        <NarrativeDialog dialogText="Text" characterPosition="Slot"/></Object>)");
+    Write("templates/test/Janet.xml", R"(<Object name="Janet"><Image/><Object name="Face"><Image/></Object>
+        <NarrativeCharacter characterName="Janet" expression="Face"><moods><Mood mood="Happy" sprite="ui/Glow"/></moods>
+        </NarrativeCharacter></Object>)");
+    Write("templates/init/Narration.xml", R"(<Object name="Narration"><Object name="Blocker"/>
+        <NarrativeManager defaultDialog="test/Dialog" blocker="Blocker" characters="test/Janet"/></Object>)");
+    const auto line = [](std::string_view key, std::string_view speaker, std::string_view mood) {
+        return fmt::format(R"("{}": {{"English": "Hi", "Spanish": "Hola", "German": "Hallo", "Character": "{}", )"
+                           R"("Expression": "{}"}})",
+                           key, speaker, mood);
+    };
+    Write("text/Narration/a.json", fmt::format("{{\n{},\n{},\n{}\n}}", line("Hi_01", "Janet", "Happy"),
+                                               line("Hi_02", "Janet", "Sad"), line("Hi_03", "Olivia", "Happy")));
+    // The project's own narration is checked against these portraits too.
+    const std::vector<std::string> faults = Check();
+    EXPECT_THAT(faults, IsSupersetOf({EndsWith("a.json:3: Hi_02: Janet has no face for the Expression Sad"),
+                                      EndsWith("a.json:4: Hi_03: the narration has no portrait of Olivia")}));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("Hi_01"))));
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 #include "content/check/ContentCheck.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Files.h"
+#include "engine/scene/Template.h"
 #include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/narration/NarrativeCharacter.h"
+#include "game/foundation/narration/NarrativeManager.h"
 
 #include <regex>
 #include <set>
@@ -15,7 +18,8 @@ std::set<std::string> PlacesIn(const std::string& text) {
 }
 
 /// Every key has a text in every language, with the same places to fill in, and every line of narration has a speaker
-/// and belongs to one narration only: no narration's key may begin with another's.
+/// whose portrait has a face for its expression, and belongs to one narration only: no narration's key may begin with
+/// another's.
 class TextCheck final : public ContentCheck {
 public:
     void Run(Inspection& inspection) const override {
@@ -33,6 +37,8 @@ public:
 
 private:
     static constexpr std::string_view Languages[]{"English", "Spanish", "German"};
+    static constexpr std::string_view NarrationManagerTemplate = "init/Narration";
+    static inline const std::vector<Template> NoPortraits;
 
     static void CheckTable(Inspection& inspection, const std::string& table) {
         const auto english = LocalizationDictionary::Of(table, LocalizationManager::DefaultLanguage);
@@ -54,6 +60,8 @@ private:
             }
             if (entry.character.empty() || entry.expression.empty()) {
                 report("a line of narration needs a Character and an Expression");
+            } else if (const std::optional<std::string> fault = SpeakerFault(entry)) {
+                report(*fault);
             }
             const std::string narration = NarrationOf(key);
             for (const std::string& other : english->Keys()) {
@@ -66,6 +74,26 @@ private:
                 }
             }
         }
+    }
+
+    /// Whom the narration's dialog has no portrait of, or no such face for. Nothing is wrong before it has portraits.
+    static std::optional<std::string> SpeakerFault(const LocalizationDictionary::Entry& entry) {
+        const Template manager{std::string(NarrationManagerTemplate)};
+        const std::vector<Template>& portraits =
+            manager.Exists() ? manager.Prototype().GetComponent<NarrativeManager>()->Characters() : NoPortraits;
+        if (portraits.empty()) {
+            return std::nullopt;
+        }
+        for (const Template& portrait : portraits) {
+            const Ref<NarrativeCharacter> speaker = portrait.Prototype().GetComponent<NarrativeCharacter>();
+            if (speaker->CharacterName() == entry.character) {
+                return speaker->HasMood(entry.expression)
+                           ? std::nullopt
+                           : std::optional(fmt::format("{} has no face for the Expression {}", entry.character,
+                                                       entry.expression));
+            }
+        }
+        return fmt::format("the narration has no portrait of {}", entry.character);
     }
 
     /// A narration is told from the keys that begin with its own, which is a line's key without the number at its end:
