@@ -1,16 +1,22 @@
 #include "drive/Sight.h"
 #include "engine/core/Routine.h"
+#include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/FoundationTest.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/RestaurantState.h"
 #include "game/foundation/states/SanctuaryState.h"
 #include "game/restaurant/customers/CustomerQueue.h"
+#include "game/restaurant/hud/RestaurantUI.h"
 #include "game/restaurant/hud/RestaurantUITopBar.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/menus/LevelFailReasonMenu.h"
+#include "game/restaurant/menus/PauseMenu.h"
 
 using PlayerData::Profile;
 
@@ -18,8 +24,8 @@ namespace {
 
 /// The first kitchen's levels, by their global index.
 constexpr int ScriptedLevel = 0;
-[[maybe_unused]] constexpr int UntimedDishesLevel = 1;
-[[maybe_unused]] constexpr int TimedMoneyLevel = 2;
+constexpr int UntimedDishesLevel = 1;
+constexpr int TimedMoneyLevel = 2;
 
 constexpr int StartingLives = 5;
 constexpr int StartingHats = 100;
@@ -84,7 +90,8 @@ struct TestBackEnd final : Owner {
     }
     void Items(const std::string& id, int count) {
         items[id] = count;
-        InventoryItem item = *Profile::Instance()->GetInventoryItem(id);
+        const InventoryItem* held = Profile::Instance()->GetInventoryItem(id);
+        InventoryItem item = held ? *held : InventoryItem{.Id = id, .Name = id};
         item.Quantity = count;
         Profile::Instance()->SetInventoryFromList({item});
     }
@@ -117,7 +124,44 @@ protected:
             Sold("Boost_TimeFreeze", 20),
         });
         RestaurantRoundInfo::Create();
+        PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
+            &*backEnd, [this](const std::string& name, const AnalyticParameters&) { reported.push_back(name); });
         Step(2);
+    }
+
+    int Reported(std::string_view name) const { return int(std::ranges::count(reported, name)); }
+
+    /// Sets what a level of the first kitchen forbids.
+    static void Forbid(int levelIndex, std::string limit) {
+        GameConfig::Config& config = *ConfigPlugin::Current();
+        config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value())->Limit.Type =
+            std::move(limit);
+    }
+
+    int Clock() const { return Kitchen().LevelTimeSource()->Milliseconds(); }
+
+    void AwaitFail(LevelFailType type) {
+        ASSERT_TRUE(StepUntil([] { return Runner().FailType() != LevelFailType::None; }, 600));
+        EXPECT_EQ(Runner().FailType(), type);
+        Until("LevelFailReasonMenu/Close");
+    }
+
+    /// Takes the continue offer.
+    void Continue() {
+        TapWhenIn("LevelFailReasonMenu/Ok");
+        ASSERT_TRUE(StepUntil([] { return !LevelFailReasonMenu::Instance(); }));
+        EXPECT_EQ(Runner().FailType(), LevelFailType::None);
+    }
+
+    /// From the continue offer, through the summary, to the sanctuary.
+    void GiveUp() {
+        TapWhenIn("LevelFailReasonMenu/Close");
+        TapWhenIn("LevelFailMenu/Back");
+        BackInTheSanctuary();
+    }
+
+    void TapBoost(std::string_view menu, std::string_view boost) {
+        TapWhenIn(fmt::format("{}/Boosts/{}", menu, boost));
     }
 
     void TearDown() override {
@@ -145,10 +189,11 @@ protected:
         Round().SetRoundInfo(levelIndex);
         States().SwitchStateTo<RestaurantState>(GameState::AbstractGameState::LoadingModeType::Normal);
         Until("LevelStartMenu/Play");
+        ASSERT_TRUE(StepUntil([] { return !Sight::Find("LoadingScreen/Normal"); }));
     }
 
     void Until(std::string_view name) {
-        ASSERT_TRUE(StepUntil([name] { return bool(Sight::Find(name)); }, 30)) << name;
+        ASSERT_TRUE(StepUntil([name] { return bool(Sight::Find(name)); }, 120)) << name;
     }
 
     void TapWhenIn(std::string_view name) {
@@ -192,6 +237,7 @@ protected:
     }
 
     std::unique_ptr<Profile> player;
+    std::vector<std::string> reported;
     std::optional<TestBackEnd> backEnd;
 };
 
@@ -212,4 +258,142 @@ TEST_F(LevelFlow, AWonLevelGivesItsLifeBackAndAHatAndOpensTheNext) {
     EXPECT_EQ(backEnd->hats, StartingHats + 1);
     EXPECT_EQ(backEnd->userData["levelIndex"], std::to_string(ScriptedLevel + 1));
     EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Win);
+}
+
+TEST_F(LevelFlow, TimeRunsOutAndABoughtContinueGivesThirtySecondsMore) {
+    Enter(TimedMoneyLevel);
+    Play();
+    AwaitFail(LevelFailType::OutOfTime);
+    EXPECT_EQ(Clock(), 60000) << "the clock stops at the fail";
+    EXPECT_TRUE(Sight::Find("LevelFailReasonMenu/Ok/Cost"));
+
+    Continue();
+    EXPECT_EQ(backEnd->hats, StartingHats - 15);
+    EXPECT_EQ(backEnd->consumed["Boost_MoreTime"], 1);
+    EXPECT_EQ(Kitchen().LivesUsed(), 1);
+
+    AwaitFail(LevelFailType::OutOfTime);
+    EXPECT_EQ(Clock(), 90000);
+    GiveUp();
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+    EXPECT_TRUE(Round().LifeLost);
+    EXPECT_TRUE(player->HeartLost);
+    EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Lose);
+    EXPECT_EQ(Reported("LEVEL.EXTENDED"), 1);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
+    EXPECT_EQ(backEnd->userData.count("levelIndex"), 0u) << "a lost level moves nothing on";
+}
+
+TEST_F(LevelFlow, ALevelOutOfCustomersGoesOnWithThreeMore) {
+    Award({"Boost_MoreCustomers"});
+    Enter(UntimedDishesLevel);
+    Play();
+    AwaitFail(LevelFailType::OutOfCustomers);
+    EXPECT_TRUE(Sight::Find("LevelFailReasonMenu/Item/Quantity"));
+
+    Continue();
+    EXPECT_EQ(Runner().NumCustomersRemaining(), 3);
+    EXPECT_EQ(backEnd->hats, StartingHats) << "an owned item costs nothing";
+    ServeUntil([] { return Runner().IsWon() || Runner().FailType() != LevelFailType::None; });
+    EXPECT_TRUE(Runner().IsWon() || Runner().FailType() == LevelFailType::OutOfCustomers);
+}
+
+TEST_F(LevelFlow, ABrokenLimitFailsTheLevelAgainAfterEachContinue) {
+    struct Case {
+        const char* limit;
+        LevelFailType fail;
+        std::function<void()> breakIt;
+    };
+    const std::vector<Case> cases{
+        {"dont_use_trash", LevelFailType::UsedTrash, [] { RestaurantEvents::FoodSentToTrashEvent.Raise(); }},
+        {"not_away_visitors", LevelFailType::LostACustomer, [] {}},
+    };
+    for (const Case& limit : cases) {
+        SCOPED_TRACE(limit.limit);
+        backEnd->consumed.clear();
+        Award({"Boost_SecondChance"});
+        Forbid(UntimedDishesLevel, limit.limit);
+        Enter(UntimedDishesLevel);
+        Play();
+        for (int round = 0; round < 2; ++round) {
+            Wait(8);
+            limit.breakIt();
+            AwaitFail(limit.fail);
+            if (round == 0) {
+                Continue();
+            }
+        }
+        EXPECT_EQ(backEnd->consumed["Boost_SecondChance"], 1);
+        GiveUp();
+    }
+    EXPECT_EQ(backEnd->lives, StartingLives - 2);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 2);
+}
+
+TEST_F(LevelFlow, BoostsChosenAtTheStartAreTakenOnceAndAFrozenClockWinsAtTheTarget) {
+    *GameConfig::Config::BoostTimeFreezeEnabled = true;
+    Award({"Boost_PriceDoubler", "Boost_TimeFreeze", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapBoost("LevelStartMenu", "TimeFreeze");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    EXPECT_TRUE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+    EXPECT_TRUE(Round().IsBoostEnabled(BoostType::TimeFreeze));
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::BurnProofer));
+    EXPECT_TRUE(Scenes::FindComponent<RestaurantUITopBar>()->IsTimeFrozen());
+    Step(2);
+    EXPECT_EQ(backEnd->consumed, (std::map<std::string, int>{{"Boost_PriceDoubler", 1}, {"Boost_TimeFreeze", 1}}));
+
+    ServeUntil([] { return Runner().IsWon(); });
+    EXPECT_LT(Clock(), 60000);
+    TapWhenIn("LevelWinMenu/Accept");
+    BackInTheSanctuary();
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::TimeFreeze)) << "the next level starts without them";
+    *GameConfig::Config::BoostTimeFreezeEnabled = false;
+}
+
+TEST_F(LevelFlow, ThePauseMenuHoldsTheClockAndTakesOnlyTheBoostsNewlyChosen) {
+    Award({"Boost_PriceDoubler", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    Wait(3);
+    TapWhenIn("Hud/Pause");
+    const int paused = Clock();
+    Wait(3);
+    EXPECT_EQ(Clock(), paused);
+
+    TapBoost("PauseMenu", "BurnProofer");
+    TapBoost("PauseMenu", "PriceDoubler");
+    TapWhenIn("PauseMenu/Continue");
+    ASSERT_TRUE(StepUntil([] { return !PauseMenu::Instance(); }));
+    Wait(1);
+    EXPECT_GT(Clock(), paused);
+    EXPECT_TRUE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+    EXPECT_EQ(backEnd->consumed, (std::map<std::string, int>{{"Boost_BurnProofer", 1}, {"Boost_PriceDoubler", 1}}));
+}
+
+TEST_F(LevelFlow, QuittingFromThePauseMenuCostsTheLifeAndTakesNoBoosts) {
+    Award({"Boost_PriceDoubler"});
+    Enter(TimedMoneyLevel);
+    Play();
+    hands.Strike(Key::Escape);
+    Until("ConfirmQuitMenu/Leave");
+    Wait(0.5f);
+    hands.Strike(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return !ConfirmQuitMenu::Instance(); }));
+    EXPECT_TRUE(PauseMenu::Instance()) << "the question goes, the pause stays";
+    TapBoost("PauseMenu", "PriceDoubler");
+    TapWhenIn("PauseMenu/Quit");
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    BackInTheSanctuary();
+    EXPECT_TRUE(backEnd->consumed.empty());
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+    EXPECT_TRUE(Round().LifeLost);
+    EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Quit);
+    EXPECT_EQ(Round().PlannerAction, RestaurantRoundInfo::PlannerMode::ScrollToRoundInfo);
+    EXPECT_EQ(Reported("LEVEL.QUIT"), 1);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 0);
 }
