@@ -16,6 +16,7 @@
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
+#include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
 #include "game/restaurant/menus/PauseMenu.h"
 
 using PlayerData::Profile;
@@ -396,4 +397,43 @@ TEST_F(LevelFlow, QuittingFromThePauseMenuCostsTheLifeAndTakesNoBoosts) {
     EXPECT_EQ(Round().PlannerAction, RestaurantRoundInfo::PlannerMode::ScrollToRoundInfo);
     EXPECT_EQ(Reported("LEVEL.QUIT"), 1);
     EXPECT_EQ(Reported("LEVEL.FAILED"), 0);
+}
+
+TEST_F(LevelFlow, NewFoodsHoldTheLevelOneAfterAnotherAndAWinCutsThemShort) {
+    Enter(TimedMoneyLevel);
+    Play();
+    PlayerData::UpgradeData herbs{.Name = "Herbs"};
+    PlayerData::UpgradeData lemonade{.Name = "Lemonade"};
+    RestaurantInit& init = *Kitchen().GetRestaurantInit();
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, init, &herbs);
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Lemonade"}, init, &lemonade);
+    TapWhenIn("NewFoodUnlockedPopUp/Continue");
+    EXPECT_TRUE(herbs.FoodUnlockPopUpShown);
+    ASSERT_TRUE(StepUntil([] { return NewFoodUnlockedPopUp::Instance()->IsFullyIn(); }));
+    const int paused = Clock();
+    Wait(2);
+    EXPECT_EQ(Clock(), paused) << "the second food holds the level too";
+
+    Runner().WinNow();
+    ASSERT_TRUE(StepUntil([] { return !NewFoodUnlockedPopUp::Instance(); }));
+    EXPECT_FALSE(lemonade.FoodUnlockPopUpShown);
+    Until("LevelWinMenu/Accept");
+}
+
+TEST_F(LevelFlow, ALevelThatFailsAgainDuringTheOffersMoveOutCanStillBeContinued) {
+    Award({"Boost_SecondChance", "Boost_SecondChance"});
+    Forbid(UntimedDishesLevel, "dont_use_trash");
+    Enter(UntimedDishesLevel);
+    Play();
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    AwaitFail(LevelFailType::UsedTrash);
+    TapWhenIn("LevelFailReasonMenu/Ok");
+    ASSERT_TRUE(StepUntil([] { return Runner().FailType() == LevelFailType::None; }));
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    EXPECT_EQ(Runner().FailType(), LevelFailType::UsedTrash);
+
+    ASSERT_TRUE(
+        StepUntil([] { return LevelFailReasonMenu::Instance() && LevelFailReasonMenu::Instance()->IsFullyIn(); }));
+    Continue();
+    EXPECT_EQ(backEnd->consumed["Boost_SecondChance"], 2);
 }

@@ -135,7 +135,9 @@ void LevelFailReasonMenu::Setup(Ref<Restaurant> restaurant, LevelFailType failTy
     ShowLimit();
     ShowItem();
     if (_itemForFailType) {
-        _itemIcon->SetSprite(_itemForFailType->Sprite);
+        if (_itemForFailType->Sprite) {
+            _itemIcon->SetSprite(_itemForFailType->Sprite);
+        }
         _itemNameText->SetText(_itemForFailType->Name);
     }
 
