@@ -1,4 +1,5 @@
 #include "drive/Sight.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/core/Routine.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -31,6 +32,8 @@ constexpr int TimedMoneyLevel = 2;
 constexpr int StartingLives = 5;
 constexpr int StartingHats = 100;
 
+using Uses = std::pair<std::string, int>;
+
 /// Keeps the player's balances as a back end would, and answers each request in the frame after it. What it holds
 /// is what reached it.
 struct TestBackEnd final : Owner {
@@ -44,6 +47,7 @@ struct TestBackEnd final : Owner {
         player.ConsumeInventoryItemEvent.Subscribe(
             this, [this](const InventoryItem& item, int uses, Callback<> done, Callback<>) {
                 ++consumed[item.Id];
+                requests.emplace_back(item.Id, uses);
                 Answer([this, id = item.Id, uses] { Items(id, items[id] - uses); }, done);
             });
         player.AwardItemsEvent.Subscribe(this,
@@ -101,6 +105,8 @@ struct TestBackEnd final : Owner {
     int hats = 0;
     std::map<std::string, int> items;
     std::map<std::string, int> consumed;
+    /// Each consumption asked for, with its uses.
+    std::vector<std::pair<std::string, int>> requests;
     std::map<std::string, std::string> userData;
 };
 
@@ -436,4 +442,54 @@ TEST_F(LevelFlow, ALevelThatFailsAgainDuringTheOffersMoveOutCanStillBeContinued)
         StepUntil([] { return LevelFailReasonMenu::Instance() && LevelFailReasonMenu::Instance()->IsFullyIn(); }));
     Continue();
     EXPECT_EQ(backEnd->consumed["Boost_SecondChance"], 2);
+}
+
+TEST_F(LevelFlow, IceCreamsLeaveTheInventoryTogetherAndThoseLeftAtAQuitAreSentToo) {
+    Award({"Boost_IceCream", "Boost_IceCream", "Boost_IceCream"});
+    Enter(TimedMoneyLevel);
+    Play();
+    ASSERT_TRUE(StepUntil([] { return Kitchen().GetCustomerQueue()->GetActiveCustomers().size() == 3; }, 60));
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    Step(2);
+    EXPECT_EQ(backEnd->requests, std::vector{Uses("Boost_IceCream", 1)});
+
+    // Within the second after that request, and then out of the level before the next.
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    Step(2);
+    TapWhenIn("Hud/Pause");
+    TapWhenIn("PauseMenu/Quit");
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    BackInTheSanctuary();
+    EXPECT_EQ(backEnd->requests, (std::vector{Uses("Boost_IceCream", 1), Uses("Boost_IceCream", 2)}));
+}
+
+TEST_F(LevelFlow, APopsicleHoldsForTenSecondsAndTheHudShowsEachBoostInTurn) {
+    Award({"Boost_Popsicle", "Boost_Popsicle", "Boost_PriceDoubler", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    const auto badge = [](const char* name) -> Animator& { return Find<Animator>(fmt::format("Hud/Boosts/{}", name)); };
+    Wait(0.9f);
+    EXPECT_FALSE(badge("BurnProofer").IsInState("Show"));
+    Wait(0.5f);
+    EXPECT_TRUE(badge("BurnProofer").IsInState("Show") || badge("BurnProofer").IsInState("Shown"));
+    EXPECT_FALSE(badge("PriceDoubler").IsInState("Show"));
+    Wait(1.5f);
+    EXPECT_FALSE(badge("PriceDoubler").IsInState("Waiting"));
+    EXPECT_FALSE(Find("Hud/Boosts/TimeFreeze").IsActive());
+
+    std::vector<bool> answers;
+    const auto activate = [&] {
+        RestaurantEvents::ActivatePopsicleEvent.Raise({&*backEnd, [&answers](bool used) { answers.push_back(used); }});
+        Step(2);
+    };
+    activate();
+    Wait(9);
+    activate();
+    ASSERT_TRUE(StepUntil([] { return Runner().PopsicleTimeRemaining() < 1; }));
+    activate();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(backEnd->consumed["Boost_Popsicle"], 2);
 }
