@@ -1,6 +1,7 @@
 #include "drive/Sight.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/text/Label.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
@@ -17,6 +18,7 @@
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
+#include "game/restaurant/menus/LevelStartMenu.h"
 #include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
 #include "game/restaurant/menus/PauseMenu.h"
 
@@ -259,8 +261,12 @@ TEST_F(LevelFlow, AWonLevelGivesItsLifeBackAndAHatAndOpensTheNext) {
     EXPECT_EQ(backEnd->lives, StartingLives - 1);
 
     ServeUntil([] { return Runner().IsWon(); });
-    TapWhenIn("LevelWinMenu/Accept");
+    Until("LevelWinMenu/Accept");
+    Wait(0.5f);
+    hands.Strike(Key::Escape);
+    hands.Strike(Key::Escape);
     BackInTheSanctuary();
+    EXPECT_EQ(Reported("LEVEL.WON"), 1);
     EXPECT_EQ(backEnd->lives, StartingLives);
     EXPECT_EQ(backEnd->hats, StartingHats + 1);
     EXPECT_EQ(backEnd->userData["levelIndex"], std::to_string(ScriptedLevel + 1));
@@ -492,4 +498,29 @@ TEST_F(LevelFlow, APopsicleHoldsForTenSecondsAndTheHudShowsEachBoostInTurn) {
     activate();
     EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(backEnd->consumed["Boost_Popsicle"], 2);
+}
+
+TEST_F(LevelFlow, AStartMenuOpenedOutsideALevelTakesNoBoosts) {
+    Award({"Boost_PriceDoubler"});
+    Round().SetRoundInfo(TimedMoneyLevel);
+    LevelStartMenu::Show();
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapWhenIn("LevelStartMenu/Play");
+    ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+    EXPECT_TRUE(backEnd->consumed.empty());
+}
+
+TEST_F(LevelFlow, TheTopBarCountsGuestsAndTheGoalAsThePlayerSees) {
+    Enter(UntimedDishesLevel);
+    Play();
+    EXPECT_TRUE(Find("Hud/TopBar/Customers").IsActive());
+    EXPECT_FALSE(Find("Hud/TopBar/Time").IsActive());
+    EXPECT_FALSE(Find("Hud/Treats/Popsicle").IsActive()) << "not before level 15";
+    RestaurantEvents::CustomerLeftQueueEvent.Raise(-2);
+    EXPECT_EQ(Find<Label>("Hud/TopBar/Customers/Label").Text(), "0");
+    ServeUntil([] { return Runner().LevelTargetProgress() >= 2; });
+    Step();
+    EXPECT_EQ(Find<Label>("Hud/TopBar/Goal/Meter/Label").Text(),
+              fmt::format("{}/{}", Runner().LevelTargetProgress(), Runner().LevelTargetCount()));
 }
