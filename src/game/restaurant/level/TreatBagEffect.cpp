@@ -30,7 +30,13 @@ void TreatBagEffect::Describe(Schema<TreatBagEffect>& schema) {
 
 void TreatBagEffect::OnStart() {
     _treatBagTransform = &_treatBagSkeletonGraphic->GetObject();
-    _treatBagSkeletonGraphic->GetSkeleton().Play("Static", Playback::Loop);
+    Skeleton& bag = _treatBagSkeletonGraphic->GetSkeleton();
+    bag.Play("Static", Playback::Loop);
+    bag.AnimationEvent.Subscribe(this, [this](std::string_view event) {
+        if (event == "EffectComplete") {
+            AnimationEvent_EffectComplete();
+        }
+    });
 }
 
 void TreatBagEffect::Show() {
