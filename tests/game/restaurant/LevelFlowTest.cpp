@@ -67,7 +67,11 @@ struct TestBackEnd final : Owner {
                 Answer(
                     [this, id = item.Id, price = int(item.GetPriceForCurrency(currency)->Price)] {
                         Hats(hats - price);
-                        Items(id, items[id] + 1);
+                        if (id == "RestoreLives") {
+                            Lives(StartingLives);
+                        } else {
+                            Items(id, items[id] + 1);
+                        }
                     },
                     done);
             });
@@ -131,6 +135,7 @@ protected:
             Sold("Boost_BurnProofer", 15),
             Sold("Boost_PriceDoubler", 20),
             Sold("Boost_TimeFreeze", 20),
+            Sold("RestoreLives", 25),
         });
         RestaurantRoundInfo::Create();
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
@@ -523,4 +528,38 @@ TEST_F(LevelFlow, TheTopBarCountsGuestsAndTheGoalAsThePlayerSees) {
     Step();
     EXPECT_EQ(Find<Label>("Hud/TopBar/Goal/Meter/Label").Text(),
               fmt::format("{}/{}", Runner().LevelTargetProgress(), Runner().LevelTargetCount()));
+}
+
+TEST_F(LevelFlow, ThePlayerOutOfLivesCanBuyThemWithHats) {
+    backEnd->Lives(0);
+    GetMoreLivesPopUp::Show();
+    TapWhenIn("GetMoreLivesPopUp/Yes");
+    ASSERT_TRUE(StepUntil([] { return !GetMoreLivesPopUp::Instance(); }));
+    EXPECT_EQ(backEnd->lives, StartingLives);
+    EXPECT_EQ(backEnd->hats, StartingHats - 25);
+    EXPECT_EQ(Reported("CURRENCY.GAINED"), 1);
+}
+
+TEST_F(LevelFlow, DishesInQuickSuccessionPayACombo) {
+    Enter(TimedMoneyLevel);
+    Play();
+    // Each guest takes one dish at a time, so three waiting at once make three dishes in a row.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return std::ranges::count_if(
+                       Kitchen().GetCustomerQueue()->GetActiveCustomers(),
+                       [](const Ref<Customer>& customer) { return !customer->WantedDishes().empty(); }) == 3;
+        },
+        60));
+    for (int guest = 0; guest < 3; ++guest) {
+        ServeEveryone();
+    }
+    Step();
+    EXPECT_GE(Runner().Combo(), 3);
+    EXPECT_GE(Runner().ComboCoinsEarned(), 10);
+    EXPECT_FALSE(Find<Label>("Hud/Combo/Text").Text().empty());
+    EXPECT_TRUE(Sight::Find("Hud/ComboTexts/ComboText"));
+    Wait(2.5f);
+    EXPECT_EQ(Runner().Combo(), 0) << "it ends two seconds after the last dish";
+    EXPECT_TRUE(Find<Label>("Hud/Combo/Text").Text().empty());
 }
