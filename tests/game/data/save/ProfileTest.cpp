@@ -1,0 +1,146 @@
+#include "game/data/save/Profile.h"
+
+#include "game/data/config/ConfigTest.h"
+#include "game/data/save/HouseData.h"
+#include "game/foundation/time/TimeManager.h"
+
+namespace {
+
+using PlayerData::Profile;
+using RestaurantState = PlayerData::RestaurantData::RestaurantState;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Two houses of one restaurant each, with two levels in each restaurant.
+class ProfileTest : public ConfigTest, public Owner {
+protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        LoadScene(R"(<Object template="plugins/ConfigPlugin"/><Object template="init/ItemRepos"/>
+                     <Object template="init/TimeManager"/>)");
+        TimeManager::Instance()->SetServerTime({2030, 3, 10});
+        Install(fmt::format(R"(<houses>
+            <house name="Farm">{0}<crates><crate/></crates></house>
+            <house name="Zoo" houseNum="1">{0}<crates><crate/></crates></house></houses>)",
+                            RestaurantOf(2)));
+    }
+
+    /// A new profile whose writes are noted in `writes`.
+    Profile& Create() {
+        Profile& created = profile.emplace("AB12");
+        created.UpdateUserDataEvent.Subscribe(
+            this, [this](const std::string& key, const std::string& text) { writes.push_back(key + "=" + text); });
+        created.HouseDataChangedEvent.Subscribe(
+            this, [this](const PlayerData::HouseData& house) { writes.push_back(house.Name); });
+        return created;
+    }
+
+    Profile& Load(const PlayerData::UserData& data) {
+        Profile& loaded = Create();
+        EXPECT_TRUE(loaded.SetUserDataFromDictionary(data));
+        writes.clear();
+        return loaded;
+    }
+
+    std::optional<Profile> profile;
+    std::vector<std::string> writes;
+};
+
+TEST_F(ProfileTest, ADamagedValueStopsTheLoadBeforeAnythingIsTakenOrWritten) {
+    for (const auto& [key, text] :
+         std::initializer_list<std::pair<std::string, std::string>>{{"levelIndex", "12x"},
+                                                                    {"maxLevelBeat", ""},
+                                                                    {"Farm", "{\"Name\":"},
+                                                                    {"dailyRewards", "[1,"},
+                                                                    {"RecurringEvents", "{oops"},
+                                                                    {"Zoo", R"({"Name":"Farm"})"}}) {
+        Profile& save = Create();
+        writes.clear();
+        EXPECT_FALSE(save.SetUserDataFromDictionary({{"ratingAttempted", "true"}, {key, text}})) << key;
+        EXPECT_TRUE(log.TakeError(fmt::format("\"{}\"", key))) << key;
+        EXPECT_THAT(writes, IsEmpty()) << key;
+        EXPECT_FALSE(save.RatingAttempted()) << key;
+    }
+    // A value that only counts is read as well as it can be.
+    EXPECT_EQ(Load({{"daysActive", "many"}, {"levelIndex", "2"}}).LevelIndex(), 2);
+}
+
+TEST_F(ProfileTest, HouseRecordsReadBothDateFormsAndKeepTheirAddresses) {
+    const auto record = [](const char* date) {
+        return fmt::format(R"({{"Name":"Farm","Restaurants":[{{"State":2,"Theme":"","LastLevelUnlocked":1}}],
+                              "Pets":[{{"Id":"Cat","State":2,"DisplayName":"","NameLastChanged":"{}"}}]}})",
+                           date);
+    };
+    for (const char* date : {"2030-03-09T08:30:00.250Z", "2030-03-09T08:30:00.2500000Z"}) {
+        Profile& save = Load({{"Farm", record(date)}});
+        const PlayerData::HouseData* farm = save.GetHouse("Farm");
+        ASSERT_TRUE(farm);
+        EXPECT_EQ(farm->GetLastLevelUnlocked(), 1) << date;
+        ASSERT_TRUE(save.GetHouse("Farm")->Pets.size() > 0);
+        EXPECT_EQ(farm->Pets.front().NameLastChanged,
+                  DateTime(2030, 3, 9, 8, 30, 0, DateTimeKind::Utc).AddSeconds(0.25))
+            << date;
+        EXPECT_EQ(save.GetHouse(0), farm);
+    }
+}
+
+TEST_F(ProfileTest, TheFirstRestaurantIsAlwaysOpenAfterTheLoad) {
+    Profile& save = Load({{"levelIndex", "1"}, {"maxLevelBeat", "0"}});
+    EXPECT_EQ(save.GetHouse(0)->Restaurants.front().State, RestaurantState::Available);
+    EXPECT_EQ(save.GetHouse(0)->GetLastLevelUnlocked(), 0);
+    EXPECT_EQ(save.GetHouse(1)->Restaurants.front().State, RestaurantState::Unavailable);
+}
+
+TEST_F(ProfileTest, WinningTheLastLevelOfAHouseOpensNothingInTheNext) {
+    Profile& save = Load({});
+    save.ProcessLevelComplete(0, 1);
+    EXPECT_EQ(save.GetHouse("Farm")->Restaurants.front().LastLevelUnlocked, 1);
+    EXPECT_THAT(writes, ElementsAre("Farm"));
+    save.ProcessLevelComplete(1, 1);
+    EXPECT_EQ(save.LevelIndex(), 2);
+    EXPECT_EQ(save.GetHouse("Zoo")->Restaurants.front().LastLevelUnlocked, 0);
+    EXPECT_THAT(writes, ElementsAre("Farm"));
+}
+
+TEST_F(ProfileTest, WonDecorationSetsSurviveARestartAndTheFirstIsAlwaysWon) {
+    Profile& save = Load({{"unlockedDecorationSets", "[2]"}, {"currentDecorationSet", "2"}});
+    EXPECT_TRUE(save.DecorationSetIsUnlocked(0));
+    EXPECT_TRUE(save.DecorationSetIsUnlocked(2));
+    EXPECT_EQ(save.CurrentDecorationSet(), 2);
+    save.UnlockDecorationSet(3);
+    save.UnlockDecorationSet(3);
+    EXPECT_THAT(writes, ElementsAre("unlockedDecorationSets=[0,2,3]"));
+}
+
+void NoSprites(const std::string&, Callback<Asset<Sprite>> answer) {
+    answer({});
+}
+
+TEST_F(ProfileTest, ANewProfileBuildsItsDecorationSetsAgain) {
+    Profile* save = &Load({});
+    Routines::Start(*save, save->CreateDecorationSets(&NoSprites));
+    Step();
+    EXPECT_TRUE(Profile::DecorationsAreLoaded());
+    save = &Load({});
+    EXPECT_FALSE(Profile::DecorationsAreLoaded());
+}
+
+TEST_F(ProfileTest, TheEndOfContentRewardIsPaidOnceAndRetriedAfterAFailure) {
+    Profile& save = Load({});
+    std::vector<std::pair<Callback<>, Callback<>>> requests;
+    save.AwardPremiumMoneyEvent.Subscribe(
+        this, [&requests](int, Callback<> success, Callback<> failure) { requests.emplace_back(success, failure); });
+    save.CollectOpenBetaReward();
+    save.CollectOpenBetaReward();
+    ASSERT_EQ(requests.size(), 1u);
+    requests[0].second();
+    save.CollectOpenBetaReward();
+    ASSERT_EQ(requests.size(), 2u);
+    requests[1].first();
+    save.CollectOpenBetaReward();
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(save.HasCollectedOpenBetaReward());
+    EXPECT_THAT(writes, ElementsAre("openBetaRewarded=true"));
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "game/services/backend/PlayFabPlugin.h"
+
+#include "engine/platform/Device.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/store/StoreItemRepo.h"
+#include "game/foundation/FoundationTest.h"
+#include "game/foundation/alerts/AlertPop.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "providers/backend/local/LocalBackEnd.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using PlayerData::Profile;
+
+/// The title screen, the configuration and the back end, with the local back end behind them.
+class PlayFabPluginTest : public FoundationTest, public Owner {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        OpenBackEnd();
+        AlertPop::OnAlertShowing.Subscribe(this, [this](std::string id) { alerts.push_back(std::move(id)); });
+    }
+
+    void TearDown() override {
+        Quit();
+        backEnd.reset();
+        FoundationTest::TearDown();
+    }
+
+    void OpenBackEnd() {
+        backEnd.emplace(std::make_unique<AccountDatabase>(dataFolder.Path()));
+        BackEnd::Use(*backEnd);
+    }
+
+    void Relaunch() {
+        Quit();
+        backEnd.reset();
+        Launch();
+        OpenBackEnd();
+        AlertPop::OnAlertShowing.Subscribe(this, [this](std::string id) { alerts.push_back(std::move(id)); });
+    }
+
+    /// Boots to the login choices.
+    void BootToTitle() {
+        Boot("plugins/ConfigPlugin, plugins/PlayFabPlugin, plugins/AnalyticSystem");
+        ASSERT_TRUE(StepUntil([] { return PluginManager::GetPlugin<PlayFabPlugin>() != nullptr; }));
+        bool offered = false;
+        Plugin().ShowLoginOptionsEvent.Subscribe(this, [&offered] { offered = true; });
+        ASSERT_TRUE(StepUntil([&] { return offered; }));
+        Plugin().ShowLoginOptionsEvent.Unsubscribe(this);
+    }
+
+    /// What the title screen's Play does.
+    void Play() {
+        Plugin().Login();
+        ASSERT_TRUE(StepUntil([] { return PluginManager::Progress() == 1; }));
+    }
+
+    static PlayFabPlugin& Plugin() { return *PluginManager::GetPlugin<PlayFabPlugin>(); }
+    static Profile& Save() { return *Profile::Instance(); }
+
+    /// The calls sent to the back end since the test began, without their bodies, from the `from`th on.
+    std::vector<std::string> Calls(std::size_t from = 0) const {
+        std::vector<std::string> calls;
+        for (const std::string& line : log.Lines("Back end: ")) {
+            if (line.find(" failed: ") == std::string::npos) {
+                calls.push_back(line.substr(line.find("Back end: ") + 10));
+            }
+        }
+        calls.erase(calls.begin(), calls.begin() + std::min(from, calls.size()));
+        return calls;
+    }
+
+    /// What the back end holds under a key of the player's data.
+    std::string Stored(const std::string& key) {
+        const std::string ticket =
+            Json::Parse<LoginResult>(
+                backEnd
+                    ->SendAndWait({.name = "LoginWithCustomID",
+                                   .body = Json::ToText(LoginRequest{.CustomId = Device::UniqueId()})})
+                    .body)
+                ->SessionTicket;
+        const CombinedInfoRequest request{{.GetUserData = true}};
+        const BackEndAnswer answer = backEnd->SendAndWait(
+            {.name = "GetPlayerCombinedInfo", .body = Json::ToText(request), .sessionTicket = ticket});
+        const auto data = Json::Parse<CombinedInfoResult>(answer.body)->InfoResultPayload.UserData;
+        return data.contains(key) ? data.at(key).Value : "(none)";
+    }
+
+    std::optional<LocalBackEnd> backEnd;
+    std::vector<std::string> alerts;
+};
+
+TEST_F(PlayFabPluginTest, PlayCreatesTheAccountAndARelaunchFindsItAsItWasLeft) {
+    BootToTitle();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), "");
+    Play();
+    std::vector<std::string> calls = Calls();
+    calls.resize(std::min<std::size_t>(calls.size(), 9));
+    EXPECT_THAT(calls, ElementsAre("LoginWithCustomID", "LoginWithCustomID", testing::StartsWith("ExecuteCloudScript"),
+                                   "GetCatalogItems {}", testing::StartsWith("GetStoreItems"),
+                                   testing::StartsWith("GetStoreItems"), testing::StartsWith("GetStoreItems"),
+                                   "GetTime {}", testing::StartsWith("GetPlayerCombinedInfo")));
+    const std::string player = Save().PFID();
+    EXPECT_EQ(Save().Lives(), 5);
+    EXPECT_EQ(Save().PremiumMoney(), 100);
+    EXPECT_EQ(Save().LivesRechargeTime(), 1800);
+
+    Save().AwardPremiumMoney(5);
+    Save().SetTutorialComplete("basicGameplay");
+    Save().SaveTutorials();
+    Save().SetRatingAttempted();
+    Save().SubtractLives(2);
+    ASSERT_TRUE(StepUntil([] { return Save().Lives() == 3; }));
+    Wait(1);
+    EXPECT_EQ(Save().PremiumMoney(), 105);
+
+    Relaunch();
+    BootToTitle();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), player);
+    const std::size_t sent = Calls().size();
+    Play();
+    // The stored login is used, and the profile is not set up again.
+    EXPECT_EQ(Calls(sent).front(), "GetCatalogItems {}");
+    EXPECT_EQ(Save().PFID(), player);
+    EXPECT_EQ(Save().PremiumMoney(), 105);
+    EXPECT_EQ(Save().Lives(), 3);
+    EXPECT_TRUE(Save().IsTutorialComplete("basicGameplay"));
+    EXPECT_TRUE(Save().RatingAttempted());
+    EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(PlayFabPluginTest, ALostSessionReplaysTheQueuedWritesOnceAndInOrder) {
+    BootToTitle();
+    Play();
+    Wait(1);
+    const std::size_t sent = Calls().size();
+    Plugin().LogOut();
+    Save().UpdateUserDataEvent.Raise("note", "1");
+    Save().UpdateMultiUserDataEvent.Raise({{"note", "2"}, {"other", "x"}});
+    Save().UpdateUserDataEvent.Raise("note", "3");
+    Wait(1);
+    EXPECT_THAT(Calls(sent),
+                ElementsAre("LoginWithCustomID", R"(UpdateUserData {"Data":{"note":"1"},"Permission":"Private"})",
+                            R"(UpdateUserData {"Data":{"note":"2","other":"x"},"Permission":"Private"})",
+                            R"(UpdateUserData {"Data":{"note":"3"},"Permission":"Private"})"));
+    EXPECT_EQ(Stored("note"), "3");
+
+    // A failed login keeps the queue for the next one.
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
+    Plugin().LogOut();
+    Save().UpdateUserDataEvent.Raise("note", "4");
+    Wait(1);
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_THAT(alerts, ElementsAre(testing::StartsWith("pferror_")));
+    Save().UpdateUserDataEvent.Raise("note", "5");
+    Wait(1);
+    EXPECT_EQ(Stored("note"), "5");
+    EXPECT_EQ(log.Lines(R"({"Data":{"note":"4"})").size(), 1u);
+}
+
+TEST_F(PlayFabPluginTest, ALoginAsTheSamePlayerAlsoSendsWhatWaitedForIt) {
+    BootToTitle();
+    Play();
+    Wait(1);
+    Plugin().LogOut();
+    bool answered = false;
+    Plugin().InitialLoginWithDeviceId(false, {this, [&answered](bool success) { answered = success; }});
+    const std::size_t sent = Calls().size();
+    Save().UpdateUserDataEvent.Raise("note", "queued");
+    ASSERT_TRUE(StepUntil([&] { return answered; }));
+    Wait(1);
+    EXPECT_THAT(Calls(sent), ElementsAre(R"(UpdateUserData {"Data":{"note":"queued"},"Permission":"Private"})"));
+}
+
+TEST_F(PlayFabPluginTest, AnInternalErrorNeitherLocksTheLivesNorTheAdCallers) {
+    BootToTitle();
+    Play();
+    backEnd->Line().Disturb("GetUserInventory", {.httpStatus = 500});
+    Plugin().FetchLives();
+    EXPECT_TRUE(Plugin().FetchingLives());
+    Wait(1);
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_TRUE(Plugin().FetchingLives());
+    Wait(4.5f);
+    EXPECT_FALSE(Plugin().FetchingLives());
+
+    backEnd->Line().Disturb("AdWatched", {.httpStatus = 500});
+    std::optional<AdWatchedReturn> result;
+    Save().AdWatched({{"rewards", R"({"PM":5})"}},
+                     {this, [&result](const AdWatchedReturn& answer) { result = answer; }});
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_FALSE(result->success);
+    EXPECT_EQ(Save().PremiumMoney(), 100);
+    EXPECT_THAT(alerts, IsEmpty());
+
+    // Without a fault the ad pays, and the save takes the balances that the back end answers.
+    result.reset();
+    Save().AdWatched({{"rewards", R"({"PM":5})"}},
+                     {this, [&result](const AdWatchedReturn& answer) { result = answer; }});
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->success);
+    EXPECT_EQ(Save().PremiumMoney(), 105);
+    EXPECT_EQ(Save().AdsViewed(), 1);
+}
+
+TEST_F(PlayFabPluginTest, ThePlayersItemsComeAndGoThroughTheBackEnd) {
+    BootToTitle();
+    Play();
+    bool bought = false;
+    const StoreItem& pack = *StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle");
+    Save().PurchaseStoreItemWithVirtualCurrency(pack, "PM", {this, [&bought] { bought = true; }}, {});
+    ASSERT_TRUE(StepUntil([&] { return bought; }));
+    const InventoryItem* popsicles = Save().GetInventoryItem("Boost_Popsicle");
+    ASSERT_TRUE(popsicles);
+    // The refreshed balance is in the save by the time the purchase counts as done.
+    EXPECT_EQ(Save().PremiumMoney(), 100 - static_cast<int>(pack.GetPriceForCurrency("PM")->Price));
+    const int held = popsicles->Quantity;
+    EXPECT_GT(held, 0);
+
+    bool consumed = false;
+    Save().ConsumeInventoryItem(*popsicles, 1, {this, [&consumed] { consumed = true; }});
+    ASSERT_TRUE(StepUntil([&] { return consumed; }));
+    EXPECT_EQ(Save().GetInventoryItem("Boost_Popsicle")->Quantity, held - 1);
+}
+
+} // namespace
