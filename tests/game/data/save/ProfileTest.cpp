@@ -144,3 +144,44 @@ TEST_F(ProfileTest, TheEndOfContentRewardIsPaidOnceAndRetriedAfterAFailure) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileTest, TheLoadReadsEachFormAsSavedAndFitsTheHousesToTheConfiguration) {
+    Profile& save = Create();
+    const std::string farm = R"({"Name":"Farm","Restaurants":[{"State":2,"Theme":"","LastLevelUnlocked":1,
+        "Upgrades":[{"Name":"Gone","Level":3}]}],"Crates":[{"AppliedOption":0}]})";
+    ASSERT_TRUE(save.SetUserDataFromDictionary({{"saveVersion", "abc"},
+                                                {"openBetaRewarded", "True"},
+                                                {"ratingAttempted", "true"},
+                                                {"allowCheats", "false"},
+                                                {"tutorialCharacter", R"("Olivia")"},
+                                                {"maxHouseUnlocked", "0"},
+                                                {"Farm", farm}}));
+    EXPECT_FALSE(save.HasCollectedOpenBetaReward());
+    EXPECT_TRUE(save.RatingAttempted());
+    EXPECT_TRUE(save.AllowCheats());
+    EXPECT_EQ(save.TutorialCharacter(), "Olivia");
+    EXPECT_TRUE(save.GetHouse("Farm")->Restaurants.front().Upgrades.empty());
+    // The first house is renovated, so the second opens; the last house's own completion would add nothing.
+    EXPECT_EQ(save.MaxHouseUnlocked(), 1);
+    EXPECT_EQ(save.CurrentHouseIndex, 1);
+    EXPECT_EQ(save.LastHouseNumInConfig(), 1);
+    EXPECT_TRUE(save.NewHouseAdded);
+    EXPECT_THAT(writes, ElementsAre("bundleStoreID=\"\""));
+}
+
+TEST_F(ProfileTest, TheInventoryMergesByItemAndKeepsTheEntries) {
+    Profile& save = Load({});
+    InventoryItem* popsicles = save.GetInventoryItem("Boost_Popsicle");
+    ASSERT_TRUE(popsicles);
+    save.SetInventoryFromList(
+        {{.Id = "Boost_Popsicle", .ItemInstanceId = "S1", .Quantity = 4}, {.Id = "New", .Quantity = 2}});
+    save.SetInventoryFromList({{.Id = "New", .Quantity = 1}});
+    EXPECT_EQ(save.GetInventoryItem("Boost_Popsicle"), popsicles);
+    EXPECT_EQ(popsicles->Quantity, 4);
+    EXPECT_EQ(popsicles->ItemInstanceId, "S1");
+    EXPECT_EQ(save.GetInventoryItem("New")->Quantity, 1);
+}
+
+} // namespace
