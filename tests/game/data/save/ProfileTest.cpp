@@ -2,6 +2,7 @@
 
 #include "game/data/config/ConfigTest.h"
 #include "game/data/save/HouseData.h"
+#include "game/data/store/StoreItem.h"
 #include "game/foundation/time/TimeManager.h"
 
 namespace {
@@ -182,6 +183,72 @@ TEST_F(ProfileTest, TheInventoryMergesByItemAndKeepsTheEntries) {
     EXPECT_EQ(popsicles->Quantity, 4);
     EXPECT_EQ(popsicles->ItemInstanceId, "S1");
     EXPECT_EQ(save.GetInventoryItem("New")->Quantity, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileTest, OnlyRealChangesAreWrittenWhereTheValueIsCompared) {
+    Profile& save = Load({});
+    const DateTime now = TimeManager::Instance()->GetServerUTC();
+    save.SetNextIceCreamTruck(save.NextIceCreamTruck());
+    save.SetRatingAttempted();
+    save.SetRatingAttempted();
+    save.UnlockDecorationSet(0);
+    save.SetLastAdPreRoll(now);
+    save.SetLastAdPreRoll(now);
+    EXPECT_THAT(writes, ElementsAre("ratingAttempted=true", "lastAdPreRoll=" + Json::ToText(now),
+                                    "lastAdPreRoll=" + Json::ToText(now)));
+}
+
+TEST_F(ProfileTest, InfiniteLivesAddUpAndBeginOnce) {
+    Profile& save = Load({});
+    int began = 0;
+    save.InfiniteLivesBegan.Subscribe(this, [&began] { ++began; });
+    save.MakeLivesInfinite(30);
+    save.MakeLivesInfinite(30);
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(save.LivesInfiniteFor(), TimeSpan::FromMinutes(60));
+    EXPECT_EQ(writes.size(), 2u);
+    EXPECT_TRUE(save.AllowedToPlay());
+    TimeManager::Instance()->SetServerTime(TimeManager::Instance()->GetServerUTC().AddMinutes(60));
+    EXPECT_FALSE(save.AreLivesInfinite());
+    EXPECT_FALSE(save.AllowedToPlay());
+}
+
+TEST_F(ProfileTest, AReplayPaysAndSavesButMovesNothing) {
+    Profile& save = Load({{"levelIndex", "2"}, {"maxLevelBeat", "1"}, {"maxLevelBeatLifetime", "1"}});
+    std::vector<std::string> progress;
+    save.UpdateMultiUserDataEvent.Subscribe(this, [&progress](const PlayerData::UserDataUpdate& update) {
+        for (const auto& [key, text] : update) {
+            progress.push_back(key + "=" + text);
+        }
+    });
+    int hats = 0;
+    save.AwardPremiumMoneyEvent.Subscribe(this, [&hats](int amount, Callback<>, Callback<>) { hats += amount; });
+    save.ProcessLevelFailed(0);
+    save.ProcessLevelComplete(0, 1);
+    EXPECT_EQ(save.LevelIndex(), 2);
+    EXPECT_EQ(save.ConsecutiveLevelFails, 0);
+    EXPECT_EQ(hats, 1);
+    EXPECT_THAT(progress, ElementsAre("levelIndex=2", "maxLevelBeat=1", "maxLevelBeatLifetime=1"));
+    EXPECT_THAT(writes, IsEmpty());
+}
+
+TEST(StoreItemTest, ABundleAwardsItsMainItemOrCurrency) {
+    const auto bundle = [](std::string itemClass, std::string item, std::string currency) {
+        return StoreItem{.Class = std::move(itemClass),
+                         .IsBundle = true,
+                         .BundledStoreItems = {{"Boost_IceCream", 3}},
+                         .BundledCurrencies = {{"PM", 50}},
+                         .MainItem = std::move(item),
+                         .MainCurrency = std::move(currency)};
+    };
+    EXPECT_EQ(bundle("itempack", "Boost_IceCream", "").GetAmountToAward(), 3);
+    EXPECT_EQ(bundle("itempack", "", "").GetAmountToAward(), 1);
+    EXPECT_EQ(bundle("bundle", "", "PM").GetAmountToAward(), 50);
+    EXPECT_EQ(StoreItem{.Class = "boost"}.GetAmountToAward(), 1);
 }
 
 } // namespace

@@ -158,6 +158,7 @@ TEST_F(PlayFabPluginTest, ALostSessionReplaysTheQueuedWritesOnceAndInOrder) {
     Wait(1);
     EXPECT_TRUE(log.TakeError("SERVER ERROR"));
     EXPECT_THAT(alerts, ElementsAre(testing::StartsWith("pferror_")));
+    EXPECT_THAT(log.Lines("PLAYFAB.ERROR"), ElementsAre(testing::HasSubstr("ServiceUnavailable_LoginWithCustomID")));
     Save().UpdateUserDataEvent.Raise("note", "5");
     Wait(1);
     EXPECT_EQ(Stored("note"), "5");
@@ -228,6 +229,43 @@ TEST_F(PlayFabPluginTest, ThePlayersItemsComeAndGoThroughTheBackEnd) {
     Save().ConsumeInventoryItem(*popsicles, 1, {this, [&consumed] { consumed = true; }});
     ASSERT_TRUE(StepUntil([&] { return consumed; }));
     EXPECT_EQ(Save().GetInventoryItem("Boost_Popsicle")->Quantity, held - 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayFabPluginTest, StoresAreFiledWhereTheirDataSaysAndAskTheirOwnPrices) {
+    AddFile("backend/stores.json", R"([
+        {"StoreId": "IAP", "Store": []},
+        {"StoreId": "Boosters", "MarketingData": {"Metadata": "{\"OriginalStoreId\":\"Sale\"}"},
+         "Store": [{"ItemId": "BoostPack_Popsicle", "VirtualCurrencyPrices": {"PM": 25}}]},
+        {"StoreId": "Bundle", "MarketingData": {"Metadata": {"Other": 1}},
+         "Store": [{"ItemId": "BoostPack_IceCream"}]}])");
+    backEnd.reset();
+    OpenBackEnd();
+    BootToTitle();
+    Play();
+    const StoreItemRepo& repo = *StoreItemRepo::Instance();
+    EXPECT_FALSE(repo.GetStoreItems("Boosters"));
+    ASSERT_TRUE(repo.GetStoreItems("Sale"));
+    EXPECT_THAT(*repo.GetStoreItems("Sale"), ElementsAre("BoostPack_Popsicle"));
+    EXPECT_THAT(*repo.GetStoreItems("Bundle"), ElementsAre("BoostPack_IceCream"));
+
+    StoreItem& pack = *StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle");
+    const StoreItemPrice& price = *pack.GetPriceForCurrency("PM");
+    EXPECT_EQ(price.Price, 25u);
+    EXPECT_EQ(price.PlayFabPrice, 30u);
+    EXPECT_EQ(price.FormattedPrice, "25");
+    EXPECT_EQ(pack.BundledStoreItems.at("Boost_Popsicle"), 3);
+    EXPECT_EQ(pack.MainItem, "Boost_Popsicle");
+    EXPECT_EQ(pack.Name, "Popsicle ×3");
+
+    // The store's price is the one that the purchase pays.
+    bool bought = false;
+    Save().PurchaseStoreItemWithVirtualCurrency(pack, "PM", {this, [&bought] { bought = true; }}, {});
+    ASSERT_TRUE(StepUntil([&] { return bought; }));
+    EXPECT_EQ(Save().PremiumMoney(), 75);
 }
 
 } // namespace
