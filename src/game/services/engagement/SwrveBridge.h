@@ -2,9 +2,11 @@
 
 #include "engine/assets/Json.h"
 #include "engine/core/Statics.h"
+#include "game/services/engagement/SwrveListeners.h"
 #include "providers/engagement/EngagementResources.h"
 
 #include <functional>
+#include <memory>
 
 class AdCampaignDefinition;
 
@@ -16,7 +18,12 @@ struct SwrveClientConfig {
     /// The push-permission request comes with these events.
     std::vector<std::string> pushNotificationPermissionEvents;
     bool abTestDetailsEnabled = true;
+    std::string androidPushProvider = "firebase";
     std::string appStore = "google";
+    std::shared_ptr<SwrveIAM> inAppMessageListener;
+    std::shared_ptr<SwrveIAM> customButtonListener;
+    std::shared_ptr<SwrveEmbeddedCampaignHandler> embeddedMessageListener;
+    std::shared_ptr<SwrvePush> pushNotificationListener;
     /// Called on the main thread whenever new resources have arrived.
     std::function<void()> resourcesUpdated;
 };

@@ -40,8 +40,13 @@ void SwrveClient::Purchase(const std::string& item, const std::string& currency,
           {{"currency", currency}, {"cost", std::to_string(cost)}, {"quantity", std::to_string(quantity)}}});
 }
 
-void SwrveClient::IapGooglePlay(const std::string& productId, const std::string& transactionId) {
-    Send({EngagementReport::Kind::InAppPurchase, productId, {{"transaction", transactionId}}});
+void SwrveClient::IapGooglePlay(const PurchaseEvent& purchase) {
+    Send({EngagementReport::Kind::InAppPurchase,
+          purchase.productId,
+          {{"price", fmt::format("{}", purchase.localizedPrice)},
+           {"currency", purchase.currencyCode},
+           {"purchaseData", purchase.purchaseData},
+           {"signature", purchase.signature}}});
 }
 
 void SwrveClient::Send(EngagementReport report) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/services/engagement/SwrveBridge.h"
 #include "providers/engagement/EngagementService.h"
+#include "providers/purchasing/PurchaseEvent.h"
 
 /// The game's end of the engagement service: it is set up once, then started for a player, and from then on keeps the
 /// resources that the service delivers and passes the player's reports on.
@@ -16,7 +17,7 @@ public:
     void NamedEvent(const std::string& name, EngagementReport::Payload payload);
     void UserUpdate(EngagementReport::Payload attributes);
     void Purchase(const std::string& item, const std::string& currency, int cost, int quantity);
-    void IapGooglePlay(const std::string& productId, const std::string& transactionId);
+    void IapGooglePlay(const PurchaseEvent& purchase);
 
 private:
     void Send(EngagementReport report);

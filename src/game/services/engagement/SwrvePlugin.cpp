@@ -45,6 +45,11 @@ void SwrvePlugin::OnInit() {
     SwrveClientConfig config;
     config.appVersion = ConfigPlugin::Current() ? ConfigPlugin::Current()->VersionString() : "";
     config.pushNotificationPermissionEvents = {"IAP.INIT"};
+    const auto messages = std::make_shared<SwrveIAM>();
+    config.inAppMessageListener = messages;
+    config.customButtonListener = messages;
+    config.embeddedMessageListener = std::make_shared<SwrveEmbeddedCampaignHandler>();
+    config.pushNotificationListener = std::make_shared<SwrvePush>();
 
     _client = _swrveComponentPrefab.Instantiate<SwrveClient>(GetObject());
     SwrveBridge::PreSwrveInit(config);
@@ -105,7 +110,7 @@ void SwrvePlugin::ReportIAP(const PurchaseEvent& purchase, bool isSandbox) {
         ReportEvent("SANDBOX.IAP", {{"item", purchase.productId}});
         return;
     }
-    _client->IapGooglePlay(purchase.productId, purchase.transactionId);
+    _client->IapGooglePlay(purchase);
 }
 
 void SwrvePlugin::ReportPurchase(const std::string& itemId, const std::string& currency, int cost, int quantity) {
