@@ -1,6 +1,9 @@
 #include "game/services/backend/PlayFabPlugin.h"
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Preferences.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/FoundationTest.h"
@@ -266,6 +269,35 @@ TEST_F(PlayFabPluginTest, StoresAreFiledWhereTheirDataSaysAndAskTheirOwnPrices) 
     Save().PurchaseStoreItemWithVirtualCurrency(pack, "PM", {this, [&bought] { bought = true; }}, {});
     ASSERT_TRUE(StepUntil([&] { return bought; }));
     EXPECT_EQ(Save().PremiumMoney(), 75);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayFabPluginTest, DeletingTheAccountWipesThePlayersFilesButNotTheDevice) {
+    BootToTitle();
+    Play();
+    const std::string player = Save().PFID();
+    const std::string device = Device::UniqueId();
+    std::filesystem::create_directories(Folders::Persistent() / "cache");
+    AtomicFile::Write(Folders::Persistent() / "cache" / "state.json", "{}");
+    AtomicFile::Write(Folders::Persistent() / "notes.json", "{}");
+    Preferences::SetInt("PlaySFX", 0);
+
+    bool deleted = false;
+    Save().DeleteAccount({this, [&deleted] { deleted = true; }}, {});
+    ASSERT_TRUE(StepUntil([&] { return deleted; }));
+    EXPECT_TRUE(std::filesystem::is_empty(Folders::Persistent()));
+    EXPECT_FALSE(Preferences::HasKey("PlaySFX"));
+    EXPECT_EQ(Device::UniqueId(), device);
+
+    Relaunch();
+    BootToTitle();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), "");
+    Play();
+    EXPECT_NE(Save().PFID(), player);
+    EXPECT_EQ(Save().PremiumMoney(), 100);
 }
 
 } // namespace
