@@ -45,6 +45,7 @@ protected:
         backEnd.reset();
         Launch();
         OpenBackEnd();
+        AlertPop::OnAlertShowing.Unsubscribe(this);
         AlertPop::OnAlertShowing.Subscribe(this, [this](std::string id) { alerts.push_back(std::move(id)); });
     }
 
@@ -298,6 +299,26 @@ TEST_F(PlayFabPluginTest, DeletingTheAccountWipesThePlayersFilesButNotTheDevice)
     Play();
     EXPECT_NE(Save().PFID(), player);
     EXPECT_EQ(Save().PremiumMoney(), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayFabPluginTest, ADamagedSaveStopsTheStartRatherThanOverwriteIt) {
+    BootToTitle();
+    Play();
+    Save().UpdateUserDataEvent.Raise("levelIndex", "seven");
+    Wait(1);
+
+    Relaunch();
+    BootToTitle();
+    Plugin().Login();
+    Wait(2);
+    EXPECT_TRUE(log.TakeError("\"levelIndex\" is damaged"));
+    EXPECT_THAT(alerts, ElementsAre("pferror_DamagedSave"));
+    EXPECT_LT(PluginManager::Progress(), 1);
+    EXPECT_EQ(Stored("levelIndex"), "seven");
 }
 
 } // namespace
