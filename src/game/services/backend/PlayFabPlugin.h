@@ -105,7 +105,13 @@ private:
     void GetServerTime();
     void GetCombinedInfo();
     void ApplyCombinedInfo(const PlayerInfo& info);
-    void SetBalances(const CurrencyAmounts& balances, const std::map<std::string, RechargeTime>& rechargeTimes);
+    /// None, with an error in the log, when the answer lacks the currency.
+    static std::optional<int> BalanceIn(const CurrencyAmounts& balances, const char* currency);
+    /// Chef hats and lives; a currency that the answer lacks keeps its balance.
+    void SetBalances(const CurrencyAmounts& balances);
+    void SetLives(const CurrencyAmounts& balances);
+    /// Answers the lives' recharge time.
+    RechargeTime SetNextLife(const std::map<std::string, RechargeTime>& rechargeTimes);
     void ShowDamagedSaveAlert();
 
     void RegisterEvents();

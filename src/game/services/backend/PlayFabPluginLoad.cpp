@@ -22,15 +22,6 @@ DateTime ServerNow() {
     return TimeManager::Instance()->GetServerUTC();
 }
 
-int AmountOf(const CurrencyAmounts& amounts, const char* currency) {
-    const auto found = amounts.find(currency);
-    if (found == amounts.end()) {
-        Log::Error("The back end's answer holds no \"{}\"", currency);
-        return 0;
-    }
-    return found->second;
-}
-
 template <class T>
 std::optional<T> TryParse(std::string_view text) {
     try {
@@ -231,19 +222,42 @@ void PlayFabPlugin::GetCombinedInfo() {
     });
 }
 
-void PlayFabPlugin::SetBalances(const CurrencyAmounts& balances,
-                                const std::map<std::string, RechargeTime>& rechargeTimes) {
-    _profile->SetPremiumMoney(AmountOf(balances, CurrencyCodes::ChefHats));
-    _profile->SetLives(AmountOf(balances, CurrencyCodes::Lives));
+std::optional<int> PlayFabPlugin::BalanceIn(const CurrencyAmounts& balances, const char* currency) {
+    const auto found = balances.find(currency);
+    if (found == balances.end()) {
+        Log::Error("The back end's answer holds no \"{}\"", currency);
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void PlayFabPlugin::SetBalances(const CurrencyAmounts& balances) {
+    if (const std::optional<int> chefHats = BalanceIn(balances, CurrencyCodes::ChefHats)) {
+        _profile->SetPremiumMoney(*chefHats);
+    }
+    SetLives(balances);
+}
+
+void PlayFabPlugin::SetLives(const CurrencyAmounts& balances) {
+    if (const std::optional<int> lives = BalanceIn(balances, CurrencyCodes::Lives)) {
+        _profile->SetLives(*lives);
+    }
+}
+
+RechargeTime PlayFabPlugin::SetNextLife(const std::map<std::string, RechargeTime>& rechargeTimes) {
     const auto lives = rechargeTimes.find(CurrencyCodes::Lives);
-    const RechargeTime recharge = lives == rechargeTimes.end() ? RechargeTime() : lives->second;
-    // The whole period, which is what the readers multiply by the lives that are missing.
-    _profile->SetLivesRechargeTime(recharge.SecondsPerUnit);
-    _profile->SetNextLife(ServerNow().AddSeconds(recharge.SecondsToRecharge));
+    if (lives == rechargeTimes.end()) {
+        Log::Error("The back end's answer holds no recharge time of \"{}\"", CurrencyCodes::Lives);
+        return {};
+    }
+    _profile->SetNextLife(ServerNow().AddSeconds(lives->second.SecondsToRecharge));
+    return lives->second;
 }
 
 void PlayFabPlugin::ApplyCombinedInfo(const PlayerInfo& info) {
-    SetBalances(info.UserVirtualCurrency, info.UserVirtualCurrencyRechargeTimes);
+    SetBalances(info.UserVirtualCurrency);
+    // The whole period, which is what the readers multiply by the lives that are missing.
+    _profile->SetLivesRechargeTime(SetNextLife(info.UserVirtualCurrencyRechargeTimes).SecondsPerUnit);
     PlayerData::UserData data;
     for (const auto& [key, record] : info.UserData) {
         data[key] = record.Value;

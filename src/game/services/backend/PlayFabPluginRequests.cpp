@@ -6,7 +6,6 @@
 #include "engine/platform/Preferences.h"
 #include "game/data/save/HouseData.h"
 #include "game/foundation/plugins/PluginManager.h"
-#include "game/foundation/time/TimeManager.h"
 #include "game/services/backend/PlayFabPlugin.h"
 #include "game/store/BundlePurchasePopUp.h"
 
@@ -18,10 +17,6 @@ constexpr const char* IceCreamBoost = "Boost_IceCream";
 /// The HUD asks for the lives every frame while they are due, so a failed fetch must not be retried at once.
 constexpr float LivesRetryDelaySeconds = 5;
 
-DateTime ServerNow() {
-    return TimeManager::Instance()->GetServerUTC();
-}
-
 Json::Raw ToJson(const AnalyticValue& value) {
     return {std::visit([](const auto& held) { return Json::ToText(held); }, value.value)};
 }
@@ -32,11 +27,6 @@ std::map<std::string, Json::Raw> ToJson(const AnalyticParameters& extras) {
         object[name] = ToJson(value);
     }
     return object;
-}
-
-int SecondsToNextLife(const std::map<std::string, RechargeTime>& rechargeTimes) {
-    const auto lives = rechargeTimes.find(CurrencyCodes::Lives);
-    return lives == rechargeTimes.end() ? 0 : lives->second.SecondsToRecharge;
 }
 
 /// None, with an error in the log, for an answer that is no object of that shape.
@@ -242,13 +232,8 @@ void PlayFabPlugin::RefreshInventory(std::function<void()> done) {
 }
 
 void PlayFabPlugin::ApplyInventory(const InventoryResult& result) {
-    _profile->SetPremiumMoney(result.VirtualCurrency.contains(CurrencyCodes::ChefHats)
-                                  ? result.VirtualCurrency.at(CurrencyCodes::ChefHats)
-                                  : _profile->PremiumMoney());
-    if (result.VirtualCurrency.contains(CurrencyCodes::Lives)) {
-        _profile->SetLives(result.VirtualCurrency.at(CurrencyCodes::Lives));
-    }
-    _profile->SetNextLife(ServerNow().AddSeconds(SecondsToNextLife(result.VirtualCurrencyRechargeTimes)));
+    SetBalances(result.VirtualCurrency);
+    SetNextLife(result.VirtualCurrencyRechargeTimes);
     _profile->SetInventoryFromList(ConvertPFUserInventoryToList(result.Inventory));
     for (const std::function<void()>& action : std::exchange(_getUserInventoryCallbacks, {})) {
         Guarded("an action that waited for the inventory", action);
@@ -260,10 +245,8 @@ void PlayFabPlugin::ApplyInventory(const InventoryResult& result) {
 
 void PlayFabPlugin::FetchLives() {
     const auto fetched = [this](const InventoryResult& result) {
-        if (result.VirtualCurrency.contains(CurrencyCodes::Lives)) {
-            _profile->SetLives(result.VirtualCurrency.at(CurrencyCodes::Lives));
-        }
-        _profile->SetNextLife(ServerNow().AddSeconds(SecondsToNextLife(result.VirtualCurrencyRechargeTimes)));
+        SetLives(result.VirtualCurrency);
+        SetNextLife(result.VirtualCurrencyRechargeTimes);
         _fetchingLives = false;
     };
     const auto failed = [this](const BackEndError& error) {
@@ -288,12 +271,7 @@ void PlayFabPlugin::HandleAdWatchedEvent(const AnalyticParameters& extras, Callb
             HandleServerError(UnreadableScriptAnswer("AdWatched"));
             return;
         }
-        _profile->SetPremiumMoney(record->currencies.contains(CurrencyCodes::ChefHats)
-                                      ? record->currencies.at(CurrencyCodes::ChefHats)
-                                      : _profile->PremiumMoney());
-        if (record->currencies.contains(CurrencyCodes::Lives)) {
-            _profile->SetLives(record->currencies.at(CurrencyCodes::Lives));
-        }
+        SetBalances(record->currencies);
         _profile->SetInventoryFromList(ConvertPFUserInventoryToList(record->inventory));
         _profile->SetAdViewed(record->adsViewed, record->adsViewedLifetime);
         result(*record);
