@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
+#include "game/ads/TASPlugin.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/FoundationTest.h"
@@ -319,6 +320,40 @@ TEST_F(PlayFabPluginTest, ADamagedSaveStopsTheStartRatherThanOverwriteIt) {
     EXPECT_THAT(alerts, ElementsAre("pferror_DamagedSave"));
     EXPECT_LT(PluginManager::Progress(), 1);
     EXPECT_EQ(Stored("levelIndex"), "seven");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatalogConversionTest, ItemsTakeTheirPricesBundlesAndDataAndAdsGoToTheAdSystem) {
+    const CatalogResult catalog{{
+        {.ItemId = "Pack",
+         .ItemClass = "itempack",
+         .Tags = {"sale"},
+         .RealCurrencyPrices = {{"RM", 199}},
+         .VirtualCurrencyPrices = {{"PM", 50}},
+         .Bundle = CatalogBundle{{"Boost_IceCream", "Boost_IceCream", "Boost_IceCream"}, {{"PM", 20}}},
+         .CustomData = R"({"MainItem":"Boost_IceCream","SaleDiscount":30})"},
+        {.ItemId = "ADC002", .ItemClass = "ad", .DisplayName = "Free hats"},
+        {.ItemId = "Odd", .ItemClass = "boost", .CustomData = "{not json"},
+    }};
+    const std::size_t campaigns = TASPlugin::PendingCampaigns().size();
+    const std::vector<StoreItem> items = PlayFabPlugin::ConvertPFCatalogItemsToList(catalog);
+    ASSERT_EQ(items.size(), 2u);
+    const StoreItem& pack = items[0];
+    ASSERT_EQ(pack.Prices.size(), 2u);
+    EXPECT_EQ(pack.Prices[0].Currency, "RM");
+    EXPECT_EQ(pack.Prices[1].FormattedPrice, "50");
+    EXPECT_TRUE(pack.IsBundle);
+    EXPECT_EQ(pack.BundledStoreItems.at("Boost_IceCream"), 3);
+    EXPECT_EQ(pack.BundledCurrencies.at("PM"), 20);
+    EXPECT_EQ(pack.SaleDiscount, 30);
+    EXPECT_EQ(pack.MinLevel, 0);
+    EXPECT_EQ(pack.GetAmountToAward(), 3);
+    EXPECT_EQ(items[1].Id, "Odd");
+    ASSERT_EQ(TASPlugin::PendingCampaigns().size(), campaigns + 1);
+    EXPECT_EQ(TASPlugin::PendingCampaigns().back().Name, "Free hats");
 }
 
 } // namespace
