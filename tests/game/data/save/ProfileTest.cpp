@@ -252,3 +252,25 @@ TEST(StoreItemTest, ABundleAwardsItsMainItemOrCurrency) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileTest, TheDailyRewardsAndThePiggyBankKeepTheirRecordsShape) {
+    Profile& save = Load({{"levelIndex", "5"}});
+    PlayerData::DailyRewardsData& rewards = save.DailyRewards();
+    const DateTime now = TimeManager::Instance()->GetServerUTC();
+    EXPECT_EQ(rewards.GetTimeRemainingToCollect(now), TimeSpan());
+    EXPECT_EQ(rewards.LockedUntil, now);
+    rewards.MoveToNextDay(now);
+    rewards.MoveToNextDay(now);
+    EXPECT_EQ(rewards.DayNum, 2);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1], "dailyRewards=" + Json::ToText(rewards));
+    EXPECT_THAT(Json::ToText(rewards), testing::MatchesRegex(R"(\{"DayNum":2,"LockedUntil":"[^"]+"\})"));
+    EXPECT_FALSE(rewards.IsFeatureEnabled());
+    EXPECT_TRUE(Load({{"levelIndex", "6"}}).DailyRewards().IsFeatureEnabled());
+    EXPECT_THAT(Json::ToText(PlayerData::PiggyBankData()),
+                testing::HasSubstr(R"("LastPiggyBankEnded":"","nextPiggyBank":"configure","lastPiggyBankLevel":"")"));
+}
+
+} // namespace
