@@ -133,6 +133,11 @@ void DishConverterSlot::ShowContents() {
     }
 }
 
+std::string DishConverterSlot::Converted(const std::string& sourceFood) const {
+    const DishConverterSlotItems* item = GameConfig::FindBy(_items, &DishConverterSlotItems::SourceFoodId, sourceFood);
+    return item ? item->ConvertedFoodId : std::string();
+}
+
 std::string DishConverterSlot::GetActualFoodFromItemsForState(const std::string& sourceFood) const {
     const DishConverterSlotItems* item = GameConfig::FindBy(_items, &DishConverterSlotItems::SourceFoodId, sourceFood);
     if (!item) {

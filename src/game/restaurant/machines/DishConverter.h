@@ -25,6 +25,7 @@ public:
     /// The raw, cooked and burnt dishes, as far as the kitchen has them.
     const std::vector<GameConfig::Dish>& DishConfigs() const { return _dishConfigs; }
     const std::vector<GameConfig::Mask>& MaskConfigs() const { return _maskConfigs; }
+    Ref<Machine> TargetMachine() const { return _targetMachine; }
 
 protected:
     void OnPreSlotInit(RestaurantInit& init) override;
@@ -53,6 +54,8 @@ public:
     void PlaceFoods(const std::vector<std::string>& foods) override;
 
     Ref<::Dish> GetDish() const { return _dish; }
+    /// What the food on the dish becomes when cooked; empty for one that the slot's table does not list.
+    std::string Converted(const std::string& sourceFood) const;
 
 protected:
     void Prepare() override { CreateDish(); }

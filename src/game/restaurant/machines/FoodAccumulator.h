@@ -11,6 +11,7 @@ public:
     bool ShouldBeActive(RestaurantInit& init, PlayerData::HouseData* house) override;
 
     const std::string& FoodId() const { return _foodId; }
+    Ref<Machine> TargetMachine() const { return _targetMachine; }
 
 private:
     std::string _foodId;

@@ -61,8 +61,11 @@ public:
     Ref<::FoodFlipEffect> FoodFlipEffect() const { return _foodFlipEffect; }
     /// Where the food is drawn, in the world.
     Vec3 FoodSpriteTransform() const;
-    /// The food that a tap would send, or none.
-    const std::string* Food() const { return _foods.empty() ? nullptr : &_foods.front(); }
+    /// The food that is cooking or cooked, or none.
+    const std::string* Food() const {
+        const bool holds = GetState() == State::Processing || GetState() == State::Complete;
+        return holds && !_foods.empty() ? &_foods.front() : nullptr;
+    }
 
     void OnStart() override;
 

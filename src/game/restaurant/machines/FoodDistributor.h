@@ -26,6 +26,7 @@ public:
     const std::string& InputFoodId() const { return _inputFoodId; }
     const std::string& OutputFoodId() const { return _outputFoodId; }
     int CookTime() const { return _cookTime; }
+    Ref<Machine> TargetMachine() const { return _targetMachine; }
     Ref<MachineSlotMeter> Meter() const { return _meter; }
 
     void OnUpdate() override;

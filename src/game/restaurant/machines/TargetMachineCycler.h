@@ -25,6 +25,7 @@ public:
     bool FillAllSlotsWithFood(const std::string& foodId) override;
 
     int CurrentMachineIndex() const { return _currentMachineIndex; }
+    const std::vector<RoutedMachine>& TargetMachines() const { return _targetMachines; }
 
 private:
     /// The index of the first target from the present one that takes a portion, or none.

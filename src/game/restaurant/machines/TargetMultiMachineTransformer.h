@@ -13,6 +13,8 @@ public:
     bool PlaceFood(const std::string& foodId, Ref<Object> from, Ref<FoodConverter> converter, Ref<Kit> kit) override;
     bool FillAllSlotsWithFood(const std::string& foodId) override;
 
+    const std::vector<RoutedMachine>& TargetMachines() const { return _targetMachines; }
+
 private:
     std::vector<RoutedMachine> _targetMachines;
     int _numMachines = 0;
