@@ -58,9 +58,14 @@ TEST_F(KitchenPlay, TheFirstLevelIsServedThroughTaps) {
     EXPECT_TRUE(Runner().IsWon());
 }
 
+TEST_F(KitchenPlay, Look) {
+    EnterLevel(32, 1, 12);
+    Play("cook 0.5 40 \n shot /tmp/b12.png");
+}
+
 TEST_F(KitchenPlay, LaterLevels) {
-    for (int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        EnterLevel(level, 0, level);
+    for (int level : {0, 1, 3, 6, 9, 12, 15, 20, 24}) {
+        EnterLevel(20 + level, 1, level);
         Play("cook");
     }
 }

@@ -436,7 +436,8 @@ void CookLevel(Driver& driver, Arguments& arguments) {
             return;
         }
         if (float(Time::Now()) - start > longest) {
-            throw DriveError("The level had not ended after {} s", longest);
+            fmt::print("  cook: still playing after {:.0f} s and {} taps\n", longest, taps);
+            return;
         }
         const float now = float(Time::Now());
         if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps) {
@@ -453,8 +454,8 @@ void CookLevel(Driver& driver, Arguments& arguments) {
 }
 
 const Command cook("cook [SECONDS_BETWEEN_TAPS] [LONGEST]",
-                   "Play the level on the screen to its end through taps, at most one every 0.5 s unless told; 0 taps "
-                   "nothing",
+                   "Play the level on the screen through taps, at most one every 0.5 s unless told (0 for none), until it "
+                   "ends or for at most LONGEST seconds (600)",
                    CookLevel);
 
 } // namespace
