@@ -15,6 +15,8 @@ public:
     bool SlotTapped(const std::vector<std::string>& foods, Ref<Object> tapped) override;
 
     const std::vector<std::string>& DefaultFoods() const { return _defaultFoods; }
+    /// The names of the configured dishes that its plates can become.
+    const std::vector<std::string>& DishNames() const { return _dishes; }
     const std::vector<DishFoodReplacements>& FoodReplacemenets() const { return _foodReplacements; }
     const std::vector<GameConfig::Dish>& DishConfigs() const { return _dishConfigs; }
     const std::vector<GameConfig::Mask>& MaskConfigs() const { return _maskConfigs; }

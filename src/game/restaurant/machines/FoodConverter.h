@@ -31,6 +31,7 @@ public:
     const FoodConverterFoodInfo* GetInfoForInputFood(std::string_view foodId) const;
     const FoodConverterFoodInfo* GetInfoForOutputFood(std::string_view foodId) const;
     const std::vector<FoodConverterFoodInfo>& Foods() const { return _foods; }
+    bool AutoPlacesFood() const { return _autoPlaceFood; }
 
     bool PlateFullShown() const { return _plateFullShown; }
     void SetPlateFullShown(bool shown) { _plateFullShown = shown; }
