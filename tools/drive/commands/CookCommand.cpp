@@ -453,9 +453,10 @@ void CookLevel(Driver& driver, Arguments& arguments) {
     }
 }
 
-const Command cook("cook [SECONDS_BETWEEN_TAPS] [LONGEST]",
-                   "Play the level on the screen through taps, at most one every 0.5 s unless told (0 for none), until it "
-                   "ends or for at most LONGEST seconds (600)",
-                   CookLevel);
+const Command
+    cook("cook [SECONDS_BETWEEN_TAPS] [LONGEST]",
+         "Play the level on the screen through taps, at most one every 0.5 s unless told (0 for none), until it "
+         "ends or for at most LONGEST seconds (600)",
+         CookLevel);
 
 } // namespace
