@@ -54,19 +54,18 @@ protected:
 
 TEST_F(KitchenPlay, TheFirstLevelIsServedThroughTaps) {
     EnterLevel(0, 0, 0);
-    Play("cook 0.5 60 \n shot /tmp/l0.png");
+    Play("cook");
     EXPECT_TRUE(Runner().IsWon());
 }
 
-TEST_F(KitchenPlay, Look) {
-    EnterLevel(32, 1, 12);
-    Play("cook 0.5 40 \n shot /tmp/b12.png");
-}
-
-TEST_F(KitchenPlay, LaterLevels) {
-    for (int level : {0, 1, 3, 6, 9, 12, 15, 20, 24}) {
-        EnterLevel(20 + level, 1, level);
-        Play("cook");
+TEST_F(KitchenPlay, EveryLevelIsPlayed) {
+    for (int level = 0; level < 45; ++level) {
+        const int restaurant = level < 20 ? 0 : 1;
+        for (const char* pace : {"0 300", "1.5", "0.5"}) {
+            EnterLevel(level, restaurant, restaurant == 0 ? level : level - 20);
+            Play(fmt::format("cook {}", pace));
+            fmt::print("LEVEL {} {} {}\n", level, pace, Runner().IsWon() ? "won" : EnumName(Runner().FailType()));
+        }
     }
 }
 
