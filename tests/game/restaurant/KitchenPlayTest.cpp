@@ -43,8 +43,10 @@ protected:
         const Ref<Restaurant> previous = Scenes::FindComponent<Restaurant>();
         ASSERT_TRUE(game->StepUntil([previous] {
             const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
-            return restaurant && restaurant != previous && restaurant->HasStarted();
+            return restaurant && restaurant != previous && restaurant->LevelRunner();
         }));
+        Play("tap LevelStartMenu/Play");
+        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
     }
 
     static RestaurantLevelRunner& Runner() { return *Scenes::FindComponent<Restaurant>()->LevelRunner(); }

@@ -30,6 +30,7 @@ namespace {
 constexpr int ScriptedLevel = 0;
 constexpr int UntimedDishesLevel = 1;
 constexpr int TimedMoneyLevel = 2;
+constexpr int TimedSeconds = 60;
 
 constexpr int StartingLives = 5;
 constexpr int StartingHats = 100;
@@ -137,6 +138,9 @@ protected:
             Sold("Boost_TimeFreeze", 20),
             Sold("RestoreLives", 25),
         });
+        // The tests count on these terms, whatever the designers make of the first levels.
+        Edit(TimedMoneyLevel).Timer = TimedSeconds;
+        Edit(UntimedDishesLevel).Timer = 0;
         RestaurantRoundInfo::Create();
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
             &*backEnd, [this](const std::string& name, const AnalyticParameters&) { reported.push_back(name); });
@@ -145,12 +149,13 @@ protected:
 
     int Reported(std::string_view name) const { return int(std::ranges::count(reported, name)); }
 
-    /// Sets what a level of the first kitchen forbids.
-    static void Forbid(int levelIndex, std::string limit) {
+    static GameConfig::Sublevel& Edit(int levelIndex) {
         GameConfig::Config& config = *ConfigPlugin::Current();
-        config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value())->Limit.Type =
-            std::move(limit);
+        return *config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value());
     }
+
+    /// Sets what a level of the first kitchen forbids.
+    static void Forbid(int levelIndex, std::string limit) { Edit(levelIndex).Limit.Type = std::move(limit); }
 
     int Clock() const { return Kitchen().LevelTimeSource()->Milliseconds(); }
 
