@@ -287,6 +287,8 @@ TEST_F(LevelFlow, TimeRunsOutAndABoughtContinueGivesThirtySecondsMore) {
     Enter(TimedMoneyLevel);
     Play();
     AwaitFail(LevelFailType::OutOfTime);
+    RestaurantEvents::UnpauseEvent.Raise();
+    Wait(1);
     EXPECT_EQ(Clock(), 60000) << "the clock stops at the fail";
     EXPECT_TRUE(Sight::Find("LevelFailReasonMenu/Ok/Cost"));
 
@@ -385,8 +387,9 @@ TEST_F(LevelFlow, ThePauseMenuHoldsTheClockAndTakesOnlyTheBoostsNewlyChosen) {
     Wait(3);
     TapWhenIn("Hud/Pause");
     const int paused = Clock();
+    RestaurantEvents::UnpauseEvent.Raise();
     Wait(3);
-    EXPECT_EQ(Clock(), paused);
+    EXPECT_EQ(Clock(), paused) << "a pop-up that closes does not set the level going behind the pause menu";
 
     TapBoost("PauseMenu", "BurnProofer");
     TapBoost("PauseMenu", "PriceDoubler");
