@@ -571,3 +571,32 @@ TEST_F(LevelFlow, DishesInQuickSuccessionPayACombo) {
     EXPECT_EQ(Runner().Combo(), 0) << "it ends two seconds after the last dish";
     EXPECT_TRUE(Find<Label>("Hud/Combo/Text").Text().empty());
 }
+
+TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
+    Award({"Boost_PriceDoubler"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    Play();
+    // What each dish added, apart from the tips that arrive in between.
+    std::vector<std::pair<int, int>> paid;
+    int before = 0;
+    RestaurantEvents::CustomerGiveTipEvent.Subscribe(&*backEnd, [&before] { before = Runner().LevelTargetProgress(); });
+    RestaurantEvents::DishServedEvent.Subscribe(&*backEnd, [&](const DishInOrder& dish, Customer& customer, int) {
+        const int after = Runner().LevelTargetProgress();
+        if (!customer.Mr8ServedDouble()) {
+            paid.emplace_back(dish.DishInfo.Gold, after - before);
+        }
+        before = after;
+    });
+    ServeUntil([] { return Runner().IsWon() || Runner().FailType() != LevelFailType::None; });
+    EXPECT_TRUE(Runner().IsWon());
+    EXPECT_GE(Clock(), TimedSeconds * 1000) << "reaching the target early does not end a timed level";
+
+    ASSERT_FALSE(paid.empty());
+    for (const auto& [gold, added] : paid) {
+        EXPECT_EQ(added, 2 * gold);
+    }
+    const bool exceeded = Runner().LevelTargetProgress() >= int(float(Runner().LevelTargetCount()) * 1.4f);
+    Until("LevelWinMenu/Accept");
+    EXPECT_EQ(bool(Sight::Find("LevelWinMenu/Exceeded")), exceeded);
+}
