@@ -600,3 +600,23 @@ TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
     Until("LevelWinMenu/Accept");
     EXPECT_EQ(bool(Sight::Find("LevelWinMenu/Exceeded")), exceeded);
 }
+
+TEST_F(LevelFlow, TheTimeFreezeIsOfferedOnlyOnATimedLevelWhileItIsSwitchedOn) {
+    struct Case {
+        int level;
+        bool switchedOn;
+        bool offered;
+    };
+    for (const Case& offer : {Case{TimedMoneyLevel, true, true}, Case{TimedMoneyLevel, false, false},
+                              Case{UntimedDishesLevel, true, false}}) {
+        SCOPED_TRACE(offer.level);
+        *GameConfig::Config::BoostTimeFreezeEnabled = offer.switchedOn;
+        Round().SetRoundInfo(offer.level);
+        LevelStartMenu::Show();
+        Until("LevelStartMenu/Play");
+        EXPECT_EQ(Find("LevelStartMenu/Panel/Boosts/TimeFreeze").IsActive(), offer.offered);
+        TapWhenIn("LevelStartMenu/Play");
+        ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
+    }
+    *GameConfig::Config::BoostTimeFreezeEnabled = false;
+}
