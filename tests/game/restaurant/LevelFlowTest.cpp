@@ -124,9 +124,13 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         // The test counter ships with the tests, not in a bundle.
-        AddFile("assets/states/Restaurant.xml", R"(<RestaurantState uiScenes="RestaurantHud"/>)");
+        if (!InTheRealKitchen()) {
+            AddFile("assets/states/Restaurant.xml", R"(<RestaurantState uiScenes="RestaurantHud"/>)");
+        }
         Boot("plugins/ConfigPlugin, plugins/AnalyticSystem");
-        ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
+        if (!InTheRealKitchen()) {
+            ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
+        }
         player = std::make_unique<Profile>("tester");
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
@@ -182,6 +186,8 @@ protected:
     void TapBoost(std::string_view menu, std::string_view boost) {
         TapWhenIn(fmt::format("{}/Boosts/{}", menu, boost));
     }
+
+    virtual bool InTheRealKitchen() const { return false; }
 
     void TearDown() override {
         backEnd.reset();
@@ -619,4 +625,21 @@ TEST_F(LevelFlow, TheTimeFreezeIsOfferedOnlyOnATimedLevelWhileItIsSwitchedOn) {
         ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
     }
     *GameConfig::Config::BoostTimeFreezeEnabled = false;
+}
+
+/// The flatbread stall itself, with its machines.
+class LevelFlowAtTheStall : public LevelFlow {
+protected:
+    bool InTheRealKitchen() const override { return true; }
+};
+
+TEST_F(LevelFlowAtTheStall, FoodLeftOnTheGriddleBurnsAndFailsALevelThatForbidsIt) {
+    Forbid(UntimedDishesLevel, "not_overcook");
+    Enter(UntimedDishesLevel);
+    Play();
+    TapWhenIn("KitDough");
+    AwaitFail(LevelFailType::BurntDish);
+    GiveUp();
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
 }
