@@ -14,6 +14,7 @@
 #include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
+#include "game/restaurant/dishes/PlateFullEffect.h"
 #include "game/restaurant/level/RestaurantEventReporter.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantObject.h"
@@ -266,8 +267,11 @@ void Restaurant::ShowNewRestaurantObjectEffect(Vec2 position) const {
     ShowEffect(_newRestaurantObjectEffectPrefab, position);
 }
 
-void Restaurant::ShowPlateFullEffect(Vec2 position, Ref<FoodConverter>) const {
-    ShowEffect(_plateFullEffectPrefab, position + Vec2(0, PlateFullRise));
+void Restaurant::ShowPlateFullEffect(Vec2 position, Ref<FoodConverter> converter) const {
+    const Ref<Object> shown = ShowEffect(_plateFullEffectPrefab, position + Vec2(0, PlateFullRise));
+    if (const Ref<PlateFullEffect> marker = shown->GetComponent<PlateFullEffect>()) {
+        marker->SetConverter(converter);
+    }
 }
 
 void Restaurant::UpdateCheats() {
