@@ -9,6 +9,7 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/machines/FoodConverter.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -58,13 +59,46 @@ TEST_F(KitchenPlay, TheFirstLevelIsServedThroughTaps) {
     EXPECT_TRUE(Runner().IsWon());
 }
 
-TEST_F(KitchenPlay, EveryLevelIsPlayed) {
-    for (int level = 0; level < 45; ++level) {
-        const int restaurant = level < 20 ? 0 : 1;
-        for (const char* pace : {"0 300", "1.5", "0.5"}) {
-            EnterLevel(level, restaurant, restaurant == 0 ? level : level - 20);
-            Play(fmt::format("cook {}", pace));
-            fmt::print("LEVEL {} {} {}\n", level, pace, Runner().IsWon() ? "won" : EnumName(Runner().FailType()));
+TEST_F(KitchenPlay, AKitComesInAtItsLevelAndAnnouncesItsFoodOnce) {
+    EnterLevel(3, 0, 3);
+    EXPECT_FALSE(Sight::Find("KitSalad"));
+    EnterLevel(4, 0, 4);
+    Play("wait 0.1");
+    EXPECT_TRUE(Sight::Find("KitSalad"));
+    EXPECT_TRUE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Salad")->FoodUnlockPopUpShown);
+    EXPECT_FALSE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Cheese")->FoodUnlockPopUpShown);
+}
+
+TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
+    EnterLevel(1, 0, 1);
+    RestaurantRoundInfo::Instance()->AddBoost(BoostType::InstaCook, false);
+    Restaurant::Events::ActivatedBoostEvent.Raise(BoostType::InstaCook);
+    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 0);
+    EnterLevel(2, 0, 2);
+    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
+}
+
+/// Both kitchens, all their levels: a quick player wins each, a slow one only the first few, and one who does
+/// nothing loses every level that can be lost.
+TEST_F(KitchenPlay, EveryLevelIsWonQuicklyAndLostSlowly) {
+    constexpr int Kitchens[] = {20, 25};
+    for (int kitchen = 0, first = 0; kitchen < 2; first += Kitchens[kitchen++]) {
+        for (int level = 0; level < Kitchens[kitchen]; ++level) {
+            const bool early = level < 5;
+            const bool late = level >= Kitchens[kitchen] - 5;
+            for (const char* pace : {"0.5", "1.5", "0 300"}) {
+                EnterLevel(first + level, kitchen, level);
+                Play(fmt::format("cook {}", pace));
+                const std::string outcome = Runner().IsWon() ? "won" : std::string(EnumName(Runner().FailType()));
+                SCOPED_TRACE(fmt::format("kitchen {} level {} at {}: {}", kitchen, level, pace, outcome));
+                if (pace[0] == '0' && pace[1] == '.') {
+                    EXPECT_TRUE(Runner().IsWon());
+                } else if (pace[0] == '1') {
+                    EXPECT_TRUE((early && Runner().IsWon()) || (late && !Runner().IsWon()) || (!early && !late));
+                } else if (level > 0) {
+                    EXPECT_NE(Runner().FailType(), LevelFailType::None);
+                }
+            }
         }
     }
 }

@@ -61,10 +61,12 @@ private:
     void Look() {
         _wanted.clear();
         _demand.clear();
+        _goals.clear();
         for (const Ref<CustomerOrder>& order : Scenes::FindComponents<CustomerOrder>()) {
             for (const Foods& line : order->GetDishes()) {
                 _wanted.push_back(SetOf(line));
                 _demand.insert(line.begin(), line.end());
+                AddGoals(SetOf(line));
             }
         }
         _supply.clear();
@@ -171,10 +173,27 @@ private:
         return all;
     }
 
+    /// A wanted dish, and what it is before a station's rule turns one food into another: a glazed berry tart is
+    /// still a berry tart until the sugar goes on.
+    void AddGoals(const FoodSet& line) {
+        _goals.push_back(line);
+        for (const Ref<DishAssembler>& station : Scenes::FindComponents<DishAssembler>()) {
+            for (const DishFoodReplacements& rule : station->FoodReplacemenets()) {
+                if (const auto made = line.find(rule.FoodIdToReplaceWith); made != line.end()) {
+                    FoodSet before = line;
+                    before.erase(before.find(rule.FoodIdToReplaceWith));
+                    before.insert(rule.FoodIdToReplace);
+                    _goals.push_back(before);
+                    _demand.insert(rule.FoodIdToReplace);
+                }
+            }
+        }
+    }
+
     bool IsWantedLine(const FoodSet& foods) const { return std::ranges::find(_wanted, foods) != _wanted.end(); }
 
     bool FitsAnOrder(const FoodSet& foods) const {
-        return std::ranges::any_of(_wanted, [&](const FoodSet& line) { return IsSubset(foods, line); });
+        return std::ranges::any_of(_goals, [&](const FoodSet& line) { return IsSubset(foods, line); });
     }
 
     bool Short(const FoodSet& foods) const {
@@ -294,7 +313,7 @@ private:
 
     /// Whether the plate's dish, once through the rest of the kitchen, is all that some order wants of this station.
     bool IsComplete(const DishAssemblerSlot& plate, const FoodSet& ahead) const {
-        for (const FoodSet& line : _wanted) {
+        for (const FoodSet& line : _goals) {
             if (!IsSubset(ahead, line)) {
                 continue;
             }
@@ -397,6 +416,7 @@ private:
 
     Restaurant& _restaurant;
     std::vector<FoodSet> _wanted;
+    std::vector<FoodSet> _goals;
     FoodSet _demand;
     FoodSet _supply;
     std::string _limit;
