@@ -1,3 +1,4 @@
+#include "engine/animation/animator/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/config/records/Restaurant.h"
 #include "game/restaurant/dishes/Dish.h"
@@ -305,12 +306,12 @@ TEST_F(Machines, ABatchStartsOnlyWithRoomAndFillsEverySlotThatIsFreeAtItsEnd) {
     }
 }
 
-TEST_F(Machines, AMeterPuffsOnceThroughItsFramesAndThenHides) {
+TEST_F(Machines, AMeterThrobsFasterAsItFillsAndPuffsOnceThroughItsFrames) {
     LoadScene(R"(<Object name="Meter" template="restaurant/kitchen/SlotMeter"/>)");
     auto& meter = Find<MachineSlotMeter>("Meter");
     meter.SetMode(MachineSlotMeter::MeterMode::Cooking);
     meter.SetFill(0.5f);
-    EXPECT_EQ(meter.Fill(), 0.5f);
+    EXPECT_EQ(meter.GetComponent<Animator>()->Speed(), 2);
     meter.SetMode(MachineSlotMeter::MeterMode::Poof);
     Step(3);
     EXPECT_TRUE(meter.GetObject().IsActive());
