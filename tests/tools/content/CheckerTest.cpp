@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "tools/content/ContentBuildTest.h"
 
+#include <fmt/core.h>
+
 using namespace testing;
 
 namespace {
@@ -43,6 +45,44 @@ TEST_F(CheckerTest, ABundleMayUseOnlyWhatShipsAndWhatItNeeds) {
 
     Write("bundles/diner.xml", "<Bundle><Include path='scenes'/><Needs bundle='a-pans'/></Bundle>");
     EXPECT_THAT(Check(), IsEmpty());
+}
+
+TEST_F(CheckerTest, ANarrationMayNotBeginWithAnother) {
+    const auto line = [](std::string_view key,
+                         std::string_view speaker = R"(, "Character": "Janet", "Expression": "Happy")") {
+        return fmt::format(R"("{}": {{"English": "Hi", "Spanish": "Hola", "German": "Hallo"{}}})", key, speaker);
+    };
+    Write("text/Narration/a.json",
+          fmt::format("{{\n{},\n{},\n{}\n}}", line("Tour_01"), line("Tour_02"), line("Tour10")));
+    EXPECT_THAT(Check(), IsEmpty());
+
+    Write("text/Narration/b.json", fmt::format("{{\n{},\n{}\n}}", line("TourBack_01"), line("Quiet", "")));
+    EXPECT_THAT(Check(), UnorderedElementsAre(AllOf(StartsWith("text/Narration/b.json:2: TourBack_01: "),
+                                                    HasSubstr("begins with the narration Tour,")),
+                                              StartsWith("text/Narration/b.json:3: Quiet: ")));
+}
+
+TEST_F(CheckerTest, ASpeakerNeedsAPortraitWithAFaceForTheMood) {
+    Write("templates/test/Dialog.xml",
+          R"(<Object name="Dialog"><Object name="Slot"/><Object name="Text"><Label/></Object>
+        <NarrativeDialog dialogText="Text" characterPosition="Slot"/></Object>)");
+    Write("templates/test/Janet.xml", R"(<Object name="Janet"><Image/><Object name="Face"><Image/></Object>
+        <NarrativeCharacter characterName="Janet" expression="Face"><moods><Mood mood="Happy" sprite="ui/Glow"/></moods>
+        </NarrativeCharacter></Object>)");
+    Write("templates/init/Narration.xml", R"(<Object name="Narration"><Object name="Blocker"/>
+        <NarrativeManager defaultDialog="test/Dialog" blocker="Blocker" characters="test/Janet"/></Object>)");
+    const auto line = [](std::string_view key, std::string_view speaker, std::string_view mood) {
+        return fmt::format(R"("{}": {{"English": "Hi", "Spanish": "Hola", "German": "Hallo", "Character": "{}", )"
+                           R"("Expression": "{}"}})",
+                           key, speaker, mood);
+    };
+    Write("text/Narration/a.json", fmt::format("{{\n{},\n{},\n{}\n}}", line("Hi_01", "Janet", "Happy"),
+                                               line("Hi_02", "Janet", "Sad"), line("Hi_03", "Olivia", "Happy")));
+    // The project's own narration is checked against these portraits too.
+    const std::vector<std::string> faults = Check();
+    EXPECT_THAT(faults, IsSupersetOf({EndsWith("a.json:3: Hi_02: Janet has no face for the Expression Sad"),
+                                      EndsWith("a.json:4: Hi_03: the narration has no portrait of Olivia")}));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("Hi_01"))));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "content/check/ContentCheck.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Files.h"
+#include "engine/scene/Template.h"
 #include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/narration/NarrativeCharacter.h"
+#include "game/foundation/narration/NarrativeManager.h"
 
 #include <regex>
 #include <set>
@@ -15,7 +18,8 @@ std::set<std::string> PlacesIn(const std::string& text) {
 }
 
 /// Every key has a text in every language, with the same places to fill in, and every line of narration has a speaker
-/// and can be told from the others by its prefix.
+/// whose portrait has a face for its expression, and belongs to one narration only: no narration's key may begin with
+/// another's.
 class TextCheck final : public ContentCheck {
 public:
     void Run(Inspection& inspection) const override {
@@ -33,6 +37,8 @@ public:
 
 private:
     static constexpr std::string_view Languages[]{"English", "Spanish", "German"};
+    static constexpr std::string_view NarrationManagerTemplate = "init/Narration";
+    static inline const std::vector<Template> NoPortraits;
 
     static void CheckTable(Inspection& inspection, const std::string& table) {
         const auto english = LocalizationDictionary::Of(table, LocalizationManager::DefaultLanguage);
@@ -54,13 +60,51 @@ private:
             }
             if (entry.character.empty() || entry.expression.empty()) {
                 report("a line of narration needs a Character and an Expression");
+            } else if (const std::optional<std::string> fault = SpeakerFault(entry)) {
+                report(*fault);
             }
+            const std::string narration = NarrationOf(key);
             for (const std::string& other : english->Keys()) {
-                if (other != key && key.starts_with(other)) {
-                    report(fmt::format("it begins with the key {}, so it would be told along with that", other));
+                if (const std::string otherNarration = NarrationOf(other);
+                    otherNarration != narration && narration.starts_with(otherNarration)) {
+                    report(fmt::format("its narration {} begins with the narration {}, so it would be told along with "
+                                       "that",
+                                       narration, otherNarration));
+                    break;
                 }
             }
         }
+    }
+
+    /// Whom the narration's dialog has no portrait of, or no such face for. Nothing is wrong before it has portraits.
+    static std::optional<std::string> SpeakerFault(const LocalizationDictionary::Entry& entry) {
+        const Template manager{std::string(NarrationManagerTemplate)};
+        const std::vector<Template>& portraits =
+            manager.Exists() ? manager.Prototype().GetComponent<NarrativeManager>()->Characters() : NoPortraits;
+        if (portraits.empty()) {
+            return std::nullopt;
+        }
+        for (const Template& portrait : portraits) {
+            const Ref<NarrativeCharacter> speaker = portrait.Prototype().GetComponent<NarrativeCharacter>();
+            if (speaker->CharacterName() == entry.character) {
+                return speaker->HasMood(entry.expression)
+                           ? std::nullopt
+                           : std::optional(fmt::format("{} has no face for the Expression {}", entry.character,
+                                                       entry.expression));
+            }
+        }
+        return fmt::format("the narration has no portrait of {}", entry.character);
+    }
+
+    /// A narration is told from the keys that begin with its own, which is a line's key without the number at its end:
+    /// "Intro_01" and "Intro_02" are the narration "Intro".
+    static std::string NarrationOf(std::string_view key) {
+        const std::size_t end = key.find_last_not_of("0123456789");
+        std::string_view narration = key.substr(0, end == key.npos ? 0 : end + 1);
+        while (narration.ends_with('_')) {
+            narration.remove_suffix(1);
+        }
+        return std::string(narration.empty() ? key : narration);
     }
 
     static std::string WhereIs(const std::string& table, const std::string& key) {

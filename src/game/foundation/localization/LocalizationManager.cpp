@@ -7,12 +7,22 @@
 #include "game/foundation/localization/LocalizedImage.h"
 #include "game/foundation/localization/LocalizedText.h"
 
+#include <fmt/core.h>
+
 REGISTER_COMPONENT(LocalizationManager);
 
 void LocalizationManager::Describe(Schema<LocalizationManager>& schema) {
     schema.Field("tables", &LocalizationManager::_tables);
     schema.Field("languages", &LocalizationManager::_languages);
     schema.Field("ignoreLocalization", &LocalizationManager::_ignoreLocalization);
+}
+
+void LocalizationManager::Validate() const {
+    for (const std::string& table : _tables) {
+        if (LocalizationDictionary::Of(table, DefaultLanguage)->Keys().empty()) {
+            throw std::invalid_argument(fmt::format("the table {} has no texts in text/{}/", table, table));
+        }
+    }
 }
 
 void LocalizationManager::OnCreate() {

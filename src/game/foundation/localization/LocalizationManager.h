@@ -37,6 +37,8 @@ public:
 
     /// It comes first in the init scene, so that the labels there find it when they are created.
     void OnCreate() override;
+    /// Every table has at least one key.
+    void Validate() const override;
 
     static inline Event<> LanguageChangedEvent;
 

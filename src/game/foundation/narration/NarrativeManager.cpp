@@ -15,11 +15,14 @@ REGISTER_COMPONENT(NarrativeManager);
 
 namespace {
 
+/// The player typed the nickname, so it may not be read as markup.
 std::string WithNickname(const std::string& speech) {
     if (speech.find("{0}") == speech.npos) {
         return speech;
     }
-    return Format(speech, Markup::Escape(""));
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    const std::string nickname = profile ? profile->AvatarDataInfo().NickName.value_or("") : "";
+    return Format(speech, Markup::Escape(nickname));
 }
 
 } // namespace

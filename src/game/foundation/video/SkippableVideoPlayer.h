@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
 class CanvasGroup;
@@ -11,8 +12,9 @@ enum class SkipType { TapToSkip, HoldToSkip };
 /// A full-screen video that begins once the loading screen has gone, and that a tap or a long press skips. A subclass
 /// says where the game goes afterwards. One that cannot be played is left after a few seconds.
 ///
-/// It goes on an object made from the template "video/TapToSkip" or "video/HoldToSkip".
-class SkippableVideoPlayer : public Component {
+/// It goes on an object made from the template "video/TapToSkip" or "video/HoldToSkip", whose screen passes it every
+/// press and release.
+class SkippableVideoPlayer : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
     static void Describe(Schema<SkippableVideoPlayer>& schema);
 
@@ -20,6 +22,8 @@ public:
 
     void HandlePointerDown();
     void HandlePointerUp() { _isSkipInProgress = false; }
+    void OnPointerDown(const PointerEvent& /*event*/) override { HandlePointerDown(); }
+    void OnPointerUp(const PointerEvent& /*event*/) override { HandlePointerUp(); }
     /// Both do nothing once the player is leaving.
     void SkipVideo();
     void ExitVideoPlayer();

@@ -1,18 +1,85 @@
 #pragma once
 
-#include "game/data/save/HouseData.h"
-#include "game/restaurant/level/RestaurantEvents.h"
+#include "engine/assets/Assets.h"
+#include "game/foundation/menus/Menu.h"
+#include "game/restaurant/level/RestaurantInit.h"
 
-class Kit;
+class Animator;
+class Image;
+class Label;
+class SkeletonGraphic;
+class Sprite;
+struct Rig;
 
-/// Announces a kit's food on the level where it unlocks. It does not open yet: the food counts as announced, and the
-/// level goes on at once.
-class NewFoodUnlockedPopUp {
+namespace PlayerData {
+struct UpgradeData;
+}
+
+/// Presents a food that an upgrade has unlocked, the first time that the player meets it in a level. The level
+/// stands still behind it.
+class NewFoodUnlockedPopUp final : public Menu<NewFoodUnlockedPopUp> {
 public:
-    static void Show(Kit& /*kit*/, RestaurantInit& /*init*/, PlayerData::UpgradeData* upgradeData) {
-        if (upgradeData) {
-            upgradeData->FoodUnlockPopUpShown = true;
-        }
-        RestaurantEvents::UnpauseEvent.Raise();
+    /// What the pop-up needs of the kit that offers the food.
+    struct NewFood {
+        Asset<Sprite> sprite;
+        std::string upgradeId;
+        Vec2 position{0};
+    };
+
+    static void Describe(Schema<NewFoodUnlockedPopUp>& schema);
+
+    /// For a kit: anything with the kit's new-food picture and upgrade id.
+    template <class Kit>
+    static void Show(Kit& kit, RestaurantInit& init, PlayerData::UpgradeData* upgradeData) {
+        Show(NewFood{kit.NewFoodSpirte(), kit.UpgradeId(), Vec2(kit.GetObject().Position())}, init, upgradeData);
     }
+    static void Show(NewFood food, RestaurantInit& init, PlayerData::UpgradeData* upgradeData);
+
+    /// The food's name in the current language, for that upgrade level, by the most particular key there is.
+    static std::string GetLocalizedNameForUpgradeLevel(const RestaurantInit& init, std::string_view upgradeId,
+                                                       int level);
+
+    void SelectContinueButton() { OnBackPressed(); }
+    void OnBackPressed() override;
+
+private:
+    void Setup(NewFood food, RestaurantInit& init, PlayerData::UpgradeData* upgradeData);
+    void LevelCompleted();
+
+    std::vector<Ref<Image>> _kitImage;
+    Ref<Label> _kitNameText;
+    Ref<Object> _english;
+    Ref<Object> _nonEnglish;
+    std::vector<Asset<Rig>> _characters;
+    Ref<SkeletonGraphic> _presentationCharacter;
+    Ref<Animator> _presentationCharacterAnimator;
+
+    Ref<RestaurantInit> _init;
+    NewFood _food;
+    PlayerData::UpgradeData* _upgradeData = nullptr;
+};
+
+/// Asks, the first time in a run that a plate is tapped twice, whether its food should really go in the bin.
+class TrashFoodCheckPopup final : public Menu<TrashFoodCheckPopup> {
+public:
+    static void Describe(Schema<TrashFoodCheckPopup>& schema);
+
+    /// For a plate: anything that can throw its dish away.
+    template <class Slot>
+    static void Show(Slot& slot) {
+        Show(Callback<>{&slot, &Slot::TrashDish});
+    }
+    static void Show(Callback<> trashDish);
+
+    void SelectYesButton();
+    void SelectNoButton() { OnBackPressed(); }
+    void OnBackPressed() override;
+    void AnimMoveOutHandler() override;
+
+private:
+    void Setup(Callback<> trashDish);
+
+    Ref<Label> _titleText;
+    Ref<Label> _descText;
+    Callback<> _slot;
 };
