@@ -3,6 +3,7 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/menus/MenuManager.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
@@ -35,6 +36,10 @@ protected:
 
     /// Counts levels from the first of the house; the kitchen's own progress stands at the level.
     void EnterLevel(int levelIndex, int restaurant, int levelInRestaurant) {
+        // Whatever the last level left open would stand in front of this one.
+        while (MenuManager::Instance()->HasMenus()) {
+            MenuManager::Instance()->CloseTopMenu();
+        }
         profile->GetHouse("FirstHouse")->GetRestaurant(restaurant)->LastLevelUnlocked = levelInRestaurant;
         RestaurantRoundInfo& round =
             RestaurantRoundInfo::Instance() ? *RestaurantRoundInfo::Instance() : RestaurantRoundInfo::Create();
@@ -44,8 +49,14 @@ protected:
         const Ref<Restaurant> previous = Scenes::FindComponent<Restaurant>();
         ASSERT_TRUE(game->StepUntil([previous] {
             const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
-            return restaurant && restaurant != previous && restaurant->HasStarted();
+            return restaurant && restaurant != previous && restaurant->LevelRunner();
         }));
+    }
+
+    /// Through the level's start menu, as a player does.
+    void Start() {
+        Play("wait 1 \n tap LevelStartMenu/Play");
+        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
     }
 
     static RestaurantLevelRunner& Runner() { return *Scenes::FindComponent<Restaurant>()->LevelRunner(); }
@@ -61,9 +72,11 @@ TEST_F(KitchenPlay, TheFirstLevelIsServedThroughTaps) {
 
 TEST_F(KitchenPlay, AKitComesInAtItsLevelAndAnnouncesItsFoodOnce) {
     EnterLevel(3, 0, 3);
+    Start();
     EXPECT_FALSE(Sight::Find("KitSalad"));
     EnterLevel(4, 0, 4);
-    Play("wait 0.1");
+    Start();
+    Play("until NewFoodUnlockedPopUp \n wait 1 \n tap NewFoodUnlockedPopUp/Continue \n gone NewFoodUnlockedPopUp");
     EXPECT_TRUE(Sight::Find("KitSalad"));
     EXPECT_TRUE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Salad")->FoodUnlockPopUpShown);
     EXPECT_FALSE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Cheese")->FoodUnlockPopUpShown);
@@ -71,6 +84,7 @@ TEST_F(KitchenPlay, AKitComesInAtItsLevelAndAnnouncesItsFoodOnce) {
 
 TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
     EnterLevel(1, 0, 1);
+    Start();
     RestaurantRoundInfo::Instance()->AddBoost(BoostType::InstaCook, false);
     Restaurant::Events::ActivatedBoostEvent.Raise(BoostType::InstaCook);
     EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 0);

@@ -433,6 +433,16 @@ void Tap(Driver& driver, const Move& move) {
     }
 }
 
+/// The buttons of what a level puts in front of its kitchen: the start, a new food, whether to bin a plate.
+std::optional<Vec2> MenuButton() {
+    for (const char* button : {"LevelStartMenu/Play", "NewFoodUnlockedPopUp/Continue", "TrashFoodCheckPopup/Yes"}) {
+        if (const Sight::Reach reach = Sight::FindReach(button); reach.point) {
+            return reach.point;
+        }
+    }
+    return std::nullopt;
+}
+
 void CookLevel(Driver& driver, Arguments& arguments) {
     const float secondsBetweenTaps = arguments.NumberOr(0.5f);
     const float longest = arguments.NumberOr(600);
@@ -443,7 +453,9 @@ void CookLevel(Driver& driver, Arguments& arguments) {
     Cook cook(*restaurant);
     int taps = 0;
     const float start = float(Time::Now());
-    float lastTap = -secondsBetweenTaps;
+    // Menus are answered even by a cook who taps nothing in the kitchen, or the level would never go on.
+    const float menuPace = std::max(secondsBetweenTaps, 0.5f);
+    float lastTap = -menuPace;
     while (true) {
         const Ref<RestaurantLevelRunner> runner = restaurant ? restaurant->LevelRunner() : nullptr;
         if (!runner) {
@@ -460,7 +472,15 @@ void CookLevel(Driver& driver, Arguments& arguments) {
             return;
         }
         const float now = float(Time::Now());
-        if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps) {
+        if (now - lastTap >= menuPace) {
+            if (const std::optional<Vec2> button = MenuButton()) {
+                driver.hands.Tap(*button);
+                ++taps;
+                lastTap = now;
+                continue;
+            }
+        }
+        if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps && restaurant->HasStarted()) {
             if (const std::optional<Move> move = cook.Choose()) {
                 fmt::print("  {:.1f} {} {}\n", Time::Now() - start, move->why, move->target->Path());
                 Tap(driver, *move);
