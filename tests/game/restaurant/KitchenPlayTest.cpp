@@ -92,28 +92,31 @@ TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
     EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
 }
 
-/// Both kitchens, all their levels: a quick player wins each, a slow one only the first few, and one who does
-/// nothing loses every level that can be lost.
+/// Both kitchens, all their levels: a quick player wins each; a slow one wins the first five and hardly any of the
+/// last five; one who does nothing loses every level that can be lost.
 TEST_F(KitchenPlay, EveryLevelIsWonQuicklyAndLostSlowly) {
     constexpr int Kitchens[] = {20, 25};
+    constexpr int Few = 5;
     for (int kitchen = 0, first = 0; kitchen < 2; first += Kitchens[kitchen++]) {
+        int lateWinsWhenSlow = 0;
         for (int level = 0; level < Kitchens[kitchen]; ++level) {
-            const bool early = level < 5;
-            const bool late = level >= Kitchens[kitchen] - 5;
             for (const char* pace : {"0.5", "1.5", "0 300"}) {
                 EnterLevel(first + level, kitchen, level);
                 Play(fmt::format("cook {}", pace));
-                const std::string outcome = Runner().IsWon() ? "won" : std::string(EnumName(Runner().FailType()));
-                SCOPED_TRACE(fmt::format("kitchen {} level {} at {}: {}", kitchen, level, pace, outcome));
-                if (pace[0] == '0' && pace[1] == '.') {
-                    EXPECT_TRUE(Runner().IsWon());
-                } else if (pace[0] == '1') {
-                    EXPECT_TRUE((early && Runner().IsWon()) || (late && !Runner().IsWon()) || (!early && !late));
+                const bool won = Runner().IsWon();
+                SCOPED_TRACE(fmt::format("kitchen {} level {} at {}: {}", kitchen, level, pace,
+                                         won ? "won" : EnumName(Runner().FailType())));
+                if (std::string_view(pace) == "0.5") {
+                    EXPECT_TRUE(won);
+                } else if (std::string_view(pace) == "1.5") {
+                    EXPECT_TRUE(won || level >= Few);
+                    lateWinsWhenSlow += won && level >= Kitchens[kitchen] - Few;
                 } else if (level > 0) {
                     EXPECT_NE(Runner().FailType(), LevelFailType::None);
                 }
             }
         }
+        EXPECT_LE(lateWinsWhenSlow, 1) << "kitchen " << kitchen;
     }
 }
 

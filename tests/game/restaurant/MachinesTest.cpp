@@ -18,6 +18,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using testing::ElementsAre;
 using State = CookingSlot::State;
 
@@ -313,9 +315,15 @@ TEST_F(Machines, AMeterThrobsFasterAsItFillsAndPuffsOnceThroughItsFrames) {
     meter.SetFill(0.5f);
     EXPECT_EQ(meter.GetComponent<Animator>()->Speed(), 2);
     meter.SetMode(MachineSlotMeter::MeterMode::Poof);
-    Step(3);
-    EXPECT_TRUE(meter.GetObject().IsActive());
-    Step(3);
+    std::set<std::string> shown;
+    int frames = 0;
+    while (meter.GetObject().IsActive() && frames < 60) {
+        shown.insert(Find<SpriteRenderer>("Meter/Icon").GetSprite()->Name());
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(shown.size(), 6);
+    EXPECT_GE(frames, 6 * 0.023f / FrameSeconds);
     EXPECT_FALSE(meter.GetObject().IsActive());
     EXPECT_EQ(meter.Mode(), MachineSlotMeter::MeterMode::Hidden);
 }
