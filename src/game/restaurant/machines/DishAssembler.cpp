@@ -9,7 +9,7 @@
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/PlateMaskEffect.h"
 #include "game/restaurant/level/Restaurant.h"
-#include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
+#include "game/restaurant/menus/TrashFoodCheckPopup.h"
 
 REGISTER_COMPONENT(DishAssembler);
 REGISTER_COMPONENT(DishAssemblerSlot);

@@ -13,6 +13,7 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/menus/Presenter.h"
+#include "game/restaurant/menus/TrashFoodCheckPopup.h"
 
 REGISTER_COMPONENT(NewFoodUnlockedPopUp);
 REGISTER_COMPONENT(TrashFoodCheckPopup);
