@@ -3,12 +3,14 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/menus/MenuManager.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/machines/FoodConverter.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +36,10 @@ protected:
 
     /// Counts levels from the first of the house; the kitchen's own progress stands at the level.
     void EnterLevel(int levelIndex, int restaurant, int levelInRestaurant) {
+        // Whatever the last level left open would stand in front of this one.
+        while (MenuManager::Instance()->HasMenus()) {
+            MenuManager::Instance()->CloseTopMenu();
+        }
         profile->GetHouse("FirstHouse")->GetRestaurant(restaurant)->LastLevelUnlocked = levelInRestaurant;
         RestaurantRoundInfo& round =
             RestaurantRoundInfo::Instance() ? *RestaurantRoundInfo::Instance() : RestaurantRoundInfo::Create();
@@ -49,6 +55,12 @@ protected:
         ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
     }
 
+    /// Through the level's start menu, as a player does.
+    void Start() {
+        Play("wait 1 \n tap LevelStartMenu/Play");
+        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
+    }
+
     static RestaurantLevelRunner& Runner() { return *Scenes::FindComponent<Restaurant>()->LevelRunner(); }
 
     std::optional<PlayerData::Profile> profile;
@@ -60,14 +72,53 @@ TEST_F(KitchenPlay, TheFirstLevelIsServedThroughTaps) {
     EXPECT_TRUE(Runner().IsWon());
 }
 
-TEST_F(KitchenPlay, EveryLevelIsPlayed) {
-    for (int level = 0; level < 45; ++level) {
-        const int restaurant = level < 20 ? 0 : 1;
-        for (const char* pace : {"0 300", "1.5", "0.5"}) {
-            EnterLevel(level, restaurant, restaurant == 0 ? level : level - 20);
-            Play(fmt::format("cook {}", pace));
-            fmt::print("LEVEL {} {} {}\n", level, pace, Runner().IsWon() ? "won" : EnumName(Runner().FailType()));
+TEST_F(KitchenPlay, AKitComesInAtItsLevelAndAnnouncesItsFoodOnce) {
+    EnterLevel(3, 0, 3);
+    Start();
+    EXPECT_FALSE(Sight::Find("KitSalad"));
+    EnterLevel(4, 0, 4);
+    Start();
+    Play("until NewFoodUnlockedPopUp \n wait 1 \n tap NewFoodUnlockedPopUp/Continue \n gone NewFoodUnlockedPopUp");
+    EXPECT_TRUE(Sight::Find("KitSalad"));
+    EXPECT_TRUE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Salad")->FoodUnlockPopUpShown);
+    EXPECT_FALSE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Cheese")->FoodUnlockPopUpShown);
+}
+
+TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
+    EnterLevel(1, 0, 1);
+    Start();
+    RestaurantRoundInfo::Instance()->AddBoost(BoostType::InstaCook, false);
+    Restaurant::Events::ActivatedBoostEvent.Raise(BoostType::InstaCook);
+    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 0);
+    EnterLevel(2, 0, 2);
+    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
+}
+
+/// Both kitchens, all their levels: a quick player wins each; a slow one wins the first five and hardly any of the
+/// last five; one who does nothing loses every level that can be lost.
+TEST_F(KitchenPlay, EveryLevelIsWonQuicklyAndLostSlowly) {
+    constexpr int Kitchens[] = {20, 25};
+    constexpr int Few = 5;
+    for (int kitchen = 0, first = 0; kitchen < 2; first += Kitchens[kitchen++]) {
+        int lateWinsWhenSlow = 0;
+        for (int level = 0; level < Kitchens[kitchen]; ++level) {
+            for (const char* pace : {"0.5", "1.5", "0 300"}) {
+                EnterLevel(first + level, kitchen, level);
+                Play(fmt::format("cook {}", pace));
+                const bool won = Runner().IsWon();
+                SCOPED_TRACE(fmt::format("kitchen {} level {} at {}: {}", kitchen, level, pace,
+                                         won ? "won" : EnumName(Runner().FailType())));
+                if (std::string_view(pace) == "0.5") {
+                    EXPECT_TRUE(won);
+                } else if (std::string_view(pace) == "1.5") {
+                    EXPECT_TRUE(won || level >= Few);
+                    lateWinsWhenSlow += won && level >= Kitchens[kitchen] - Few;
+                } else if (level > 0) {
+                    EXPECT_NE(Runner().FailType(), LevelFailType::None);
+                }
+            }
         }
+        EXPECT_LE(lateWinsWhenSlow, 1) << "kitchen " << kitchen;
     }
 }
 

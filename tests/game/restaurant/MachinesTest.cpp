@@ -1,3 +1,4 @@
+#include "engine/animation/animator/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/config/records/Restaurant.h"
 #include "game/restaurant/dishes/Dish.h"
@@ -16,6 +17,8 @@
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using testing::ElementsAre;
 using State = CookingSlot::State;
@@ -305,16 +308,22 @@ TEST_F(Machines, ABatchStartsOnlyWithRoomAndFillsEverySlotThatIsFreeAtItsEnd) {
     }
 }
 
-TEST_F(Machines, AMeterPuffsOnceThroughItsFramesAndThenHides) {
+TEST_F(Machines, AMeterThrobsFasterAsItFillsAndPuffsOnceThroughItsFrames) {
     LoadScene(R"(<Object name="Meter" template="restaurant/kitchen/SlotMeter"/>)");
     auto& meter = Find<MachineSlotMeter>("Meter");
     meter.SetMode(MachineSlotMeter::MeterMode::Cooking);
     meter.SetFill(0.5f);
-    EXPECT_EQ(meter.Fill(), 0.5f);
+    EXPECT_EQ(meter.GetComponent<Animator>()->Speed(), 2);
     meter.SetMode(MachineSlotMeter::MeterMode::Poof);
-    Step(3);
-    EXPECT_TRUE(meter.GetObject().IsActive());
-    Step(3);
+    std::set<std::string> shown;
+    int frames = 0;
+    while (meter.GetObject().IsActive() && frames < 60) {
+        shown.insert(Find<SpriteRenderer>("Meter/Icon").GetSprite()->Name());
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(shown.size(), 6);
+    EXPECT_GE(frames, 6 * 0.023f / FrameSeconds);
     EXPECT_FALSE(meter.GetObject().IsActive());
     EXPECT_EQ(meter.Mode(), MachineSlotMeter::MeterMode::Hidden);
 }

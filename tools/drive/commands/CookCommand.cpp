@@ -61,10 +61,12 @@ private:
     void Look() {
         _wanted.clear();
         _demand.clear();
+        _goals.clear();
         for (const Ref<CustomerOrder>& order : Scenes::FindComponents<CustomerOrder>()) {
             for (const Foods& line : order->GetDishes()) {
                 _wanted.push_back(SetOf(line));
                 _demand.insert(line.begin(), line.end());
+                AddGoals(SetOf(line));
             }
         }
         _supply.clear();
@@ -171,10 +173,27 @@ private:
         return all;
     }
 
+    /// A wanted dish, and what it is before a station's rule turns one food into another: a glazed berry tart is
+    /// still a berry tart until the sugar goes on.
+    void AddGoals(const FoodSet& line) {
+        _goals.push_back(line);
+        for (const Ref<DishAssembler>& station : Scenes::FindComponents<DishAssembler>()) {
+            for (const DishFoodReplacements& rule : station->FoodReplacemenets()) {
+                if (const auto made = line.find(rule.FoodIdToReplaceWith); made != line.end()) {
+                    FoodSet before = line;
+                    before.erase(before.find(rule.FoodIdToReplaceWith));
+                    before.insert(rule.FoodIdToReplace);
+                    _goals.push_back(before);
+                    _demand.insert(rule.FoodIdToReplace);
+                }
+            }
+        }
+    }
+
     bool IsWantedLine(const FoodSet& foods) const { return std::ranges::find(_wanted, foods) != _wanted.end(); }
 
     bool FitsAnOrder(const FoodSet& foods) const {
-        return std::ranges::any_of(_wanted, [&](const FoodSet& line) { return IsSubset(foods, line); });
+        return std::ranges::any_of(_goals, [&](const FoodSet& line) { return IsSubset(foods, line); });
     }
 
     bool Short(const FoodSet& foods) const {
@@ -294,7 +313,7 @@ private:
 
     /// Whether the plate's dish, once through the rest of the kitchen, is all that some order wants of this station.
     bool IsComplete(const DishAssemblerSlot& plate, const FoodSet& ahead) const {
-        for (const FoodSet& line : _wanted) {
+        for (const FoodSet& line : _goals) {
             if (!IsSubset(ahead, line)) {
                 continue;
             }
@@ -397,6 +416,7 @@ private:
 
     Restaurant& _restaurant;
     std::vector<FoodSet> _wanted;
+    std::vector<FoodSet> _goals;
     FoodSet _demand;
     FoodSet _supply;
     std::string _limit;
@@ -413,6 +433,16 @@ void Tap(Driver& driver, const Move& move) {
     }
 }
 
+/// The buttons of what a level puts in front of its kitchen: the start, a new food, whether to bin a plate.
+std::optional<Vec2> MenuButton() {
+    for (const char* button : {"LevelStartMenu/Play", "NewFoodUnlockedPopUp/Continue", "TrashFoodCheckPopup/Yes"}) {
+        if (const Sight::Reach reach = Sight::FindReach(button); reach.point) {
+            return reach.point;
+        }
+    }
+    return std::nullopt;
+}
+
 void CookLevel(Driver& driver, Arguments& arguments) {
     const float secondsBetweenTaps = arguments.NumberOr(0.5f);
     const float longest = arguments.NumberOr(600);
@@ -423,7 +453,9 @@ void CookLevel(Driver& driver, Arguments& arguments) {
     Cook cook(*restaurant);
     int taps = 0;
     const float start = float(Time::Now());
-    float lastTap = -secondsBetweenTaps;
+    // Menus are answered even by a cook who taps nothing in the kitchen, or the level would never go on.
+    const float menuPace = std::max(secondsBetweenTaps, 0.5f);
+    float lastTap = -menuPace;
     while (true) {
         const Ref<RestaurantLevelRunner> runner = restaurant ? restaurant->LevelRunner() : nullptr;
         if (!runner) {
@@ -440,7 +472,15 @@ void CookLevel(Driver& driver, Arguments& arguments) {
             return;
         }
         const float now = float(Time::Now());
-        if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps) {
+        if (now - lastTap >= menuPace) {
+            if (const std::optional<Vec2> button = MenuButton()) {
+                driver.hands.Tap(*button);
+                ++taps;
+                lastTap = now;
+                continue;
+            }
+        }
+        if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps && restaurant->HasStarted()) {
             if (const std::optional<Move> move = cook.Choose()) {
                 fmt::print("  {:.1f} {} {}\n", Time::Now() - start, move->why, move->target->Path());
                 Tap(driver, *move);

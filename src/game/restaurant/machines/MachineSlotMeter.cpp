@@ -102,12 +102,12 @@ void MachineSlotMeter::OnUpdate() {
         }
         _lastAnimTime = now;
     } else if (_meterMode == MeterMode::Poof && now - _lastAnimTime >= PoofFrameSeconds) {
-        if (_frameNum < std::ssize(_poofIconSprites)) {
-            _meterIcon->SetSprite(_poofIconSprites[_frameNum]);
-        }
-        if (++_frameNum >= std::ssize(_poofIconSprites)) {
+        // The last picture of the puff stays up for its own interval before the meter goes.
+        if (_frameNum >= std::ssize(_poofIconSprites)) {
             _frameNum = 0;
             SetMode(MeterMode::Hidden);
+        } else {
+            _meterIcon->SetSprite(_poofIconSprites[_frameNum++]);
         }
         _lastAnimTime = now;
     }
