@@ -1,5 +1,6 @@
 #include "engine/audio/MixerLayout.h"
 
+#include "engine/assets/ContentFaults.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Xml.h"
 #include "engine/audio/SoundGroup.h"
@@ -66,24 +67,27 @@ void ReadEvent(MixerLayout& layout, const XmlNode& node) {
     Declare(layout.events, node, {.sound = sound});
 }
 
-void ReadChildren(MixerLayout& layout, const XmlNode& parent, const Asset<MixerGroup>& group) {
+/// An element that is wrong is noted in `faults`, and the rest are read as if it were not there.
+void ReadChildren(MixerLayout& layout, const XmlNode& parent, const Asset<MixerGroup>& group, ContentFaults& faults) {
     for (const XmlNode& node : parent.Children()) {
-        if (node.Name() == "Group") {
-            node.AllowOnly({"name", "parameter"});
-            const MixerGroup inner{.parameter = node.Get<std::string>("parameter", ""), .parent = group};
-            ReadChildren(layout, node, Declare(layout.groups, node, inner));
-        } else if (node.Name() == "Bus") {
-            node.AllowOnly({"name"});
-            Declare(layout.buses, node, {.output = group});
-        } else if (node.Name() == "Playlist") {
-            ReadPlaylist(layout, node, group);
-        } else if (node.Name() == "Snapshot") {
-            ReadSnapshot(layout, node);
-        } else if (node.Name() == "Event") {
-            ReadEvent(layout, node);
-        } else {
-            node.Fail(fmt::format("unknown element <{}>", node.Name()));
-        }
+        faults.Attempt([&] {
+            if (node.Name() == "Group") {
+                node.AllowOnly({"name", "parameter"});
+                const MixerGroup inner{.parameter = node.Get<std::string>("parameter", ""), .parent = group};
+                ReadChildren(layout, node, Declare(layout.groups, node, inner), faults);
+            } else if (node.Name() == "Bus") {
+                node.AllowOnly({"name"});
+                Declare(layout.buses, node, {.output = group});
+            } else if (node.Name() == "Playlist") {
+                ReadPlaylist(layout, node, group);
+            } else if (node.Name() == "Snapshot") {
+                ReadSnapshot(layout, node);
+            } else if (node.Name() == "Event") {
+                ReadEvent(layout, node);
+            } else {
+                node.Fail(fmt::format("unknown element <{}>", node.Name()));
+            }
+        });
     }
 }
 
@@ -95,7 +99,9 @@ Asset<MixerLayout> MixerLayout::Current() {
 
 Asset<MixerLayout> MixerLayout::Load(std::string_view path) {
     auto layout = std::make_shared<MixerLayout>();
-    ReadChildren(*layout, XmlNode::Read(path), nullptr);
+    ContentFaults faults;
+    ReadChildren(*layout, XmlNode::Read(path), nullptr, faults);
+    faults.ThrowIfAny();
     return layout;
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
-#include <string_view>
+#include "engine/core/Callback.h"
+#include "engine/core/Statics.h"
+#include "game/ads/AdCampaignDefinition.h"
+#include "game/ads/AdControlDefinition.h"
+#include "game/foundation/analytics/AnalyticParameters.h"
 
-/// Plays the ads of named campaigns. It has no network, so no ad can play.
+#include <string_view>
+#include <vector>
+
+/// Plays the ads of named campaigns. It has no network, so no ad can play and no campaign is configured.
 class TavikAdSystem {
 public:
     enum class CanPlayResult {
@@ -15,4 +22,17 @@ public:
     };
 
     static CanPlayResult CanPlay(std::string_view /*campaignId*/) { return CanPlayResult::No; }
+    /// Answers whether the ad was watched to its end. Ask only after `CanPlay` says Yes: until then none answers.
+    static void PlayAd(std::string_view /*campaignId*/, const AnalyticParameters& /*extras*/,
+                       Callback<bool> /*result*/) {}
+
+    /// The configured campaigns, in their order.
+    static std::vector<AdCampaignDefinition>& Campaigns() { return *_campaigns; }
+    static AdControlDefinition& AdControl() { return *_adControl; }
+    /// Puts an embedded campaign's override back over what a resource has just set.
+    static void ApplySwrveEmbeddedCampaigns(std::string_view /*campaignId*/) {}
+
+private:
+    static inline UntilReset<std::vector<AdCampaignDefinition>> _campaigns;
+    static inline UntilReset<AdControlDefinition> _adControl;
 };

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -139,4 +140,14 @@ TEST_F(Animators, FaultsNameTheirFileAndLine) {
         EXPECT_THAT([&] { LoadScene(R"(<Object name="X"><Animator graph="Bad"/></Object>)"); },
                     ThrowsMessage<ContentError>(HasSubstr("animators/Bad.xml:2: " + message)));
     }
+
+    // One fault does not hide the next.
+    Assets::FreeUnused();
+    AddFile("animators/Bad.xml", "<Animator><State name=\"A\" colour=\"red\">\n" + faults[0].first + "\n" +
+                                     faults[5].first + "</State>\n" + faults[6].first + "</Animator>");
+    EXPECT_THAT([&] { LoadScene(R"(<Object name="X"><Animator graph="Bad"/></Object>)"); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.xml:1: <State> has no field \"colour\""),
+                                                  HasSubstr("Bad.xml:2: " + faults[0].second),
+                                                  HasSubstr("Bad.xml:3: " + faults[5].second),
+                                                  HasSubstr("Bad.xml:4: " + faults[6].second))));
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Files.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/MixerLayout.h"
 #include "engine/audio/Music.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Statics.h"
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -205,4 +207,14 @@ TEST_F(AudioTest, WrongNamesAndDamagedFilesAreNamed) {
     }
     EXPECT_THAT([this] { LoadScene("<Object name='Yard'>\n<SoundSource sound='Bleep'/></Object>"); },
                 ThrowsMessage<ContentError>(testing::ContainsRegex("Test.xml:2.*Bleep")));
+
+    // Every fault of the mixer is told at once.
+    AddFile("sounds/Odd.xml",
+            "<Mixer>\n<Group name='A'>\n<Bus name='B' level='1'/>\n<Event name='E' sound='None'/></Group>\n"
+            "<Snapshot name='C' Near='-3'/>\n<Playlist name='D' tunes='Three'/></Mixer>");
+    EXPECT_THAT([] { MixerLayout::Load("sounds/Odd.xml"); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("Odd.xml:3: <Bus> has no field \"level\""),
+                                                  HasSubstr("Odd.xml:4: unknown sound group \"None\""),
+                                                  HasSubstr("Odd.xml:5: unknown mixer group \"Near\""),
+                                                  HasSubstr("Odd.xml:6: unknown tune \"Three\""))));
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <thread>
 
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 
@@ -72,6 +73,13 @@ TEST_F(SoundBuildTest, AFaultNamesItsFileAndLine) {
         Write("sounds/groups/Odd.xml", fmt::format("<Sound bus='SFX'>\n{}</Sound>", layer));
         EXPECT_THAT(Builder::Build(folders).faults, ElementsAre(ContainsRegex(fmt::format("Odd.xml:2.*{}", word))));
     }
+
+    // One fault does not hide the next.
+    Write("sounds/groups/Odd.xml",
+          fmt::format("<Sound bus='SFX' volume='1'>\n{}\n{}</Sound>", faults[0].first, faults[3].first));
+    EXPECT_THAT(Builder::Build(folders).faults,
+                ElementsAre(AllOf(ContainsRegex("Odd.xml:1.*volume"), ContainsRegex("Odd.xml:2.*kazoo"),
+                                  ContainsRegex("Odd.xml:3.*length"))));
 }
 
 TEST_F(SoundBuildTest, AFilmGoesToTheEndpointAndIsMadeAgainWhenItsPictureChanges) {

@@ -3,6 +3,7 @@
 #include "engine/assets/FileSource.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Bitmap.h"
@@ -131,6 +132,26 @@ TEST(DriveProgram, RunsAScriptAndFailsOnABadCommandOrAnUnexpectedError) {
         <PointerBindings onDown="Animator.SetTrigger(NoSuchTrigger)"/></Object></Scene>)xml");
     EXPECT_THAT(drive("Faulty", "tap Go"), testing::Pair(1, HasSubstr("1 unexpected error")));
     EXPECT_EQ(drive("Faulty", "allow NoSuchTrigger\ntap Go").first, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DriverTest, ThePlayersDataOnTheBackEndCanBeReadWrittenAndMadeToFail) {
+    ExpectFailure("userdata levelIndex", "no account yet");
+    LocalBackEnd& backEnd = game->GetApplication().GetBackEnd();
+    const LoginRequest create{.CustomId = Device::UniqueId(), .CreateAccount = true};
+    ASSERT_FALSE(backEnd.SendAndWait({.name = "LoginWithCustomID", .body = Json::ToText(create)}).error);
+
+    testing::internal::CaptureStdout();
+    Play("userdata note \n userdata note two words \n userdata note");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "note is not set\nnote = two words\n");
+
+    ExpectFailure("fail GetTime 200", "no HTTP status of an error");
+    Play("fail GetTime 503");
+    EXPECT_EQ(backEnd.Line().TakeFault({"GetTime"}).httpStatus, 503);
+    EXPECT_EQ(backEnd.Line().TakeFault({"GetTime"}).httpStatus, 0);
 }
 
 } // namespace

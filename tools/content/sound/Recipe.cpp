@@ -1,6 +1,7 @@
 #include "content/sound/Recipe.h"
 
 #include "content/builder/Disk.h"
+#include "engine/assets/ContentFaults.h"
 #include "engine/assets/Xml.h"
 
 namespace {
@@ -115,24 +116,35 @@ SoundLayer ReadLayer(const XmlNode& node, const XmlNode& root, std::optional<flo
 Recipe Recipe::Read(const std::filesystem::path& path) {
     const XmlNode root = XmlNode::FromText(Disk::Read(path), path.string());
     const bool isTune = root.Name() == "Tune";
-    if (isTune) {
-        root.AllowOnly({"loudness", "loop", "tempo", "meter"});
-    } else {
-        root.AllowOnly({"loudness", "loop", "tempo", "meter", "bus", "voices", "variations"});
-    }
-    if (root.Has("loop") && root.Has("variations")) {
-        root.Fail("a loop cannot have variations");
-    }
-    if (root.Children().empty()) {
-        root.Fail("there is nothing to hear: add <Notes> or <Synth>");
-    }
+    ContentFaults faults;
+    faults.Attempt([&] {
+        if (isTune) {
+            root.AllowOnly({"loudness", "loop", "tempo", "meter"});
+        } else {
+            root.AllowOnly({"loudness", "loop", "tempo", "meter", "bus", "voices", "variations"});
+        }
+    });
+    faults.Attempt([&] {
+        if (root.Has("loop") && root.Has("variations")) {
+            root.Fail("a loop cannot have variations");
+        }
+    });
+    faults.Attempt([&] {
+        if (root.Children().empty()) {
+            root.Fail("there is nothing to hear: add <Notes> or <Synth>");
+        }
+    });
     Recipe recipe;
-    recipe.loudness = root.Get("loudness", isTune ? TuneLoudness : SoundLoudness);
-    recipe.loopLength = Duration(root, "loop");
-    recipe.isSustained = isTune || recipe.loopLength;
-    recipe.variations = Numbers(root, "variations", -WidestShift, WidestShift);
+    faults.Attempt([&] {
+        recipe.loudness = root.Get("loudness", isTune ? TuneLoudness : SoundLoudness);
+        recipe.loopLength = Duration(root, "loop");
+        recipe.isSustained = isTune || recipe.loopLength;
+        recipe.variations = Numbers(root, "variations", -WidestShift, WidestShift);
+    });
+    // Each layer that is wrong is reported, and the others are still read.
     for (const XmlNode& node : root.Children()) {
-        recipe.layers.push_back(ReadLayer(node, root, recipe.loopLength));
+        faults.Attempt([&] { recipe.layers.push_back(ReadLayer(node, root, recipe.loopLength)); });
     }
+    faults.ThrowIfAny();
     return recipe;
 }

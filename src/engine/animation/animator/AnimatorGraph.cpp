@@ -1,5 +1,6 @@
 #include "engine/animation/animator/AnimatorGraph.h"
 
+#include "engine/assets/ContentFaults.h"
 #include "engine/scene/TypeInfo.h"
 
 namespace {
@@ -20,18 +21,21 @@ public:
     void Read(const XmlNode& root) {
         root.AllowOnly({});
         for (const XmlNode& element : root.Children()) {
-            Declare(element);
+            _faults.Attempt([&] { Declare(element); });
         }
         if (_graph.states.empty()) {
-            root.Fail("an animator needs a state");
+            _faults.Note(fmt::format("{}: an animator needs a state", root.Where()));
         }
         for (const XmlNode& element : root.Children()) {
-            if (element.Name() == "State") {
-                ReadState(element);
-            } else if (element.Name() == "Transition") {
-                _graph.transitions.push_back(ReadTransition(element));
-            }
+            _faults.Attempt([&] {
+                if (element.Name() == "State" && element.Has("name")) {
+                    ReadState(element);
+                } else if (element.Name() == "Transition") {
+                    _graph.transitions.push_back(ReadTransition(element));
+                }
+            });
         }
+        _faults.ThrowIfAny();
     }
 
 private:
@@ -58,11 +62,11 @@ private:
     }
 
     void ReadState(const XmlNode& element) {
-        element.AllowOnly({"name", "length", "loop", "trigger", "next"});
+        _faults.Attempt([&] { element.AllowOnly({"name", "length", "loop", "trigger", "next"}); });
         const int index = StateNamedBy(element, "name");
         AnimatorGraph::State& state = _graph.states[index];
         for (const XmlNode& child : element.Children()) {
-            ReadStateChild(child, state);
+            _faults.Attempt([&] { ReadStateChild(child, state); });
         }
         state.length = element.Get("length", state.length);
         state.loops = element.Get("loop", false);
@@ -139,6 +143,7 @@ private:
     }
 
     AnimatorGraph& _graph;
+    ContentFaults _faults;
 };
 
 } // namespace

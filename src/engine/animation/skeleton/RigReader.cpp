@@ -88,11 +88,14 @@ void RejectDuplicateNames(const XmlNode& root) {
 Rig RigReader::Read(std::string_view name) {
     RigReader reader;
     reader._rig.name = name;
-    reader.ReadFile(name, 0);
-    for (const std::string& skin : reader._offeredSkins) {
-        reader._rig.skins.push_back(reader.FinishSkin(skin));
-    }
-    reader.CheckOptionalAttachments();
+    reader._faults.Attempt([&] {
+        reader.ReadFile(name, 0);
+        for (const std::string& skin : reader._offeredSkins) {
+            reader._rig.skins.push_back(reader.FinishSkin(skin));
+        }
+        reader.CheckOptionalAttachments();
+    });
+    reader._faults.ThrowIfAny();
     return std::move(reader._rig);
 }
 
@@ -109,18 +112,21 @@ void RigReader::ReadFile(std::string_view name, int depth) {
         _offeredSkins.clear();
     }
 
+    // Each element that is wrong is reported, and the rest are read as if it were not there.
     for (const XmlNode& node : root.Children()) {
-        if (node.Name() == "Bone") {
-            ReadBone(node, std::nullopt);
-        } else if (node.Name() == "Slot") {
-            ReadSlot(node);
-        } else if (node.Name() == "Skin") {
-            ReadSkin(node);
-        } else if (node.Name() == "Animation") {
-            ReadAnimation(node);
-        } else {
-            FailUnexpected(node);
-        }
+        _faults.Attempt([&] {
+            if (node.Name() == "Bone") {
+                ReadBone(node, std::nullopt);
+            } else if (node.Name() == "Slot") {
+                ReadSlot(node);
+            } else if (node.Name() == "Skin") {
+                ReadSkin(node);
+            } else if (node.Name() == "Animation") {
+                ReadAnimation(node);
+            } else {
+                FailUnexpected(node);
+            }
+        });
     }
     if (_offeredSkins.empty()) {
         root.Fail("a rig needs a <Skin>");
@@ -161,13 +167,15 @@ void RigReader::ReadSlot(const XmlNode& node) {
     if (_rig.FindSlot(node.Get("name"))) {
         node.Fail(fmt::format("there is already a <Slot> \"{}\"", node.Get("name")));
     }
+    // Everything that can be wrong is read before the slot is added, so that a wrong one leaves no trace.
+    const int bone = Require(node, node.Has("bone") ? "bone" : "name", "bone", _rig, &Rig::FindBone);
+    const SlotDraft draft{.optional = node.Get("optional", false)};
+    const bool mirrored = node.Get("mirrored", false);
+    const Color color = node.Get("color", Color());
     const int index = int(_rig.slots.size());
-    _slots.push_back({.optional = node.Get("optional", false)});
-    _rig.slots.push_back({.name = node.Get("name"),
-                          .bone = Require(node, node.Has("bone") ? "bone" : "name", "bone", _rig, &Rig::FindBone),
-                          .mirrored = node.Get("mirrored", false)});
-    _rig.slots[index].setup = {NameAttachment(index, node.Get("show", std::string(NoAttachment)), node),
-                               node.Get("color", Color())};
+    _slots.push_back(draft);
+    _rig.slots.push_back({.name = node.Get("name"), .bone = bone, .mirrored = mirrored});
+    _rig.slots[index].setup = {NameAttachment(index, node.Get("show", std::string(NoAttachment)), node), color};
 }
 
 void RigReader::ReadSkin(const XmlNode& node) {
@@ -207,15 +215,17 @@ void RigReader::ReadAnimation(const XmlNode& node) {
     animation.slots.resize(_rig.slots.size());
 
     for (const XmlNode& child : node.Children()) {
-        if (child.Name() == "Bone") {
-            ReadBoneKeys(child, animation);
-        } else if (child.Name() == "Slot") {
-            ReadSlotKeys(child, animation);
-        } else if (child.Name() == "Event") {
-            ReadEvent(child, animation);
-        } else {
-            FailUnexpected(child);
-        }
+        _faults.Attempt([&] {
+            if (child.Name() == "Bone") {
+                ReadBoneKeys(child, animation);
+            } else if (child.Name() == "Slot") {
+                ReadSlotKeys(child, animation);
+            } else if (child.Name() == "Event") {
+                ReadEvent(child, animation);
+            } else {
+                FailUnexpected(child);
+            }
+        });
     }
     std::erase_if(_rig.animations, [&](const RigAnimation& inherited) { return inherited.name == animation.name; });
     _rig.animations.push_back(std::move(animation));
@@ -254,7 +264,7 @@ int RigReader::NameAttachment(int slot, std::string_view name, const XmlNode& no
     return int(index);
 }
 
-RigSkin RigReader::FinishSkin(const std::string& name) const {
+RigSkin RigReader::FinishSkin(const std::string& name) {
     const SkinDraft& draft = _skins.at(name);
     RigSkin skin{.name = name};
     for (const RigBone& bone : _rig.bones) {
@@ -270,9 +280,8 @@ RigSkin RigReader::FinishSkin(const std::string& name) const {
         for (const std::string& attachment : _rig.slots[slot].attachments) {
             const std::optional<std::string> sprite = FindSprite(draft, attachment);
             if (!sprite && !_slots[slot].optional) {
-                throw ContentError(fmt::format("{}: there is no sprite \"{}\" in the art of the skin \"{}\" ({})",
-                                               _slots[slot].namedAt[sprites.size()], attachment, name,
-                                               draft.node.Where()));
+                _faults.Note(fmt::format("{}: there is no sprite \"{}\" in the art of the skin \"{}\" ({})",
+                                         _slots[slot].namedAt[sprites.size()], attachment, name, draft.node.Where()));
             }
             sprites.push_back(sprite ? Assets::Load<Sprite>(*sprite) : nullptr);
         }
@@ -292,14 +301,14 @@ std::optional<std::string> RigReader::FindSprite(const SkinDraft& skin, std::str
 }
 
 /// Any skin may go without an optional part, but one that no skin has is a slip of the pen.
-void RigReader::CheckOptionalAttachments() const {
+void RigReader::CheckOptionalAttachments() {
     for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
         const std::vector<std::string>& names = _rig.slots[slot].attachments;
         for (std::size_t index = 0; _slots[slot].optional && index < names.size(); ++index) {
             const auto hasIt = [&](const auto& entry) { return FindSprite(entry.second, names[index]).has_value(); };
             if (std::ranges::none_of(_skins, hasIt)) {
-                throw ContentError(fmt::format("{}: there is no sprite \"{}\" in the art of any skin",
-                                               _slots[slot].namedAt[index], names[index]));
+                _faults.Note(fmt::format("{}: there is no sprite \"{}\" in the art of any skin",
+                                         _slots[slot].namedAt[index], names[index]));
             }
         }
     }

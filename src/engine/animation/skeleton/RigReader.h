@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/skeleton/Rig.h"
+#include "engine/assets/ContentFaults.h"
 #include "engine/assets/Xml.h"
 
 #include <map>
@@ -43,10 +44,10 @@ private:
     /// The index of the slot's attachment of this name, which is added when it is new.
     int NameAttachment(int slot, std::string_view name, const XmlNode& node);
 
-    RigSkin FinishSkin(const std::string& name) const;
+    RigSkin FinishSkin(const std::string& name);
     /// The full name of the sprite that the skin shows for this attachment.
     std::optional<std::string> FindSprite(const SkinDraft& skin, std::string_view attachment) const;
-    void CheckOptionalAttachments() const;
+    void CheckOptionalAttachments();
 
     Rig _rig;
     std::vector<SlotDraft> _slots;
@@ -54,4 +55,5 @@ private:
     /// Those of the last file that had any: a rig with skins of its own does not offer those of its base.
     std::vector<std::string> _offeredSkins;
     std::vector<std::string> _sharedArtFolders;
+    ContentFaults _faults;
 };

@@ -30,7 +30,9 @@ DateTime Profile::Now() {
 }
 
 void Profile::Report(std::string_view event, const AnalyticParameters& parameters) {
-    PluginManager::GetPlugin<AnalyticSystem>()->ReportEvent(event, parameters);
+    if (const Ref<AnalyticSystem> analytics = PluginManager::GetPlugin<AnalyticSystem>()) {
+        analytics->ReportEvent(event, parameters);
+    }
 }
 
 void Profile::HandleAllPluginsInittedEvent() {

@@ -165,6 +165,7 @@ public:
     void SetTutorialComplete(const std::string& id);
     void RemoveCompleteTutorial(const std::string& id);
     void SaveTutorials() { TutorialsDataChangedEvent.Raise(_saved.completeTutorials); }
+    const std::vector<std::string>& CompleteTutorials() const { return _saved.completeTutorials; }
     /// The partner that the player chose at the start.
     const std::optional<std::string>& TutorialCharacter() const { return _saved.tutorialCharacter; }
     void SetTutorialCharacter(const std::string& name);

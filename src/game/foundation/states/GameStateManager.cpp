@@ -2,8 +2,12 @@
 
 #include "engine/input/Raycaster.h"
 #include "engine/scene/Schema.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/HouseData.h"
+#include "game/data/save/Profile.h"
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/persistence/AbstractStateObject.h"
+#include "game/renovation/GiftOpenPopUp.h"
 
 namespace GameState {
 
@@ -12,6 +16,8 @@ REGISTER_COMPONENT(GameStateManager);
 namespace {
 
 constexpr float EnterDelay = 0.1f;
+constexpr std::string_view GiftHouse = "HouseXmas";
+constexpr std::string_view GiftCrate = "gift2";
 
 } // namespace
 
@@ -21,6 +27,7 @@ void GameStateManager::Describe(Schema<GameStateManager>& schema) {
     schema.Field("stateObjects", &GameStateManager::_stateObjects);
     schema.Field("dataAssets", &GameStateManager::_dataAssets);
     schema.Field("onStateChange", &GameStateManager::OnStateChangeEvent);
+    schema.Handler("AwardGiftCrate", &GameStateManager::AwardGiftCrate);
 }
 
 Routine GameStateManager::CoDelayEnter() {
@@ -97,6 +104,24 @@ Routine GameStateManager::CoResetGame() {
         co_await While(AbstractGameState::IsUnloading);
     }
     Scenes::Load("ResetGame", LoadMode::Single);
+}
+
+void GameStateManager::AwardGiftCrate() {
+    const GameConfig::House* house = nullptr;
+    if (const GameConfig::Config* config = ConfigPlugin::Current()) {
+        const auto found = std::ranges::find(config->SeasonalEvents, GiftHouse, &GameConfig::House::Name);
+        house = found != config->SeasonalEvents.end() ? &*found : nullptr;
+    }
+    if (!house) {
+        Log::Error("NO SEASONAL EVENT CONFIG");
+    }
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    PlayerData::HouseData* record = profile ? profile->GetHouse(GiftHouse) : nullptr;
+    PlayerData::CrateData* crate = record ? record->GetCrate(GiftCrate) : nullptr;
+    if (!crate) {
+        Log::Error("NO CRATE DATA");
+    }
+    GiftOpenPopUp::Show(house, crate);
 }
 
 } // namespace GameState

@@ -55,6 +55,9 @@ public:
     /// Stops all input, leaves the current state and starts the game over, inside the process.
     void ResetGame();
 
+    /// Opens the gift of the winter house's second crate. Content and debug tools call it.
+    void AwardGiftCrate();
+
     void OnUpdate() override;
 
     /// Raised as the new state is entered, before its scenes are there.

@@ -6,6 +6,8 @@
 /// The player's settings. So far it is the two volume sliders that the `VolumeManager` reads, and nothing opens it.
 class OptionsMenu final : public Menu<OptionsMenu> {
 public:
+    static void Show() { Open(); }
+
     float SFXVolume() const { return _sfxVolume->Value(); }
     float MusicVolume() const { return _musicVolume->Value(); }
 

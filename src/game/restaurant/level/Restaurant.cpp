@@ -41,7 +41,11 @@ T& Required(T* record, std::string_view what) {
     return *record;
 }
 
+/// A kitchen may go without the effect.
 Ref<Object> ShowEffect(const Template& effect, Vec2 position) {
+    if (!effect.Exists()) {
+        return nullptr;
+    }
     const Ref<Object> shown = effect.Instantiate();
     shown->SetPosition(Vec3(position, EffectDepth));
     return shown;

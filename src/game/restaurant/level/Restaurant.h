@@ -47,6 +47,8 @@ public:
     Ref<RestaurantLevelRunner> LevelRunner() const;
     Ref<TimeSource> LevelTimeSource() { return _timeSource; }
     Ref<CustomerQueue> GetCustomerQueue() const { return _customerQueue; }
+    /// The level's description; empty until it is set up.
+    Ref<RestaurantInit> GetRestaurantInit() { return _levelRunner ? Ref<RestaurantInit>(_init) : nullptr; }
     /// Whether the player has tapped Play.
     bool HasStarted() const { return _hasStarted; }
 

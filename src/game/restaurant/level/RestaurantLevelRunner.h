@@ -40,6 +40,8 @@ public:
     /// The fail that stands, if any.
     LevelFailType FailType() const { return _failType; }
 
+    /// Whether the level has combos at all; every level has.
+    bool ComboActive() const { return _comboActive; }
     int Combo() const { return _combo; }
     int ComboCoinsEarned() const { return _comboCoinsEarned; }
     /// 1 just after a dish, 0 when the combo ends, and below that afterwards.
@@ -100,6 +102,7 @@ private:
     int _nextCustomerSpawnTime;
     int _customerCreated = 0;
     int _levelTargetProgress = 0;
+    bool _comboActive = true;
     int _combo = 0;
     int _comboStartTime = 0;
     int _comboCoinsEarned = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/save/Profile.h"
+#include "game/data/store/StoreItem.h"
 #include "game/foundation/plugins/BasePlugin.h"
 #include "game/services/social/AppleSignInPlugin.h"
 #include "game/services/social/FacebookPlugin.h"
@@ -11,6 +13,7 @@ class PlayFabPlugin final : public BasePlugin {
 public:
     /// Logs in silently, if the device has an account.
     void Init() override;
+    void OnDestroy() override;
     void ResetProfile() { Init(); }
 
     bool IsLoggedIn() const { return _client.IsLoggedIn(); }
@@ -39,8 +42,41 @@ public:
     /// Leaves the clock and the error to the caller.
     void VerifyServerTime(Callback<const TimeResult&> onSuccess, BackEndClient::ErrorCallback onFailure);
 
+    /// Brings the balances and the inventory up to date; then runs `done`, and whatever earlier refreshes left.
+    void RefreshInventory(std::function<void()> done = {});
+    /// Asks for the lives, unless that is already under way.
+    void FetchLives();
+    /// A lives request is under way.
+    bool FetchingLives() const { return _fetchingLives; }
+
+    /// The catalogue as the store menus know it. "ad" items go to the ad system instead.
+    static std::vector<StoreItem> ConvertPFCatalogItemsToList(const CatalogResult& catalog);
+    /// Items that the game has no info for are left out.
+    static std::vector<InventoryItem> ConvertPFUserInventoryToList(const std::vector<ItemInstance>& instances);
+    /// Wipes the player's files and preferences, but neither the back end's database nor the device's id.
+    static void CleanUpForDeleteAccount();
+
     /// Raised when the silent login has been answered, either way.
     Event<> ShowLoginOptionsEvent;
+
+    /// The record of a store's marketing data that says where the game files the store.
+    struct StoreCustomData {
+        void Describe(Json::Fields& fields);
+        std::optional<std::string> OriginalStoreId;
+    };
+
+    /// The game's own part of a catalogue item.
+    struct StoreItemCustomData {
+        void Describe(Json::Fields& fields);
+        int MinLevel = 0;
+        std::string MainItem;
+        std::string MainCurrency;
+        int SaleDiscount = 0;
+        int InfiniteLivesMinutes = 0;
+        int MainItemAmount = 0;
+        int BundleOdds = 0;
+        int BundleShowForHours = 0;
+    };
 
 private:
     struct Credential {
@@ -63,10 +99,51 @@ private:
     void FailStartUp(const BackEndError& error);
 
     void CreateProfile(const LoginResult& login);
+    void GetCatalog();
+    void GetStores();
+    void OnGetStoreItemsSuccess(const StoreResult& store);
+    void GetServerTime();
+    void GetCombinedInfo();
+    void ApplyCombinedInfo(const PlayerInfo& info);
+    /// None, with an error in the log, when the answer lacks the currency.
+    static std::optional<int> BalanceIn(const CurrencyAmounts& balances, const char* currency);
+    /// Chef hats and lives; a currency that the answer lacks keeps its balance.
+    void SetBalances(const CurrencyAmounts& balances);
+    void SetLives(const CurrencyAmounts& balances);
+    /// Answers the lives' recharge time.
+    RechargeTime SetNextLife(const std::map<std::string, RechargeTime>& rechargeTimes);
+    void ShowDamagedSaveAlert();
+
+    void RegisterEvents();
+    void UnregisterEvents();
+    void HandleHouseDataChangedEvent(const PlayerData::HouseData& house);
+    void HandleTutorialsDataChangedEvent(const std::vector<std::string>& tutorials);
+    void HandleUpdateUserData(const std::string& key, const std::string& text);
+    void HandleUpdateMultipleUserData(const PlayerData::UserDataUpdate& update);
+    void WriteUserData(std::map<std::string, std::string> data);
+    void ApplyInventory(const InventoryResult& result);
+    void HandleAwardPremiumMoneyEvent(int amount, Callback<> success, Callback<> failure);
+    void HandleSubtractPremiumMoneyEvent(int amount, Callback<> success, Callback<> failure);
+    void HandleAwardLivesEvent(int amount, Callback<> success, Callback<> failure);
+    void HandleSubtractLivesEvent(int amount, Callback<> success, Callback<> failure);
+    void ChangeCurrency(std::string script, std::string currency, int amount, Callback<> success, Callback<> failure);
+    void HandleAwardItemsEvent(const std::vector<std::string>& ids, Callback<> success, Callback<> failure);
+    void HandleConsumeInventoryItemEvent(const InventoryItem& item, int uses, Callback<> success, Callback<> failure);
+    void HandlePurchaseStoreItemWithVirtualCurrencyEvent(const StoreItem& item, const std::string& currency,
+                                                         Callback<> success, Callback<> failure);
+    void HandleAdWatchedEvent(const AnalyticParameters& extras, Callback<const AdWatchedReturn&> result);
+    void HandleAccountDeletionEvent(Callback<> success, Callback<> failure);
+    /// Runs the failure action, and then the common handling.
+    std::function<void(const BackEndError&)> FailWith(Callback<> failure);
 
     BackEndClient _client;
     std::string _deviceId;
     std::optional<LoginResult> _initialLoginResult;
+    std::unique_ptr<PlayerData::Profile> _profile;
+    int _numStoresBeingRetrieved = 0;
     bool _loginInProgress = false;
+    bool _firstTimeGot = false;
+    bool _fetchingLives = false;
     std::vector<std::function<void()>> _reloginActions;
+    std::vector<std::function<void()>> _getUserInventoryCallbacks;
 };

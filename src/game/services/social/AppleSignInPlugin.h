@@ -2,8 +2,8 @@
 
 #include "game/foundation/plugins/BasePlugin.h"
 
-/// The platform's sign-in. No login service stands behind it today, so it is left out of the plug-in list, which hides
-/// its button.
+/// The platform's sign-in. No sign-in service stands behind it today, so nobody is ever signed in and its button is
+/// not offered.
 class AppleSignInPlugin final : public BasePlugin {
 public:
     enum class LoginHandlerResult { Success, Failure, ResetRequired };
@@ -11,6 +11,8 @@ public:
 
     void Init() override { NotifyInitComplete(State::Success); }
 
+    /// Whether the device can sign in at all.
+    bool IsAvailable() const { return false; }
     LoginStatusType LoginStatus() const { return _loginStatus; }
     /// Empty until somebody has signed in. Never log it.
     const std::string& IdentityToken() const { return _identityToken; }

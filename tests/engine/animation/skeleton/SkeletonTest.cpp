@@ -238,6 +238,16 @@ TEST_F(SkeletonTest, FaultsInContentNameTheFileAndTheLine) {
         EXPECT_TRUE(fault.starts_with("rigs/Bad.xml:2: ") && fault.find(problem) != fault.npos) << fault;
     }
 
+    // Every fault is told at once, and one does not hide the next.
+    AddFile("rigs/Bad.xml", "<Rig base=\"Puppet\">\n<Slot name=\"x\" bone=\"leg\"/>\n<Slot name=\"y\" bone=\"arm\" "
+                            "show=\"Hat\"/>\n<Animation name=\"z\" from=\"Low\">\n<Slot name=\"x\" show=\"Cap\"/>\n"
+                            "<Bone name=\"arm\" x=\"1, 2 Wobbly\"/></Animation></Rig>");
+    EXPECT_EQ(faultOf([] { Rig::Load("Bad"); }),
+              "rigs/Bad.xml:2: there is no bone \"leg\"\n"
+              "rigs/Bad.xml:5: there is no slot \"x\"\n"
+              "rigs/Bad.xml:6: x: expected a value of Ease, not \"Wobbly\"\n"
+              "rigs/Bad.xml:3: there is no sprite \"Hat\" in the art of the skin \"Red\" (rigs/Puppet.xml:5)");
+
     AddFile("rigs/Bad.xml", R"(<Rig base="Bad"/>)");
     EXPECT_EQ(faultOf([] { Rig::Load("Bad"); }), "rigs/Bad.xml:1: the rig is based on itself");
 

@@ -1,0 +1,5 @@
+#include "game/ads/FyberAdPlugin.h"
+
+#include "engine/scene/Schema.h"
+
+REGISTER_COMPONENT(FyberAdPlugin);

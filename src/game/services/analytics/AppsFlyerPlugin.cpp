@@ -1,0 +1,5 @@
+#include "game/services/analytics/AppsFlyerPlugin.h"
+
+#include "engine/scene/Schema.h"
+
+REGISTER_COMPONENT(AppsFlyerPlugin);

@@ -1,0 +1,5 @@
+#include "game/services/gameservices/GameServicesPlugin.h"
+
+#include "engine/scene/Schema.h"
+
+REGISTER_COMPONENT(GameServicesPlugin);

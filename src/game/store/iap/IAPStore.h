@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/foundation/plugins/BasePlugin.h"
+
+struct StoreItem;
+
+/// Buys the store's products with real money. No platform store is connected: it never initialises, shows no prices,
+/// and turns every purchase down.
+class IAPStore final : public BasePlugin {
+public:
+    static bool IsInitialized() { return false; }
+
+    void Init() override;
+
+private:
+    void HandlePurchase(const StoreItem& item, Callback<> success, Callback<std::string> failure);
+};

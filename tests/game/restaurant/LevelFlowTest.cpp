@@ -1,0 +1,565 @@
+#include "drive/Sight.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/text/Label.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/Profile.h"
+#include "game/data/store/StoreItemRepo.h"
+#include "game/foundation/FoundationTest.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/states/RestaurantState.h"
+#include "game/foundation/states/SanctuaryState.h"
+#include "game/restaurant/customers/CustomerQueue.h"
+#include "game/restaurant/hud/RestaurantUI.h"
+#include "game/restaurant/hud/RestaurantUITopBar.h"
+#include "game/restaurant/level/Restaurant.h"
+#include "game/restaurant/level/RestaurantLevelRunner.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/menus/LevelFailReasonMenu.h"
+#include "game/restaurant/menus/LevelStartMenu.h"
+#include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
+#include "game/restaurant/menus/PauseMenu.h"
+
+using PlayerData::Profile;
+
+namespace {
+
+/// The first kitchen's levels, by their global index.
+constexpr int ScriptedLevel = 0;
+constexpr int UntimedDishesLevel = 1;
+constexpr int TimedMoneyLevel = 2;
+
+constexpr int StartingLives = 5;
+constexpr int StartingHats = 100;
+
+using Uses = std::pair<std::string, int>;
+
+/// Keeps the player's balances as a back end would, and answers each request in the frame after it. What it holds
+/// is what reached it.
+struct TestBackEnd final : Owner {
+    explicit TestBackEnd(Profile& player) {
+        player.SubtractLivesEvent.Subscribe(
+            this, [this](int n, Callback<> done, Callback<>) { Answer([this, n] { Lives(lives - n); }, done); });
+        player.AwardLivesEvent.Subscribe(
+            this, [this](int n, Callback<> done, Callback<>) { Answer([this, n] { Lives(lives + n); }, done); });
+        player.AwardPremiumMoneyEvent.Subscribe(
+            this, [this](int n, Callback<> done, Callback<>) { Answer([this, n] { Hats(hats + n); }, done); });
+        player.ConsumeInventoryItemEvent.Subscribe(
+            this, [this](const InventoryItem& item, int uses, Callback<> done, Callback<>) {
+                ++consumed[item.Id];
+                requests.emplace_back(item.Id, uses);
+                Answer([this, id = item.Id, uses] { Items(id, items[id] - uses); }, done);
+            });
+        player.AwardItemsEvent.Subscribe(this,
+                                         [this](const std::vector<std::string>& ids, Callback<> done, Callback<>) {
+                                             Answer(
+                                                 [this, ids] {
+                                                     for (const std::string& id : ids) {
+                                                         Items(id, items[id] + 1);
+                                                     }
+                                                 },
+                                                 done);
+                                         });
+        player.PurchaseStoreItemWithVirtualCurrencyEvent.Subscribe(
+            this, [this](const StoreItem& item, const std::string& currency, Callback<> done, Callback<>) {
+                Answer(
+                    [this, id = item.Id, price = int(item.GetPriceForCurrency(currency)->Price)] {
+                        Hats(hats - price);
+                        if (id == "RestoreLives") {
+                            Lives(StartingLives);
+                        } else {
+                            Items(id, items[id] + 1);
+                        }
+                    },
+                    done);
+            });
+        player.UpdateMultiUserDataEvent.Subscribe(this, [this](const PlayerData::UserDataUpdate& update) {
+            for (const auto& [key, text] : update) {
+                userData[key] = text;
+            }
+        });
+        Lives(StartingLives);
+        Hats(StartingHats);
+    }
+
+    void Answer(std::function<void()> change, Callback<> done) {
+        Routines::CallAfter(0, {this, [change, done] {
+                                    change();
+                                    done();
+                                }});
+    }
+
+    void Lives(int count) {
+        lives = count;
+        Profile::Instance()->SetLives(count);
+    }
+    void Hats(int count) {
+        hats = count;
+        Profile::Instance()->SetPremiumMoney(count);
+    }
+    void Items(const std::string& id, int count) {
+        items[id] = count;
+        const InventoryItem* held = Profile::Instance()->GetInventoryItem(id);
+        InventoryItem item = held ? *held : InventoryItem{.Id = id, .Name = id};
+        item.Quantity = count;
+        Profile::Instance()->SetInventoryFromList({item});
+    }
+
+    int lives = 0;
+    int hats = 0;
+    std::map<std::string, int> items;
+    std::map<std::string, int> consumed;
+    /// Each consumption asked for, with its uses.
+    std::vector<std::pair<std::string, int>> requests;
+    std::map<std::string, std::string> userData;
+};
+
+/// Plays rounds of the first kitchen's levels at a counter without machines, where the test hands over the dishes
+/// that a cook would have made; all else goes through taps.
+class LevelFlow : public FoundationTest {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        // The test counter ships with the tests, not in a bundle.
+        AddFile("assets/states/Restaurant.xml", R"(<RestaurantState uiScenes="RestaurantHud"/>)");
+        Boot("plugins/ConfigPlugin, plugins/AnalyticSystem");
+        ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
+        player = std::make_unique<Profile>("tester");
+        backEnd.emplace(*player);
+        StoreItemRepo::Instance()->SetStoreItemsFromList({
+            Sold("Boost_MoreTime", 15),
+            Sold("Boost_MoreCustomers", 15),
+            Sold("Boost_SecondChance", 20),
+            Sold("Boost_BurnProofer", 15),
+            Sold("Boost_PriceDoubler", 20),
+            Sold("Boost_TimeFreeze", 20),
+            Sold("RestoreLives", 25),
+        });
+        RestaurantRoundInfo::Create();
+        PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
+            &*backEnd, [this](const std::string& name, const AnalyticParameters&) { reported.push_back(name); });
+        Step(2);
+    }
+
+    int Reported(std::string_view name) const { return int(std::ranges::count(reported, name)); }
+
+    /// Sets what a level of the first kitchen forbids.
+    static void Forbid(int levelIndex, std::string limit) {
+        GameConfig::Config& config = *ConfigPlugin::Current();
+        config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value())->Limit.Type =
+            std::move(limit);
+    }
+
+    int Clock() const { return Kitchen().LevelTimeSource()->Milliseconds(); }
+
+    void AwaitFail(LevelFailType type) {
+        ASSERT_TRUE(StepUntil([] { return Runner().FailType() != LevelFailType::None; }, 600));
+        EXPECT_EQ(Runner().FailType(), type);
+        Until("LevelFailReasonMenu/Close");
+    }
+
+    /// Takes the continue offer.
+    void Continue() {
+        TapWhenIn("LevelFailReasonMenu/Ok");
+        ASSERT_TRUE(StepUntil([] { return !LevelFailReasonMenu::Instance(); }));
+        EXPECT_EQ(Runner().FailType(), LevelFailType::None);
+    }
+
+    /// From the continue offer, through the summary, to the sanctuary.
+    void GiveUp() {
+        TapWhenIn("LevelFailReasonMenu/Close");
+        TapWhenIn("LevelFailMenu/Back");
+        BackInTheSanctuary();
+    }
+
+    void TapBoost(std::string_view menu, std::string_view boost) {
+        TapWhenIn(fmt::format("{}/Boosts/{}", menu, boost));
+    }
+
+    void TearDown() override {
+        backEnd.reset();
+        player.reset();
+        FoundationTest::TearDown();
+    }
+
+    static StoreItem Sold(std::string id, std::uint32_t hats) {
+        return {.Id = std::move(id),
+                .Prices = {{.Currency = "PM", .Price = hats, .FormattedPrice = std::to_string(hats)}}};
+    }
+
+    static Restaurant& Kitchen() { return *Scenes::FindComponent<Restaurant>(); }
+    static RestaurantLevelRunner& Runner() { return *Kitchen().LevelRunner(); }
+    static RestaurantRoundInfo& Round() { return *RestaurantRoundInfo::Instance(); }
+
+    void Award(const std::vector<std::string>& items) {
+        player->AwardItems(items);
+        Step(2);
+    }
+
+    /// Opens a level of the test counter, up to its start menu.
+    void Enter(int levelIndex) {
+        Round().SetRoundInfo(levelIndex);
+        States().SwitchStateTo<RestaurantState>(GameState::AbstractGameState::LoadingModeType::Normal);
+        Until("LevelStartMenu/Play");
+        ASSERT_TRUE(StepUntil([] { return !Sight::Find("LoadingScreen/Normal"); }));
+    }
+
+    void Until(std::string_view name) {
+        ASSERT_TRUE(StepUntil([name] { return bool(Sight::Find(name)); }, 120)) << name;
+    }
+
+    void TapWhenIn(std::string_view name) {
+        Until(name);
+        Wait(0.5f);
+        Tap(name);
+        Step(2);
+    }
+
+    /// Serves every waiting customer all that they want, as fast as a cook would.
+    static void ServeEveryone() {
+        for (const Ref<Customer>& customer : Kitchen().GetCustomerQueue()->GetActiveCustomers()) {
+            for (const std::vector<std::string>& dish : customer->WantedDishes()) {
+                Kitchen().ServeDish(dish, MachineCategory::Dish, nullptr);
+            }
+        }
+    }
+
+    void ServeUntil(const std::function<bool()>& done) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                ServeEveryone();
+                return done();
+            },
+            300));
+    }
+
+    void Play() {
+        TapWhenIn("LevelStartMenu/Play");
+        ASSERT_TRUE(StepUntil([] { return Kitchen().HasStarted(); }));
+        Step(2);
+    }
+
+    void BackInTheSanctuary() {
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return States().CurrentState() == States().GetGameState<SanctuaryState>() &&
+                       States().CurrentState()->Initialized();
+            },
+            30));
+    }
+
+    std::unique_ptr<Profile> player;
+    std::vector<std::string> reported;
+    std::optional<TestBackEnd> backEnd;
+};
+
+} // namespace
+
+TEST_F(LevelFlow, AWonLevelGivesItsLifeBackAndAHatAndOpensTheNext) {
+    Enter(ScriptedLevel);
+    EXPECT_TRUE(Sight::Find("LevelStartMenu/Blocker"));
+    Wait(2);
+    EXPECT_EQ(Kitchen().LevelTimeSource()->Milliseconds(), 0) << "the clock waits for Play";
+    Play();
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+
+    ServeUntil([] { return Runner().IsWon(); });
+    Until("LevelWinMenu/Accept");
+    Wait(0.5f);
+    hands.Strike(Key::Escape);
+    hands.Strike(Key::Escape);
+    BackInTheSanctuary();
+    EXPECT_EQ(Reported("LEVEL.WON"), 1);
+    EXPECT_EQ(backEnd->lives, StartingLives);
+    EXPECT_EQ(backEnd->hats, StartingHats + 1);
+    EXPECT_EQ(backEnd->userData["levelIndex"], std::to_string(ScriptedLevel + 1));
+    EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Win);
+}
+
+TEST_F(LevelFlow, TimeRunsOutAndABoughtContinueGivesThirtySecondsMore) {
+    Enter(TimedMoneyLevel);
+    Play();
+    AwaitFail(LevelFailType::OutOfTime);
+    EXPECT_EQ(Clock(), 60000) << "the clock stops at the fail";
+    EXPECT_TRUE(Sight::Find("LevelFailReasonMenu/Ok/Cost"));
+
+    Continue();
+    EXPECT_EQ(backEnd->hats, StartingHats - 15);
+    EXPECT_EQ(backEnd->consumed["Boost_MoreTime"], 1);
+    EXPECT_EQ(Kitchen().LivesUsed(), 1);
+
+    AwaitFail(LevelFailType::OutOfTime);
+    EXPECT_EQ(Clock(), 90000);
+    GiveUp();
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+    EXPECT_TRUE(Round().LifeLost);
+    EXPECT_TRUE(player->HeartLost);
+    EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Lose);
+    EXPECT_EQ(Reported("LEVEL.EXTENDED"), 1);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
+    EXPECT_EQ(backEnd->userData.count("levelIndex"), 0u) << "a lost level moves nothing on";
+}
+
+TEST_F(LevelFlow, ALevelOutOfCustomersGoesOnWithThreeMore) {
+    Award({"Boost_MoreCustomers"});
+    Enter(UntimedDishesLevel);
+    Play();
+    AwaitFail(LevelFailType::OutOfCustomers);
+    EXPECT_TRUE(Sight::Find("LevelFailReasonMenu/Item/Quantity"));
+
+    Continue();
+    EXPECT_EQ(Runner().NumCustomersRemaining(), 3);
+    EXPECT_EQ(backEnd->hats, StartingHats) << "an owned item costs nothing";
+    ServeUntil([] { return Runner().IsWon() || Runner().FailType() != LevelFailType::None; });
+    EXPECT_TRUE(Runner().IsWon() || Runner().FailType() == LevelFailType::OutOfCustomers);
+}
+
+TEST_F(LevelFlow, ABrokenLimitFailsTheLevelAgainAfterEachContinue) {
+    struct Case {
+        const char* limit;
+        LevelFailType fail;
+        std::function<void()> breakIt;
+    };
+    const std::vector<Case> cases{
+        {"dont_use_trash", LevelFailType::UsedTrash, [] { RestaurantEvents::FoodSentToTrashEvent.Raise(); }},
+        {"not_away_visitors", LevelFailType::LostACustomer, [] {}},
+    };
+    for (const Case& limit : cases) {
+        SCOPED_TRACE(limit.limit);
+        backEnd->consumed.clear();
+        Award({"Boost_SecondChance"});
+        Forbid(UntimedDishesLevel, limit.limit);
+        Enter(UntimedDishesLevel);
+        Play();
+        for (int round = 0; round < 2; ++round) {
+            Wait(8);
+            limit.breakIt();
+            AwaitFail(limit.fail);
+            if (round == 0) {
+                Continue();
+            }
+        }
+        EXPECT_EQ(backEnd->consumed["Boost_SecondChance"], 1);
+        GiveUp();
+    }
+    EXPECT_EQ(backEnd->lives, StartingLives - 2);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 2);
+}
+
+TEST_F(LevelFlow, BoostsChosenAtTheStartAreTakenOnceAndAFrozenClockWinsAtTheTarget) {
+    *GameConfig::Config::BoostTimeFreezeEnabled = true;
+    Award({"Boost_PriceDoubler", "Boost_TimeFreeze", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapBoost("LevelStartMenu", "TimeFreeze");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    EXPECT_TRUE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+    EXPECT_TRUE(Round().IsBoostEnabled(BoostType::TimeFreeze));
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::BurnProofer));
+    EXPECT_TRUE(Scenes::FindComponent<RestaurantUITopBar>()->IsTimeFrozen());
+    Step(2);
+    EXPECT_EQ(backEnd->consumed, (std::map<std::string, int>{{"Boost_PriceDoubler", 1}, {"Boost_TimeFreeze", 1}}));
+
+    ServeUntil([] { return Runner().IsWon(); });
+    EXPECT_LT(Clock(), 60000);
+    TapWhenIn("LevelWinMenu/Accept");
+    BackInTheSanctuary();
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::TimeFreeze)) << "the next level starts without them";
+    *GameConfig::Config::BoostTimeFreezeEnabled = false;
+}
+
+TEST_F(LevelFlow, ThePauseMenuHoldsTheClockAndTakesOnlyTheBoostsNewlyChosen) {
+    Award({"Boost_PriceDoubler", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    Wait(3);
+    TapWhenIn("Hud/Pause");
+    const int paused = Clock();
+    Wait(3);
+    EXPECT_EQ(Clock(), paused);
+
+    TapBoost("PauseMenu", "BurnProofer");
+    TapBoost("PauseMenu", "PriceDoubler");
+    TapWhenIn("PauseMenu/Continue");
+    ASSERT_TRUE(StepUntil([] { return !PauseMenu::Instance(); }));
+    Wait(1);
+    EXPECT_GT(Clock(), paused);
+    EXPECT_TRUE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+    EXPECT_EQ(backEnd->consumed, (std::map<std::string, int>{{"Boost_BurnProofer", 1}, {"Boost_PriceDoubler", 1}}));
+}
+
+TEST_F(LevelFlow, QuittingFromThePauseMenuCostsTheLifeAndTakesNoBoosts) {
+    Award({"Boost_PriceDoubler"});
+    Enter(TimedMoneyLevel);
+    Play();
+    hands.Strike(Key::Escape);
+    Until("ConfirmQuitMenu/Leave");
+    Wait(0.5f);
+    hands.Strike(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return !ConfirmQuitMenu::Instance(); }));
+    EXPECT_TRUE(PauseMenu::Instance()) << "the question goes, the pause stays";
+    TapBoost("PauseMenu", "PriceDoubler");
+    TapWhenIn("PauseMenu/Quit");
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    BackInTheSanctuary();
+    EXPECT_TRUE(backEnd->consumed.empty());
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+    EXPECT_TRUE(Round().LifeLost);
+    EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Quit);
+    EXPECT_EQ(Round().PlannerAction, RestaurantRoundInfo::PlannerMode::ScrollToRoundInfo);
+    EXPECT_EQ(Reported("LEVEL.QUIT"), 1);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 0);
+}
+
+TEST_F(LevelFlow, NewFoodsHoldTheLevelOneAfterAnotherAndAWinCutsThemShort) {
+    Enter(TimedMoneyLevel);
+    Play();
+    PlayerData::UpgradeData herbs{.Name = "Herbs"};
+    PlayerData::UpgradeData lemonade{.Name = "Lemonade"};
+    RestaurantInit& init = *Kitchen().GetRestaurantInit();
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, init, &herbs);
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Lemonade"}, init, &lemonade);
+    TapWhenIn("NewFoodUnlockedPopUp/Continue");
+    EXPECT_TRUE(herbs.FoodUnlockPopUpShown);
+    ASSERT_TRUE(StepUntil([] { return NewFoodUnlockedPopUp::Instance()->IsFullyIn(); }));
+    const int paused = Clock();
+    Wait(2);
+    EXPECT_EQ(Clock(), paused) << "the second food holds the level too";
+
+    Runner().WinNow();
+    ASSERT_TRUE(StepUntil([] { return !NewFoodUnlockedPopUp::Instance(); }));
+    EXPECT_FALSE(lemonade.FoodUnlockPopUpShown);
+    Until("LevelWinMenu/Accept");
+}
+
+TEST_F(LevelFlow, ALevelThatFailsAgainDuringTheOffersMoveOutCanStillBeContinued) {
+    Award({"Boost_SecondChance", "Boost_SecondChance"});
+    Forbid(UntimedDishesLevel, "dont_use_trash");
+    Enter(UntimedDishesLevel);
+    Play();
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    AwaitFail(LevelFailType::UsedTrash);
+    TapWhenIn("LevelFailReasonMenu/Ok");
+    ASSERT_TRUE(StepUntil([] { return Runner().FailType() == LevelFailType::None; }));
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    EXPECT_EQ(Runner().FailType(), LevelFailType::UsedTrash);
+
+    ASSERT_TRUE(
+        StepUntil([] { return LevelFailReasonMenu::Instance() && LevelFailReasonMenu::Instance()->IsFullyIn(); }));
+    Continue();
+    EXPECT_EQ(backEnd->consumed["Boost_SecondChance"], 2);
+}
+
+TEST_F(LevelFlow, IceCreamsLeaveTheInventoryTogetherAndThoseLeftAtAQuitAreSentToo) {
+    Award({"Boost_IceCream", "Boost_IceCream", "Boost_IceCream"});
+    Enter(TimedMoneyLevel);
+    Play();
+    ASSERT_TRUE(StepUntil([] { return Kitchen().GetCustomerQueue()->GetActiveCustomers().size() == 3; }, 60));
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    Step(2);
+    EXPECT_EQ(backEnd->requests, std::vector{Uses("Boost_IceCream", 1)});
+
+    // Within the second after that request, and then out of the level before the next.
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    Step(2);
+    TapWhenIn("Hud/Pause");
+    TapWhenIn("PauseMenu/Quit");
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    BackInTheSanctuary();
+    EXPECT_EQ(backEnd->requests, (std::vector{Uses("Boost_IceCream", 1), Uses("Boost_IceCream", 2)}));
+}
+
+TEST_F(LevelFlow, APopsicleHoldsForTenSecondsAndTheHudShowsEachBoostInTurn) {
+    Award({"Boost_Popsicle", "Boost_Popsicle", "Boost_PriceDoubler", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    const auto badge = [](const char* name) -> Animator& { return Find<Animator>(fmt::format("Hud/Boosts/{}", name)); };
+    Wait(0.9f);
+    EXPECT_FALSE(badge("BurnProofer").IsInState("Show"));
+    Wait(0.5f);
+    EXPECT_TRUE(badge("BurnProofer").IsInState("Show") || badge("BurnProofer").IsInState("Shown"));
+    EXPECT_FALSE(badge("PriceDoubler").IsInState("Show"));
+    Wait(1.5f);
+    EXPECT_FALSE(badge("PriceDoubler").IsInState("Waiting"));
+    EXPECT_FALSE(Find("Hud/Boosts/TimeFreeze").IsActive());
+
+    std::vector<bool> answers;
+    const auto activate = [&] {
+        RestaurantEvents::ActivatePopsicleEvent.Raise({&*backEnd, [&answers](bool used) { answers.push_back(used); }});
+        Step(2);
+    };
+    activate();
+    Wait(9);
+    activate();
+    ASSERT_TRUE(StepUntil([] { return Runner().PopsicleTimeRemaining() < 1; }));
+    activate();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(backEnd->consumed["Boost_Popsicle"], 2);
+}
+
+TEST_F(LevelFlow, AStartMenuOpenedOutsideALevelTakesNoBoosts) {
+    Award({"Boost_PriceDoubler"});
+    Round().SetRoundInfo(TimedMoneyLevel);
+    LevelStartMenu::Show();
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapWhenIn("LevelStartMenu/Play");
+    ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+    EXPECT_TRUE(backEnd->consumed.empty());
+}
+
+TEST_F(LevelFlow, TheTopBarCountsGuestsAndTheGoalAsThePlayerSees) {
+    Enter(UntimedDishesLevel);
+    Play();
+    EXPECT_TRUE(Find("Hud/TopBar/Customers").IsActive());
+    EXPECT_FALSE(Find("Hud/TopBar/Time").IsActive());
+    EXPECT_FALSE(Find("Hud/Treats/Popsicle").IsActive()) << "not before level 15";
+    RestaurantEvents::CustomerLeftQueueEvent.Raise(-2);
+    EXPECT_EQ(Find<Label>("Hud/TopBar/Customers/Label").Text(), "0");
+    ServeUntil([] { return Runner().LevelTargetProgress() >= 2; });
+    Step();
+    EXPECT_EQ(Find<Label>("Hud/TopBar/Goal/Meter/Label").Text(),
+              fmt::format("{}/{}", Runner().LevelTargetProgress(), Runner().LevelTargetCount()));
+}
+
+TEST_F(LevelFlow, ThePlayerOutOfLivesCanBuyThemWithHats) {
+    backEnd->Lives(0);
+    GetMoreLivesPopUp::Show();
+    TapWhenIn("GetMoreLivesPopUp/Yes");
+    ASSERT_TRUE(StepUntil([] { return !GetMoreLivesPopUp::Instance(); }));
+    EXPECT_EQ(backEnd->lives, StartingLives);
+    EXPECT_EQ(backEnd->hats, StartingHats - 25);
+    EXPECT_EQ(Reported("CURRENCY.GAINED"), 1);
+}
+
+TEST_F(LevelFlow, DishesInQuickSuccessionPayACombo) {
+    Enter(TimedMoneyLevel);
+    Play();
+    // Each guest takes one dish at a time, so three waiting at once make three dishes in a row.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return std::ranges::count_if(
+                       Kitchen().GetCustomerQueue()->GetActiveCustomers(),
+                       [](const Ref<Customer>& customer) { return !customer->WantedDishes().empty(); }) == 3;
+        },
+        60));
+    for (int guest = 0; guest < 3; ++guest) {
+        ServeEveryone();
+    }
+    Step();
+    EXPECT_GE(Runner().Combo(), 3);
+    EXPECT_GE(Runner().ComboCoinsEarned(), 10);
+    EXPECT_FALSE(Find<Label>("Hud/Combo/Text").Text().empty());
+    EXPECT_TRUE(Sight::Find("Hud/ComboTexts/ComboText"));
+    Wait(2.5f);
+    EXPECT_EQ(Runner().Combo(), 0) << "it ends two seconds after the last dish";
+    EXPECT_TRUE(Find<Label>("Hud/Combo/Text").Text().empty());
+}

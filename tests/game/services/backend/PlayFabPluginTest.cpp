@@ -1,0 +1,359 @@
+#include "game/services/backend/PlayFabPlugin.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Preferences.h"
+#include "game/ads/TASPlugin.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/store/StoreItemRepo.h"
+#include "game/foundation/FoundationTest.h"
+#include "game/foundation/alerts/AlertPop.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "providers/backend/local/LocalBackEnd.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using PlayerData::Profile;
+
+/// The title screen, the configuration and the back end, with the local back end behind them.
+class PlayFabPluginTest : public FoundationTest, public Owner {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        OpenBackEnd();
+        AlertPop::OnAlertShowing.Subscribe(this, [this](std::string id) { alerts.push_back(std::move(id)); });
+    }
+
+    void TearDown() override {
+        Quit();
+        backEnd.reset();
+        FoundationTest::TearDown();
+    }
+
+    void OpenBackEnd() {
+        backEnd.emplace(std::make_unique<AccountDatabase>(dataFolder.Path()));
+        BackEnd::Use(*backEnd);
+    }
+
+    void Relaunch() {
+        Quit();
+        backEnd.reset();
+        Launch();
+        OpenBackEnd();
+        AlertPop::OnAlertShowing.Unsubscribe(this);
+        AlertPop::OnAlertShowing.Subscribe(this, [this](std::string id) { alerts.push_back(std::move(id)); });
+    }
+
+    /// Boots to the login choices.
+    void BootToTitle() {
+        Boot("plugins/ConfigPlugin, plugins/PlayFabPlugin, plugins/AnalyticSystem");
+        ASSERT_TRUE(StepUntil([] { return PluginManager::GetPlugin<PlayFabPlugin>() != nullptr; }));
+        bool offered = false;
+        Plugin().ShowLoginOptionsEvent.Subscribe(this, [&offered] { offered = true; });
+        ASSERT_TRUE(StepUntil([&] { return offered; }));
+        Plugin().ShowLoginOptionsEvent.Unsubscribe(this);
+    }
+
+    /// What the title screen's Play does.
+    void Play() {
+        Plugin().Login();
+        ASSERT_TRUE(StepUntil([] { return PluginManager::Progress() == 1; }));
+    }
+
+    static PlayFabPlugin& Plugin() { return *PluginManager::GetPlugin<PlayFabPlugin>(); }
+    static Profile& Save() { return *Profile::Instance(); }
+
+    /// The calls sent to the back end since the test began, without their bodies, from the `from`th on.
+    std::vector<std::string> Calls(std::size_t from = 0) const {
+        std::vector<std::string> calls;
+        for (const std::string& line : log.Lines("Back end: ")) {
+            if (line.find(" failed: ") == std::string::npos) {
+                calls.push_back(line.substr(line.find("Back end: ") + 10));
+            }
+        }
+        calls.erase(calls.begin(), calls.begin() + std::min(from, calls.size()));
+        return calls;
+    }
+
+    /// What the back end holds under a key of the player's data.
+    std::string Stored(const std::string& key) {
+        const std::string ticket =
+            Json::Parse<LoginResult>(
+                backEnd
+                    ->SendAndWait({.name = "LoginWithCustomID",
+                                   .body = Json::ToText(LoginRequest{.CustomId = Device::UniqueId()})})
+                    .body)
+                ->SessionTicket;
+        const CombinedInfoRequest request{{.GetUserData = true}};
+        const BackEndAnswer answer = backEnd->SendAndWait(
+            {.name = "GetPlayerCombinedInfo", .body = Json::ToText(request), .sessionTicket = ticket});
+        const auto data = Json::Parse<CombinedInfoResult>(answer.body)->InfoResultPayload.UserData;
+        return data.contains(key) ? data.at(key).Value : "(none)";
+    }
+
+    std::optional<LocalBackEnd> backEnd;
+    std::vector<std::string> alerts;
+};
+
+TEST_F(PlayFabPluginTest, PlayCreatesTheAccountAndARelaunchFindsItAsItWasLeft) {
+    BootToTitle();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), "");
+    Play();
+    std::vector<std::string> calls = Calls();
+    calls.resize(std::min<std::size_t>(calls.size(), 9));
+    EXPECT_THAT(calls, ElementsAre("LoginWithCustomID", "LoginWithCustomID", testing::StartsWith("ExecuteCloudScript"),
+                                   "GetCatalogItems {}", testing::StartsWith("GetStoreItems"),
+                                   testing::StartsWith("GetStoreItems"), testing::StartsWith("GetStoreItems"),
+                                   "GetTime {}", testing::StartsWith("GetPlayerCombinedInfo")));
+    const std::string player = Save().PFID();
+    EXPECT_EQ(Save().Lives(), 5);
+    EXPECT_EQ(Save().PremiumMoney(), 100);
+    EXPECT_EQ(Save().LivesRechargeTime(), 1800);
+
+    Save().AwardPremiumMoney(5);
+    Save().SetTutorialComplete("basicGameplay");
+    Save().SaveTutorials();
+    Save().SetRatingAttempted();
+    Save().SubtractLives(2);
+    ASSERT_TRUE(StepUntil([] { return Save().Lives() == 3; }));
+    Wait(1);
+    EXPECT_EQ(Save().PremiumMoney(), 105);
+
+    Relaunch();
+    BootToTitle();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), player);
+    const std::size_t sent = Calls().size();
+    Play();
+    // The stored login is used, and the profile is not set up again.
+    EXPECT_EQ(Calls(sent).front(), "GetCatalogItems {}");
+    EXPECT_EQ(Save().PFID(), player);
+    EXPECT_EQ(Save().PremiumMoney(), 105);
+    EXPECT_EQ(Save().Lives(), 3);
+    EXPECT_TRUE(Save().IsTutorialComplete("basicGameplay"));
+    EXPECT_TRUE(Save().RatingAttempted());
+    EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(PlayFabPluginTest, ALostSessionReplaysTheQueuedWritesOnceAndInOrder) {
+    BootToTitle();
+    Play();
+    Wait(1);
+    const std::size_t sent = Calls().size();
+    Plugin().LogOut();
+    Save().UpdateUserDataEvent.Raise("note", "1");
+    Save().UpdateMultiUserDataEvent.Raise({{"note", "2"}, {"other", "x"}});
+    Save().UpdateUserDataEvent.Raise("note", "3");
+    Wait(1);
+    EXPECT_THAT(Calls(sent),
+                ElementsAre("LoginWithCustomID", R"(UpdateUserData {"Data":{"note":"1"},"Permission":"Private"})",
+                            R"(UpdateUserData {"Data":{"note":"2","other":"x"},"Permission":"Private"})",
+                            R"(UpdateUserData {"Data":{"note":"3"},"Permission":"Private"})"));
+    EXPECT_EQ(Stored("note"), "3");
+
+    // A failed login keeps the queue for the next one.
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
+    Plugin().LogOut();
+    Save().UpdateUserDataEvent.Raise("note", "4");
+    Wait(1);
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_THAT(alerts, ElementsAre(testing::StartsWith("pferror_")));
+    EXPECT_THAT(log.Lines("PLAYFAB.ERROR"), ElementsAre(testing::HasSubstr("ServiceUnavailable_LoginWithCustomID")));
+    Save().UpdateUserDataEvent.Raise("note", "5");
+    Wait(1);
+    EXPECT_EQ(Stored("note"), "5");
+    EXPECT_EQ(log.Lines(R"({"Data":{"note":"4"})").size(), 1u);
+}
+
+TEST_F(PlayFabPluginTest, ALoginAsTheSamePlayerAlsoSendsWhatWaitedForIt) {
+    BootToTitle();
+    Play();
+    Wait(1);
+    Plugin().LogOut();
+    bool answered = false;
+    Plugin().InitialLoginWithDeviceId(false, {this, [&answered](bool success) { answered = success; }});
+    const std::size_t sent = Calls().size();
+    Save().UpdateUserDataEvent.Raise("note", "queued");
+    ASSERT_TRUE(StepUntil([&] { return answered; }));
+    Wait(1);
+    EXPECT_THAT(Calls(sent), ElementsAre(R"(UpdateUserData {"Data":{"note":"queued"},"Permission":"Private"})"));
+}
+
+TEST_F(PlayFabPluginTest, AnInternalErrorNeitherLocksTheLivesNorTheAdCallers) {
+    BootToTitle();
+    Play();
+    backEnd->Line().Disturb("GetUserInventory", {.httpStatus = 500});
+    Plugin().FetchLives();
+    EXPECT_TRUE(Plugin().FetchingLives());
+    Wait(1);
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_TRUE(Plugin().FetchingLives());
+    Wait(4.5f);
+    EXPECT_FALSE(Plugin().FetchingLives());
+
+    backEnd->Line().Disturb("AdWatched", {.httpStatus = 500});
+    std::optional<AdWatchedReturn> result;
+    Save().AdWatched({{"rewards", R"({"PM":5})"}},
+                     {this, [&result](const AdWatchedReturn& answer) { result = answer; }});
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_FALSE(result->success);
+    EXPECT_EQ(Save().PremiumMoney(), 100);
+    EXPECT_THAT(alerts, IsEmpty());
+
+    // Without a fault the ad pays, and the save takes the balances that the back end answers.
+    result.reset();
+    Save().AdWatched({{"rewards", R"({"PM":5})"}},
+                     {this, [&result](const AdWatchedReturn& answer) { result = answer; }});
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->success);
+    EXPECT_EQ(Save().PremiumMoney(), 105);
+    EXPECT_EQ(Save().AdsViewed(), 1);
+}
+
+TEST_F(PlayFabPluginTest, ThePlayersItemsComeAndGoThroughTheBackEnd) {
+    BootToTitle();
+    Play();
+    bool bought = false;
+    const StoreItem& pack = *StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle");
+    Save().PurchaseStoreItemWithVirtualCurrency(pack, "PM", {this, [&bought] { bought = true; }}, {});
+    ASSERT_TRUE(StepUntil([&] { return bought; }));
+    const InventoryItem* popsicles = Save().GetInventoryItem("Boost_Popsicle");
+    ASSERT_TRUE(popsicles);
+    // The refreshed balance is in the save by the time the purchase counts as done.
+    EXPECT_EQ(Save().PremiumMoney(), 100 - static_cast<int>(pack.GetPriceForCurrency("PM")->Price));
+    const int held = popsicles->Quantity;
+    EXPECT_GT(held, 0);
+
+    bool consumed = false;
+    Save().ConsumeInventoryItem(*popsicles, 1, {this, [&consumed] { consumed = true; }});
+    ASSERT_TRUE(StepUntil([&] { return consumed; }));
+    EXPECT_EQ(Save().GetInventoryItem("Boost_Popsicle")->Quantity, held - 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayFabPluginTest, StoresAreFiledWhereTheirDataSaysAndAskTheirOwnPrices) {
+    AddFile("backend/stores.json", R"([
+        {"StoreId": "IAP", "Store": []},
+        {"StoreId": "Boosters", "MarketingData": {"Metadata": "{\"OriginalStoreId\":\"Sale\"}"},
+         "Store": [{"ItemId": "BoostPack_Popsicle", "VirtualCurrencyPrices": {"PM": 25}}]},
+        {"StoreId": "Bundle", "MarketingData": {"Metadata": {"Other": 1}},
+         "Store": [{"ItemId": "BoostPack_IceCream"}]}])");
+    backEnd.reset();
+    OpenBackEnd();
+    BootToTitle();
+    Play();
+    const StoreItemRepo& repo = *StoreItemRepo::Instance();
+    EXPECT_FALSE(repo.GetStoreItems("Boosters"));
+    ASSERT_TRUE(repo.GetStoreItems("Sale"));
+    EXPECT_THAT(*repo.GetStoreItems("Sale"), ElementsAre("BoostPack_Popsicle"));
+    EXPECT_THAT(*repo.GetStoreItems("Bundle"), ElementsAre("BoostPack_IceCream"));
+
+    StoreItem& pack = *StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle");
+    const StoreItemPrice& price = *pack.GetPriceForCurrency("PM");
+    EXPECT_EQ(price.Price, 25u);
+    EXPECT_EQ(price.PlayFabPrice, 30u);
+    EXPECT_EQ(price.FormattedPrice, "25");
+    EXPECT_EQ(pack.BundledStoreItems.at("Boost_Popsicle"), 3);
+    EXPECT_EQ(pack.MainItem, "Boost_Popsicle");
+    EXPECT_EQ(pack.Name, "Popsicle ×3");
+
+    // The store's price is the one that the purchase pays.
+    bool bought = false;
+    Save().PurchaseStoreItemWithVirtualCurrency(pack, "PM", {this, [&bought] { bought = true; }}, {});
+    ASSERT_TRUE(StepUntil([&] { return bought; }));
+    EXPECT_EQ(Save().PremiumMoney(), 75);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayFabPluginTest, DeletingTheAccountWipesThePlayersFilesButNotTheDevice) {
+    BootToTitle();
+    Play();
+    const std::string player = Save().PFID();
+    const std::string device = Device::UniqueId();
+    std::filesystem::create_directories(Folders::Persistent() / "cache");
+    AtomicFile::Write(Folders::Persistent() / "cache" / "state.json", "{}");
+    AtomicFile::Write(Folders::Persistent() / "notes.json", "{}");
+    Preferences::SetInt("PlaySFX", 0);
+
+    bool deleted = false;
+    Save().DeleteAccount({this, [&deleted] { deleted = true; }}, {});
+    ASSERT_TRUE(StepUntil([&] { return deleted; }));
+    EXPECT_TRUE(std::filesystem::is_empty(Folders::Persistent()));
+    EXPECT_FALSE(Preferences::HasKey("PlaySFX"));
+    EXPECT_EQ(Device::UniqueId(), device);
+
+    Relaunch();
+    BootToTitle();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), "");
+    Play();
+    EXPECT_NE(Save().PFID(), player);
+    EXPECT_EQ(Save().PremiumMoney(), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayFabPluginTest, ADamagedSaveStopsTheStartRatherThanOverwriteIt) {
+    BootToTitle();
+    Play();
+    Save().UpdateUserDataEvent.Raise("levelIndex", "seven");
+    Wait(1);
+
+    Relaunch();
+    BootToTitle();
+    Plugin().Login();
+    Wait(2);
+    EXPECT_TRUE(log.TakeError("\"levelIndex\" is damaged"));
+    EXPECT_THAT(alerts, ElementsAre("pferror_DamagedSave"));
+    EXPECT_LT(PluginManager::Progress(), 1);
+    EXPECT_EQ(Stored("levelIndex"), "seven");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatalogConversionTest, ItemsTakeTheirPricesBundlesAndDataAndAdsGoToTheAdSystem) {
+    const CatalogResult catalog{{
+        {.ItemId = "Pack",
+         .ItemClass = "itempack",
+         .Tags = {"sale"},
+         .RealCurrencyPrices = {{"RM", 199}},
+         .VirtualCurrencyPrices = {{"PM", 50}},
+         .Bundle = CatalogBundle{{"Boost_IceCream", "Boost_IceCream", "Boost_IceCream"}, {{"PM", 20}}},
+         .CustomData = R"({"MainItem":"Boost_IceCream","SaleDiscount":30})"},
+        {.ItemId = "ADC002", .ItemClass = "ad", .DisplayName = "Free hats"},
+        {.ItemId = "Odd", .ItemClass = "boost", .CustomData = "{not json"},
+    }};
+    const std::size_t campaigns = TASPlugin::PendingCampaigns().size();
+    const std::vector<StoreItem> items = PlayFabPlugin::ConvertPFCatalogItemsToList(catalog);
+    ASSERT_EQ(items.size(), 2u);
+    const StoreItem& pack = items[0];
+    ASSERT_EQ(pack.Prices.size(), 2u);
+    EXPECT_EQ(pack.Prices[0].Currency, "RM");
+    EXPECT_EQ(pack.Prices[1].FormattedPrice, "50");
+    EXPECT_TRUE(pack.IsBundle);
+    EXPECT_EQ(pack.BundledStoreItems.at("Boost_IceCream"), 3);
+    EXPECT_EQ(pack.BundledCurrencies.at("PM"), 20);
+    EXPECT_EQ(pack.SaleDiscount, 30);
+    EXPECT_EQ(pack.MinLevel, 0);
+    EXPECT_EQ(pack.GetAmountToAward(), 3);
+    EXPECT_EQ(items[1].Id, "Odd");
+    ASSERT_EQ(TASPlugin::PendingCampaigns().size(), campaigns + 1);
+    EXPECT_EQ(TASPlugin::PendingCampaigns().back().Name, "Free hats");
+}
+
+} // namespace
