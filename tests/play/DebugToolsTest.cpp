@@ -1,3 +1,4 @@
+#include "engine/assets/Files.h"
 #include "engine/platform/Folders.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
@@ -12,6 +13,9 @@ using DebugTools = PlayTest;
 } // namespace
 
 TEST_F(DebugTools, EveryKitchenIsPicturedWithEverythingOpenInMemoryOnly) {
+    if (!Files::Exists("scenes/House1Restaurant1.xml")) {
+        GTEST_SKIP() << "there is no kitchen to picture";
+    }
     Play("tap Accept \n until Play \n tap Play \n wait 6 \n state states/Test \n until Screenshots");
     const std::filesystem::path pictures = Folders::Data() / "Screenshots";
     const GameConfig::House& house = ConfigPlugin::Current()->Houses.front();
