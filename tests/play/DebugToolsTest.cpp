@@ -13,7 +13,7 @@ using DebugTools = PlayTest;
 } // namespace
 
 TEST_F(DebugTools, EveryKitchenIsPicturedWithEverythingOpenInMemoryOnly) {
-    if (!Files::Exists("scenes/House1Restaurant1.xml")) {
+    if (!Files::Exists("AssetBundles/Android/house1restaurant1")) {
         GTEST_SKIP() << "there is no kitchen to picture";
     }
     Play("tap Accept \n until Play \n tap Play \n wait 6 \n state states/Test \n until Screenshots");

@@ -1,6 +1,8 @@
 #include "game/foundation/debug/ScreenshotTaker.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Waits.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -12,7 +14,10 @@
 #include "game/foundation/states/RestaurantState.h"
 #include "game/foundation/states/WorldMapState.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
+#include "game/restaurant/kitchen/Kit.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/machines/FoodConverter.h"
+#include "game/restaurant/machines/FoodDistributor.h"
 #include "game/restaurant/menus/LevelStartMenu.h"
 
 #include <algorithm>
@@ -26,12 +31,41 @@ using LoadingModeType = GameState::AbstractGameState::LoadingModeType;
 constexpr std::string_view HudScene = "RestaurantHud";
 constexpr float FastForwardScale = 6;
 constexpr float FastForwardSeconds = 2;
+constexpr float TapPause = 0.5f;
+constexpr float AlwaysTaps = 1;
+constexpr float SlotTapChance = 0.8f;
+constexpr float KitTapChance = 0.6f;
+constexpr int TapsOnEachKit = 4;
 
 /// The global index of a restaurant's first level.
 int FirstLevelOf(const GameConfig::Config& config, int house, int restaurant) {
     const std::vector<Utilities::LevelInfo> levels = Utilities::LevelInfo::All(config);
     const auto first = std::ranges::find(levels, Utilities::LevelInfo{house, restaurant, 0, 0});
     return first == levels.end() ? 0 : static_cast<int>(first - levels.begin());
+}
+
+/// A tap happens when its chance is at least a draw from [0, 1].
+bool Happens(float chance) {
+    return chance >= Random::Shared().Range(0.0f, 1.0f);
+}
+
+void Tap(PointerDownHandler& tapped) {
+    tapped.OnPointerDown(PointerEvent{});
+}
+
+void Tap(FoodConverterSlot& slot) {
+    slot.HandleTap();
+}
+
+template <class Tapped>
+void TapAll(float chance, int times = 1) {
+    for (const Ref<Tapped>& tapped : Scenes::FindComponents<Tapped>()) {
+        for (int tap = 0; tap < times; ++tap) {
+            if (tapped && Happens(chance)) {
+                Tap(*tapped);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -106,6 +140,16 @@ Routine ScreenshotTaker::CoCapture(int house, int restaurant) {
     Time::SetScale(FastForwardScale);
     co_await RealSeconds(FastForwardSeconds);
     Time::SetScale(1);
+
+    // Something cooking, something served and something waiting, for a kitchen that looks in use.
+    TapAll<Kit>(AlwaysTaps, TapsOnEachKit);
+    co_await RealSeconds(TapPause);
+    TapAll<FoodDistributor>(AlwaysTaps);
+    co_await RealSeconds(TapPause);
+    TapAll<FoodConverterSlot>(SlotTapChance);
+    co_await RealSeconds(TapPause);
+    TapAll<Kit>(KitTapChance, TapsOnEachKit);
+    co_await RealSeconds(TapPause);
 
     const std::filesystem::path file =
         Folders::Data() / "Screenshots" / fmt::format("House{}Theme{}.png", house, restaurant);
