@@ -28,3 +28,16 @@ run_tests() {
     echo "== Testing ($1)"
     env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset "$1" --parallel "$(nproc)"
 }
+
+# fuzz PRESET: runs each fuzzer from its seeds for a fixed number of inputs, so that a run can be repeated.
+fuzz() {
+    local fuzzer found
+    found=$(mktemp -d)
+    for fuzzer in "build/$1/bin/pawvale-fuzz-"*; do
+        echo "== Fuzzing ${fuzzer##*/pawvale-fuzz-}"
+        mkdir -p "$found/${fuzzer##*/}"
+        "$fuzzer" -seed=1 -runs=200000 -max_len=4096 -timeout=10 -verbosity=0 -print_funcs=0 -print_final_stats=1 \
+            "$found/${fuzzer##*/}" "tests/fuzz/seeds/${fuzzer##*/pawvale-fuzz-}"
+    done
+    rm -rf "$found"
+}

@@ -57,6 +57,7 @@ TEST_F(TitleScreen, ANewPlayerConsentsTapsPlayAndLeavesOnceEveryServiceHasStarte
     game->Wait(0.2f);
     EXPECT_TRUE(LoadingScreen::Instance()->IsDisplayed());
     EXPECT_EQ(Preferences::GetInt("AutoSpendStars", 1), 0);
+    Play("until IntroVideo/Hint");
 }
 
 TEST_F(TitleScreen, TheBackKeyGoesToTheConsentAloneAndThenAsksWhetherToQuit) {

@@ -4,6 +4,7 @@
 #include "game/data/save/Profile.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/narration/NarrativeCharacter.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
 
@@ -43,11 +44,12 @@ TEST_F(Narration, ALocalizedNarrationGreetsThePlayerAndALineWithoutTextHasNoSpea
     EXPECT_EQ(items[1].Character + items[1].Mood + items[1].Speech, "");
     EXPECT_TRUE(NarrativeManager::MakeLocalizedListFromItem({.Key = "Nothing"}, "Narration").Items().empty());
 
-    // A line that names nobody is Janet's.
+    // A line that names nobody is Janet's, in the first portrait.
     NarrativeManager::Instance()->DoNarrativeQueue(
         NarrativeManager::MakeLocalizedListFromItem({.Key = "Quiz_02"}, "Narration"));
     ASSERT_TRUE(AwaitPage());
     EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Janet");
+    EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Janet");
 }
 
 TEST_F(Narration, PagesBreakAtASpaceAfterEnoughLettersNotBytes) {
@@ -62,6 +64,7 @@ TEST_F(Narration, PagesBreakAtASpaceAfterEnoughLettersNotBytes) {
 
     ASSERT_TRUE(AwaitPage());
     EXPECT_EQ(Shown(), "ñandú ab...");
+    EXPECT_EQ(log.Lines("Image Puzzled not found for character Monica using base instead.").size(), 1);
     Dialog().CompleteOnClick();
     Step();
     ASSERT_TRUE(AwaitPage());

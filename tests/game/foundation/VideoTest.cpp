@@ -2,8 +2,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/foundation/FoundationTest.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/video/SkippableVideoPlayer.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -35,6 +41,8 @@ protected:
 
     static constexpr Vec2 Middle{640, 360};
 };
+
+using IntroVideoTest = FoundationTest;
 
 } // namespace
 
@@ -95,4 +103,28 @@ TEST_F(SkippableVideo, AVideoThatEndsOrCannotPlayIsLeftOnItsOwn) {
             EXPECT_EQ(log.TakeError("Lost.mp4"), std::string_view(source).ends_with("Lost.mp4"));
         }
     }
+}
+
+TEST_F(IntroVideoTest, ASkipIsReportedOnceAndTheFirstLevelFollows) {
+    Boot("plugins/AnalyticSystem");
+    RestaurantRoundInfo::Create();
+    int skips = 0;
+    PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
+        &States(), [&](const std::string& name, const AnalyticParameters&) { skips += name == "INTRO.SKIPPED"; });
+    std::vector<std::string> entered;
+    States().OnStateChangeEvent.Subscribe(
+        &States(), [&](const GameState::GameStateManager::StateRef& state) { entered.push_back(state->AssetName()); });
+    LoadScene(R"(<Object name="Input"><EventSystem/></Object>
+        <Object name="IntroVideo" template="video/TapToSkip">
+          <IntroVideo video="Screen" skipType="TapToSkip" tapToSkipRoot="Hint" loadingRoot="Loading"/>
+          <Override path="Screen"><VideoPlayer source="test/Colours"/></Override>
+        </Object>)");
+    Wait(1.5f);
+    hands.Tap({640, 360});
+    hands.Tap({640, 360});
+    Wait(3);
+    EXPECT_EQ(skips, 1);
+    EXPECT_THAT(entered, testing::ElementsAre("states/Restaurant"));
+    // Without the configuration there are no bundles, so the kitchen itself cannot load here.
+    EXPECT_TRUE(log.TakeError("Please initialize AssetBundleManifest"));
 }

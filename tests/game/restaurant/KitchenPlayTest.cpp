@@ -51,6 +51,8 @@ protected:
             const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
             return restaurant && restaurant != previous && restaurant->LevelRunner();
         }));
+        Play("tap LevelStartMenu/Play");
+        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
     }
 
     /// Through the level's start menu, as a player does.

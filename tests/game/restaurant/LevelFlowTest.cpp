@@ -30,6 +30,7 @@ namespace {
 constexpr int ScriptedLevel = 0;
 constexpr int UntimedDishesLevel = 1;
 constexpr int TimedMoneyLevel = 2;
+constexpr int TimedSeconds = 60;
 
 constexpr int StartingLives = 5;
 constexpr int StartingHats = 100;
@@ -123,9 +124,13 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         // The test counter ships with the tests, not in a bundle.
-        AddFile("assets/states/Restaurant.xml", R"(<RestaurantState uiScenes="RestaurantHud"/>)");
+        if (!InTheRealKitchen()) {
+            AddFile("assets/states/Restaurant.xml", R"(<RestaurantState uiScenes="RestaurantHud"/>)");
+        }
         Boot("plugins/ConfigPlugin, plugins/AnalyticSystem");
-        ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
+        if (!InTheRealKitchen()) {
+            ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
+        }
         player = std::make_unique<Profile>("tester");
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
@@ -137,6 +142,9 @@ protected:
             Sold("Boost_TimeFreeze", 20),
             Sold("RestoreLives", 25),
         });
+        // The tests count on these terms, whatever the designers make of the first levels.
+        Edit(TimedMoneyLevel).Timer = TimedSeconds;
+        Edit(UntimedDishesLevel).Timer = 0;
         RestaurantRoundInfo::Create();
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
             &*backEnd, [this](const std::string& name, const AnalyticParameters&) { reported.push_back(name); });
@@ -145,12 +153,13 @@ protected:
 
     int Reported(std::string_view name) const { return int(std::ranges::count(reported, name)); }
 
-    /// Sets what a level of the first kitchen forbids.
-    static void Forbid(int levelIndex, std::string limit) {
+    static GameConfig::Sublevel& Edit(int levelIndex) {
         GameConfig::Config& config = *ConfigPlugin::Current();
-        config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value())->Limit.Type =
-            std::move(limit);
+        return *config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value());
     }
+
+    /// Sets what a level of the first kitchen forbids.
+    static void Forbid(int levelIndex, std::string limit) { Edit(levelIndex).Limit.Type = std::move(limit); }
 
     int Clock() const { return Kitchen().LevelTimeSource()->Milliseconds(); }
 
@@ -177,6 +186,8 @@ protected:
     void TapBoost(std::string_view menu, std::string_view boost) {
         TapWhenIn(fmt::format("{}/Boosts/{}", menu, boost));
     }
+
+    virtual bool InTheRealKitchen() const { return false; }
 
     void TearDown() override {
         backEnd.reset();
@@ -282,6 +293,8 @@ TEST_F(LevelFlow, TimeRunsOutAndABoughtContinueGivesThirtySecondsMore) {
     Enter(TimedMoneyLevel);
     Play();
     AwaitFail(LevelFailType::OutOfTime);
+    RestaurantEvents::UnpauseEvent.Raise();
+    Wait(1);
     EXPECT_EQ(Clock(), 60000) << "the clock stops at the fail";
     EXPECT_TRUE(Sight::Find("LevelFailReasonMenu/Ok/Cost"));
 
@@ -380,8 +393,9 @@ TEST_F(LevelFlow, ThePauseMenuHoldsTheClockAndTakesOnlyTheBoostsNewlyChosen) {
     Wait(3);
     TapWhenIn("Hud/Pause");
     const int paused = Clock();
+    RestaurantEvents::UnpauseEvent.Raise();
     Wait(3);
-    EXPECT_EQ(Clock(), paused);
+    EXPECT_EQ(Clock(), paused) << "a pop-up that closes does not set the level going behind the pause menu";
 
     TapBoost("PauseMenu", "BurnProofer");
     TapBoost("PauseMenu", "PriceDoubler");
@@ -562,4 +576,70 @@ TEST_F(LevelFlow, DishesInQuickSuccessionPayACombo) {
     Wait(2.5f);
     EXPECT_EQ(Runner().Combo(), 0) << "it ends two seconds after the last dish";
     EXPECT_TRUE(Find<Label>("Hud/Combo/Text").Text().empty());
+}
+
+TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
+    Award({"Boost_PriceDoubler"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    Play();
+    // What each dish added, apart from the tips that arrive in between.
+    std::vector<std::pair<int, int>> paid;
+    int before = 0;
+    RestaurantEvents::CustomerGiveTipEvent.Subscribe(&*backEnd, [&before] { before = Runner().LevelTargetProgress(); });
+    RestaurantEvents::DishServedEvent.Subscribe(&*backEnd, [&](const DishInOrder& dish, Customer& customer, int) {
+        const int after = Runner().LevelTargetProgress();
+        if (!customer.Mr8ServedDouble()) {
+            paid.emplace_back(dish.DishInfo.Gold, after - before);
+        }
+        before = after;
+    });
+    ServeUntil([] { return Runner().IsWon() || Runner().FailType() != LevelFailType::None; });
+    EXPECT_TRUE(Runner().IsWon());
+    EXPECT_GE(Clock(), TimedSeconds * 1000) << "reaching the target early does not end a timed level";
+
+    ASSERT_FALSE(paid.empty());
+    for (const auto& [gold, added] : paid) {
+        EXPECT_EQ(added, 2 * gold);
+    }
+    const bool exceeded = Runner().LevelTargetProgress() >= int(float(Runner().LevelTargetCount()) * 1.4f);
+    Until("LevelWinMenu/Accept");
+    EXPECT_EQ(bool(Sight::Find("LevelWinMenu/Exceeded")), exceeded);
+}
+
+TEST_F(LevelFlow, TheTimeFreezeIsOfferedOnlyOnATimedLevelWhileItIsSwitchedOn) {
+    struct Case {
+        int level;
+        bool switchedOn;
+        bool offered;
+    };
+    for (const Case& offer : {Case{TimedMoneyLevel, true, true}, Case{TimedMoneyLevel, false, false},
+                              Case{UntimedDishesLevel, true, false}}) {
+        SCOPED_TRACE(offer.level);
+        *GameConfig::Config::BoostTimeFreezeEnabled = offer.switchedOn;
+        Round().SetRoundInfo(offer.level);
+        LevelStartMenu::Show();
+        Until("LevelStartMenu/Play");
+        EXPECT_EQ(Find("LevelStartMenu/Panel/Boosts/TimeFreeze").IsActive(), offer.offered);
+        TapWhenIn("LevelStartMenu/Play");
+        ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
+    }
+    *GameConfig::Config::BoostTimeFreezeEnabled = false;
+}
+
+/// The flatbread stall itself, with its machines.
+class LevelFlowAtTheStall : public LevelFlow {
+protected:
+    bool InTheRealKitchen() const override { return true; }
+};
+
+TEST_F(LevelFlowAtTheStall, FoodLeftOnTheGriddleBurnsAndFailsALevelThatForbidsIt) {
+    Forbid(UntimedDishesLevel, "not_overcook");
+    Enter(UntimedDishesLevel);
+    Play();
+    TapWhenIn("KitDough");
+    AwaitFail(LevelFailType::BurntDish);
+    GiveUp();
+    EXPECT_EQ(backEnd->lives, StartingLives - 1);
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
 }

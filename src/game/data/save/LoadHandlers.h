@@ -22,8 +22,6 @@ struct LoadHandlers {
     /// Level and house progress are final, so the tasks can be checked against them.
     static inline Event<> ProgressLoaded;
     static inline IfSaved RotatingSaleData;
-    /// The ad campaigns' counters.
-    static inline IfSaved TasData;
 };
 
 } // namespace PlayerData

@@ -1,4 +1,5 @@
 #include "engine/assets/Json.h"
+#include "game/ads/TASPlugin.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/LoadHandlers.h"
 #include "game/data/save/Profile.h"
@@ -59,7 +60,9 @@ bool Profile::SetUserDataFromDictionary(const UserData& data) {
     LoadHandlers::ProgressLoaded.Raise();
 
     HandOver(data, SaveKeys::RotatingSaleData, LoadHandlers::RotatingSaleData);
-    HandOver(data, SaveKeys::TasData, LoadHandlers::TasData);
+    if (data.contains(SaveKeys::TasData)) {
+        *TASPlugin::SavedData = data.at(SaveKeys::TasData);
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/foundation/states/WorldMapState.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/menus/LevelStartMenu.h"
 
 #include <algorithm>
 
@@ -100,12 +101,11 @@ Routine ScreenshotTaker::CoCapture(int house, int restaurant) {
     co_await RealSeconds(2);
 
     co_await Scenes::Unload(std::string(HudScene));
+    // Its start menu would hide the kitchen too; closed unanswered, it neither begins the level nor takes a life.
+    LevelStartMenu::Close();
     Time::SetScale(FastForwardScale);
     co_await RealSeconds(FastForwardSeconds);
     Time::SetScale(1);
-
-    CookSomething();
-    co_await RealSeconds(0.5f);
 
     const std::filesystem::path file =
         Folders::Data() / "Screenshots" / fmt::format("House{}Theme{}.png", house, restaurant);
@@ -114,6 +114,3 @@ Routine ScreenshotTaker::CoCapture(int house, int restaurant) {
     Log::Info("Saved {}", file.string());
     co_await Seconds(1);
 }
-
-/// The kitchen's stations are not in the game yet, so there is nothing to tap between the fast-forward and the picture.
-void ScreenshotTaker::CookSomething() {}

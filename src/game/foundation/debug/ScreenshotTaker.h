@@ -16,7 +16,6 @@ public:
 
 private:
     static void UnlockEverything(const GameConfig::Config& config);
-    static void CookSomething();
 
     Routine CoCaptureAll();
     Routine CoCapture(int house, int restaurant);

@@ -1,6 +1,8 @@
 #include "game/restaurant/customers/CustomerOrder.h"
 
 #include "engine/animation/tween/Tween.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
 #include "game/data/config/records/Restaurant.h"
 #include "game/frontend/effects/ThrobberEffect.h"
@@ -34,6 +36,9 @@ float HeightOfLine(std::size_t line, std::size_t count) {
 void CustomerOrder::Describe(Schema<CustomerOrder>& schema) {
     schema.Required("dishesRoot", &CustomerOrder::_dishesRoot);
     schema.Required("customerMeter", &CustomerOrder::_customerMeter);
+    schema.Field("bubble", &CustomerOrder::_bubble);
+    schema.Field("bubbleSprites", &CustomerOrder::_bubbleSprites);
+    schema.Field("dishesHeights", &CustomerOrder::_dishesHeights);
 }
 
 void CustomerOrder::Setup(const OrderInfo& order, TimeSource& timeSource, RestaurantInit& init, Customer& customer) {
@@ -42,6 +47,20 @@ void CustomerOrder::Setup(const OrderInfo& order, TimeSource& timeSource, Restau
     _customer = customer;
     for (std::size_t i = 0; i < order.Dishes.size(); ++i) {
         AddLine(order.Dishes[i], HeightOfLine(i, order.Dishes.size()));
+    }
+    FitBubble(order.Dishes.size());
+}
+
+void CustomerOrder::FitBubble(std::size_t lines) {
+    if (lines == 0) {
+        return;
+    }
+    if (_bubble && lines <= _bubbleSprites.size()) {
+        _bubble->SetSprite(_bubbleSprites[lines - 1]);
+    }
+    if (lines <= _dishesHeights.size()) {
+        const Vec3 at = _dishesRoot->LocalPosition();
+        _dishesRoot->SetLocalPosition(Vec3(at.x, _dishesHeights[lines - 1], at.z));
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
 #include "game/restaurant/level/OrderInfo.h"
 
 class Customer;
 class CustomerMeter;
+class Sprite;
+class SpriteRenderer;
 class Dish;
 class TimeSource;
 struct RestaurantInit;
@@ -55,8 +58,14 @@ private:
     Routine CoMoveDishToOrder(Ref<Dish> dish, Ref<Object> fromObject);
     Routine CoFly(Ref<Dish> copy, Ref<Dish> dish, Ref<Object> fromObject);
 
+    void FitBubble(std::size_t lines);
+
     Ref<Object> _dishesRoot;
     Ref<CustomerMeter> _customerMeter;
+    /// The bubble drawn for one, two and three dishes, and how high the dishes sit in each.
+    Ref<SpriteRenderer> _bubble;
+    std::vector<Asset<Sprite>> _bubbleSprites;
+    std::vector<float> _dishesHeights;
 
     Ref<RestaurantInit> _init;
     Ref<TimeSource> _timeSource;

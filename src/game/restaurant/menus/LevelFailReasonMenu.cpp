@@ -332,7 +332,9 @@ void LevelFailMenu::Setup(Ref<Restaurant> restaurant, LevelFailType failType) {
     ShowLimitIcon(*_limitIcon, failType, {_noTrashLimitIcon, _noLostCustomersLimitIcon, _noOvercookLimitIcon});
     TimedChallengeManager::UpdateEvents(false);
     if (_presentationCharacter) {
-        Presenter::Present(*_presentationCharacter, "Lose Round Start", "Lose Round Loop");
+        if (!Presenter::Present(*_presentationCharacter, "Lose Round Start", "Lose Round Loop")) {
+            Presenter::Present(*_presentationCharacter, "", "Sad");
+        }
     }
 }
 

@@ -112,7 +112,9 @@ void LevelWinMenu::Setup(Ref<Restaurant> restaurant, Callback<bool> adCallback) 
             _presentationCharacter->GetSkeleton().SetRig(rig);
         }
         const std::string suffix = _piggyBankActive ? "_Piggybank" : "";
-        Presenter::Present(*_presentationCharacter, "Celebrate" + suffix, "Idle" + suffix);
+        if (!Presenter::Present(*_presentationCharacter, "Celebrate" + suffix, "Idle" + suffix)) {
+            Presenter::Present(*_presentationCharacter, "Celebrate", "Idle");
+        }
     }
     if (_letterImage && _variantSpriteBank) {
         _letterImage->SetSprite(_variantSpriteBank->GetSprite("Letter"));

@@ -13,10 +13,8 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/menus/Presenter.h"
-#include "game/restaurant/menus/TrashFoodCheckPopup.h"
 
 REGISTER_COMPONENT(NewFoodUnlockedPopUp);
-REGISTER_COMPONENT(TrashFoodCheckPopup);
 
 namespace {
 
@@ -114,43 +112,5 @@ void NewFoodUnlockedPopUp::LevelCompleted() {
             runner->LevelCompleteEvent.Unsubscribe(this);
         }
     }
-    Close();
-}
-
-void TrashFoodCheckPopup::Describe(Schema<TrashFoodCheckPopup>& schema) {
-    schema.Inherit<MenuBase>();
-    schema.Required("titleText", &TrashFoodCheckPopup::_titleText);
-    schema.Required("descText", &TrashFoodCheckPopup::_descText);
-    schema.Handler("SelectYesButton", &TrashFoodCheckPopup::SelectYesButton);
-    schema.Handler("SelectNoButton", &TrashFoodCheckPopup::SelectNoButton);
-}
-
-void TrashFoodCheckPopup::Show(Callback<> trashDish) {
-    Open([trashDish](TrashFoodCheckPopup& menu) { menu.Setup(trashDish); });
-}
-
-void TrashFoodCheckPopup::Setup(Callback<> trashDish) {
-    _slot = std::move(trashDish);
-    _titleText->SetText(Utils::Localize("TrashFoodCheck_Header"));
-    _descText->SetText(Utils::Localize("TrashFoodCheck_Desc"));
-    RestaurantEvents::PauseEvent.Raise();
-}
-
-void TrashFoodCheckPopup::SelectYesButton() {
-    if (!IsHiding()) {
-        _slot();
-        OnBackPressed();
-    }
-}
-
-void TrashFoodCheckPopup::OnBackPressed() {
-    if (!IsHiding()) {
-        RestaurantEvents::UnpauseEvent.Raise();
-        Hide();
-    }
-}
-
-void TrashFoodCheckPopup::AnimMoveOutHandler() {
-    RestaurantEvents::UnpauseEvent.Raise();
     Close();
 }

@@ -21,7 +21,7 @@ const Asset<Rig>& ChooseRig(const std::vector<Asset<Rig>>& rigs) {
     return rigs[std::min(index, rigs.size() - 1)];
 }
 
-void Present(SkeletonGraphic& character, std::string_view first, std::string_view then) {
+bool Present(SkeletonGraphic& character, std::string_view first, std::string_view then) {
     Skeleton& skeleton = character.GetSkeleton();
     skeleton.SetToSetupPose();
     skeleton.ClearTrack(0);
@@ -30,9 +30,13 @@ void Present(SkeletonGraphic& character, std::string_view first, std::string_vie
         if (skeleton.HasAnimation(then)) {
             skeleton.Queue(then, Playback::Loop);
         }
-    } else if (skeleton.HasAnimation(then)) {
-        skeleton.Play(then, Playback::Loop);
+        return true;
     }
+    if (skeleton.HasAnimation(then)) {
+        skeleton.Play(then, Playback::Loop);
+        return true;
+    }
+    return false;
 }
 
 } // namespace Presenter

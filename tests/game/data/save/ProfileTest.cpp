@@ -1,5 +1,6 @@
 #include "game/data/save/Profile.h"
 
+#include "game/ads/TASPlugin.h"
 #include "game/data/config/ConfigTest.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/store/StoreItem.h"
@@ -158,7 +159,9 @@ TEST_F(ProfileTest, TheLoadReadsEachFormAsSavedAndFitsTheHousesToTheConfiguratio
                                                 {"allowCheats", "false"},
                                                 {"tutorialCharacter", R"("Olivia")"},
                                                 {"maxHouseUnlocked", "0"},
+                                                {"tasData", R"({"ADC002":3})"},
                                                 {"Farm", farm}}));
+    EXPECT_EQ(*TASPlugin::SavedData, R"({"ADC002":3})");
     EXPECT_FALSE(save.HasCollectedOpenBetaReward());
     EXPECT_TRUE(save.RatingAttempted());
     EXPECT_TRUE(save.AllowCheats());
