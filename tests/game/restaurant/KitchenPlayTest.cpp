@@ -55,8 +55,12 @@ protected:
 
     /// Through the level's start menu, as a player does.
     void Start() {
-        Play("wait 1 \n tap LevelStartMenu/Play");
-        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
+        const auto started = [] { return Scenes::FindComponent<Restaurant>()->HasStarted(); };
+        ASSERT_TRUE(game->StepUntil([&] { return started() || Sight::FindReach("LevelStartMenu/Play").point; }));
+        if (!started()) {
+            Play("wait 1 \n tap LevelStartMenu/Play");
+        }
+        ASSERT_TRUE(game->StepUntil(started));
     }
 
     static RestaurantLevelRunner& Runner() { return *Scenes::FindComponent<Restaurant>()->LevelRunner(); }
