@@ -51,14 +51,16 @@ protected:
             const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
             return restaurant && restaurant != previous && restaurant->LevelRunner();
         }));
-        Play("tap LevelStartMenu/Play");
-        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
     }
 
     /// Through the level's start menu, as a player does.
     void Start() {
-        Play("wait 1 \n tap LevelStartMenu/Play");
-        ASSERT_TRUE(game->StepUntil([] { return Scenes::FindComponent<Restaurant>()->HasStarted(); }));
+        const auto started = [] { return Scenes::FindComponent<Restaurant>()->HasStarted(); };
+        ASSERT_TRUE(game->StepUntil([&] { return started() || Sight::FindReach("LevelStartMenu/Play").point; }));
+        if (!started()) {
+            Play("wait 1 \n tap LevelStartMenu/Play");
+        }
+        ASSERT_TRUE(game->StepUntil(started));
     }
 
     static RestaurantLevelRunner& Runner() { return *Scenes::FindComponent<Restaurant>()->LevelRunner(); }

@@ -128,6 +128,14 @@ TEST_F(Machines, PortionsAreTruncatedAndWithoutThemFollowTheLevel) {
     EXPECT_FALSE(log.Lines("No upgrade data for machine: Odd").empty());
 }
 
+TEST_F(Machines, AMachineThatTheKitchenDoesNotConfigureIsLeftOut) {
+    Build(R"(<Object name="Stray"><FoodAccumulator id="Stray" foodId="Jam" slots="S0"/>)" +
+          Slots("restaurant/kitchen/BowlSlot", 1) + "</Object>");
+    EXPECT_TRUE(log.TakeError("No configuration for machine: Stray"));
+    EXPECT_FALSE(Find("Stray").IsActive());
+    EXPECT_FALSE(Find<Machine>("Stray").CanFoodBePlaced("Jam"));
+}
+
 TEST_F(Machines, FoodCooksBurnsAndIsThrownAwayOnlyByADoubleTap) {
     Build(std::string(Grill) + Slots("restaurant/kitchen/GriddleSlot", 4) + "</Object>");
     int trashed = 0;

@@ -103,8 +103,12 @@ void Machine::Init(RestaurantInit& init) {
 
     _config = init.RestaurantConfig ? init.RestaurantConfig->GetMachine(_id) : nullptr;
     if (!_config) {
+        // The level goes on without it, rather than with a machine whose times and portions mean nothing.
         Log::Error("No configuration for machine: {}", _id);
-    } else if (!_config->Levels.empty()) {
+        GetObject().SetActive(false);
+        return;
+    }
+    if (!_config->Levels.empty()) {
         _levelConfig = _config->GetLevel(std::min(_level, _config->GetNumLevels() - 1));
     }
 
