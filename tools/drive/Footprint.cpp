@@ -1,5 +1,6 @@
 #include "drive/Footprint.h"
 
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/input/Collider.h"
 #include "engine/input/ColliderRaycaster.h"
 #include "engine/render/Camera.h"
@@ -47,13 +48,22 @@ std::optional<Rect> OfRenderer(const Renderer& renderer) {
                           [&](const Camera& camera) { return renderer.IsSeenBy(camera); });
 }
 
+/// Where a graphic shows itself: its rectangle, or for a skeleton without one, the parts that it draws.
+Rect DrawnRect(const Graphic& graphic) {
+    const Rect rect = graphic.HitRect();
+    if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic); skeleton && rect.IsEmpty()) {
+        return skeleton->GetSkeleton().Bounds();
+    }
+    return rect;
+}
+
 std::optional<Rect> OfGraphic(const Graphic& graphic) {
     const Object& object = graphic.GetObject();
     const Ref<Canvas> canvas = object.GetComponentInParents<Canvas>();
     if (!canvas || !canvas->IsOnScreen()) {
         return std::nullopt;
     }
-    Rect world = object.LocalToWorld().Bounds(graphic.HitRect());
+    Rect world = object.LocalToWorld().Bounds(DrawnRect(graphic));
     float alpha = graphic.IsRaycastTarget() ? 1 : graphic.GetColor().a;
     for (Ref<Object> above = graphic.GetObject(); above; above = above->Parent()) {
         if (const auto* group = FindEnabled<CanvasGroup>(*above)) {

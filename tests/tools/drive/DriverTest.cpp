@@ -75,7 +75,7 @@ TEST_F(DriverTest, WhatCannotBeDoneSaysWhy) {
 }
 
 TEST_F(DriverTest, TheTreeListsWhatIsVisibleWithTextsAndPlacesToTap) {
-    Play("tap Open");
+    Play("until Dog 0 \n tap Open");
     EXPECT_EQ(Sight::Tree(), R"(Yard
   Crate [out of reach]
 Hud
@@ -83,6 +83,7 @@ Hud
     Caption "Open"
   Badge
   Locked [out of reach]
+  Dog
   Notice
     Panel
       Message "Dinner is ready"
