@@ -16,7 +16,7 @@ namespace {
 constexpr std::array AllowedSchemes = {"http://", "https://", "mailto:"};
 
 UntilQuit<bool> usesDesktop{false};
-Callback<const std::string&> replacement;
+UntilQuit<Callback<const std::string&>> replacement;
 
 bool IsAllowed(std::string_view url) {
     const std::string lower = Strings::ToLower(url);
@@ -45,8 +45,8 @@ void UrlOpener::Open(const std::string& url) {
         return;
     }
     Log::Info("Opening {}", withoutQuery);
-    if (replacement) {
-        replacement(url);
+    if (*replacement) {
+        (*replacement)(url);
     } else if (*usesDesktop) {
         OpenOnDesktop(url);
     }
@@ -57,5 +57,5 @@ void UrlOpener::UseDesktop() {
 }
 
 void UrlOpener::Replace(Callback<const std::string&> handler) {
-    replacement = std::move(handler);
+    *replacement = std::move(handler);
 }
