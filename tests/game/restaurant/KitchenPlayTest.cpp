@@ -56,10 +56,9 @@ protected:
     /// Through the level's start menu, as a player does.
     void Start() {
         const auto started = [] { return Scenes::FindComponent<Restaurant>()->HasStarted(); };
-        ASSERT_TRUE(game->StepUntil([&] { return started() || Sight::FindReach("LevelStartMenu/Play").point; }));
-        if (!started()) {
-            Play("wait 1 \n tap LevelStartMenu/Play");
-        }
+        Play("wait 1");
+        ASSERT_FALSE(started()) << "Only the menu's Play begins a level";
+        Play("tap LevelStartMenu/Play");
         ASSERT_TRUE(game->StepUntil(started));
     }
 
