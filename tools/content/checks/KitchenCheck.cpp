@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigFile.h"
+#include "game/foundation/localization/LocalizationDictionary.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/kitchen/Kit.h"
@@ -31,6 +33,7 @@ using Parcels = std::set<Foods>;
 constexpr int MostDishesInAnOrder = 3;
 /// The layers of a dish: foods beyond them are not put on.
 constexpr std::size_t MostFoodsOnADish = 6;
+constexpr std::string_view ItemNames = "ItemNames";
 
 /// Works out, from a kitchen's scene and its configuration, what reaches each machine and what can be served, once the
 /// kits of a level are unlocked. A parcel is what one move puts into a machine: a food, or a whole dish.
@@ -296,6 +299,8 @@ public:
                 const GameConfig::Restaurant& restaurant = house.Restaurants[number];
                 if (inspection.Covers(ConfigFile::Name)) {
                     CheckFoods(inspection, restaurant);
+                    CheckNames(inspection, fmt::format("{}{}", house.Name, number),
+                               config->GetVariant(house.Name, number), restaurant);
                 }
                 const std::string scene = fmt::format("House{}Restaurant{}{}", house.HouseNum + 1, number + 1,
                                                       config->GetVariant(house.Name, number));
@@ -320,6 +325,27 @@ private:
                 inspection.Report(fmt::format("{}: {}: the food {} comes from no kit", ConfigSources::MainFile,
                                               restaurant.Theme, food.Name));
             }
+        }
+    }
+
+    /// Every food and machine has a name to show when it is unlocked, under one of the keys the pop-up tries.
+    static void CheckNames(Inspection& inspection, const std::string& kitchen, const std::string& variant,
+                           const GameConfig::Restaurant& restaurant) {
+        const auto names = LocalizationDictionary::Of(ItemNames, LocalizationManager::DefaultLanguage);
+        const auto check = [&](const std::string& id) {
+            const std::array keys{fmt::format("{}{}_{}0", kitchen, variant, id),
+                                  fmt::format("{}{}_{}", kitchen, variant, id), fmt::format("{}_{}0", kitchen, id),
+                                  fmt::format("{}_{}", kitchen, id)};
+            if (std::ranges::none_of(keys, [&](const std::string& key) { return names->Find(key); })) {
+                inspection.Report(fmt::format("{}: {}: {} has no name in {} ({})", ConfigSources::MainFile,
+                                              restaurant.Theme, id, ItemNames, keys.back()));
+            }
+        };
+        for (const GameConfig::Food& food : restaurant.Foods) {
+            check(food.Name);
+        }
+        for (const GameConfig::Machine& machine : restaurant.Machines) {
+            check(machine.Name);
         }
     }
 
