@@ -240,6 +240,29 @@ TEST_F(PlayFabPluginTest, ThePlayersItemsComeAndGoThroughTheBackEnd) {
 
 namespace {
 
+TEST_F(PlayFabPluginTest, AStoreItemThatAMenuHoldsOutlivesAReloadOfTheCatalogue) {
+    BootToTitle();
+    Play();
+    StoreItem* pack = StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle");
+    ASSERT_TRUE(pack);
+    const std::uint32_t price = pack->GetPriceForCurrency("PM")->Price;
+
+    // Loading the save again fetches the catalogue again; the item held from the first load is updated in place.
+    const auto loads = [this] { return std::ranges::count(Calls(), std::string("GetCatalogItems {}")); };
+    Plugin().ResetProfile();
+    Play();
+    ASSERT_TRUE(StepUntil([&] { return loads() == 2 && PluginManager::Progress() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::count(Calls(), std::string("GetTime {}")) == 2; }));
+    EXPECT_EQ(StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle"), pack);
+    EXPECT_EQ(pack->GetPriceForCurrency("PM")->Price, price);
+
+    // A catalogue that no longer lists it leaves it readable where it is held, though no longer found.
+    StoreItemRepo::Instance()->SetStoreItemsFromList({{.Id = "Other"}});
+    EXPECT_FALSE(StoreItemRepo::Instance()->GetStoreItem("BoostPack_Popsicle"));
+    EXPECT_EQ(pack->Id, "BoostPack_Popsicle");
+    EXPECT_EQ(pack->GetPriceForCurrency("PM")->Price, price);
+}
+
 TEST_F(PlayFabPluginTest, StoresAreFiledWhereTheirDataSaysAndAskTheirOwnPrices) {
     AddFile("backend/stores.json", R"([
         {"StoreId": "IAP", "Store": []},
