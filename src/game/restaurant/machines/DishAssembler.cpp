@@ -14,12 +14,6 @@
 REGISTER_COMPONENT(DishAssembler);
 REGISTER_COMPONENT(DishAssemblerSlot);
 
-namespace {
-
-constexpr float GrowSeconds = 0.5f;
-
-} // namespace
-
 void DishAssembler::Describe(Schema<DishAssembler>& schema) {
     schema.Inherit<Machine>();
     schema.Required("dishes", &DishAssembler::_dishes);
@@ -78,15 +72,10 @@ void DishAssemblerSlot::Init(Machine& machine, Ref<FoodSpriteBank> foodSpriteBan
 }
 
 void DishAssemblerSlot::CreateDish() {
-    _dish = Dishes()->GetDish();
+    _dish = GrowDish();
     if (!_dish) {
         return;
     }
-    Object& object = _dish->GetObject();
-    object.SetParent(GetObject(), Keep::Local);
-    object.SetLocalPosition(Vec3(0));
-    object.SetLocalScale(0);
-    Tween::Scale(object, 1, GrowSeconds);
     _dish->SetFoodReplacements(Assembler().FoodReplacemenets());
     _dish->SetConfigs(Assembler().DishConfigs(), Assembler().MaskConfigs());
 }

@@ -13,7 +13,6 @@ REGISTER_COMPONENT(DishConverterSlot);
 namespace {
 
 constexpr int OvercookFactor = 3;
-constexpr float GrowSeconds = 0.5f;
 
 } // namespace
 
@@ -83,15 +82,10 @@ void DishConverterSlot::Describe(Schema<DishConverterSlot>& schema) {
 }
 
 void DishConverterSlot::CreateDish() {
-    _dish = Dishes()->GetDish();
+    _dish = GrowDish();
     if (!_dish) {
         return;
     }
-    Object& object = _dish->GetObject();
-    object.SetParent(GetObject(), Keep::Local);
-    object.SetLocalPosition(Vec3(0));
-    object.SetLocalScale(0);
-    Tween::Scale(object, 1, GrowSeconds);
     const auto& converter = static_cast<const DishConverter&>(GetMachine());
     _dish->SetConfigs(converter.DishConfigs(), converter.MaskConfigs());
 }

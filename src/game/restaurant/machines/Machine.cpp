@@ -5,6 +5,8 @@
 #include "game/data/config/records/Restaurant.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/sound/SoundPicker.h"
+#include "game/restaurant/dishes/Dish.h"
+#include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
 #include "game/restaurant/dishes/FoodSpriteOverride.h"
 #include "game/restaurant/dishes/ItemLevelDisplay.h"
@@ -27,6 +29,7 @@ namespace {
 
 /// How long a priority slot waits for the food that it was marked for.
 constexpr int PriorityMilliseconds = 3000;
+constexpr float GrowSeconds = 0.5f;
 
 } // namespace
 
@@ -60,7 +63,20 @@ void MachineSlot::Squish() {
 
 void MachineSlot::Create() {
     GetObject().SetLocalScale(0);
-    Tween::Scale(GetObject(), 1, 0.5f);
+    Tween::Scale(GetObject(), 1, GrowSeconds);
+}
+
+Ref<Dish> MachineSlot::GrowDish() {
+    const Ref<Dish> dish = Dishes()->GetDish();
+    if (!dish) {
+        return dish;
+    }
+    Object& object = dish->GetObject();
+    object.SetParent(GetObject(), Keep::Local);
+    object.SetLocalPosition(Vec3(0));
+    object.SetLocalScale(0);
+    Tween::Scale(object, 1, GrowSeconds);
+    return dish;
 }
 
 void Machine::Describe(Schema<Machine>& schema) {

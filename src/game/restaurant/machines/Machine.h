@@ -14,6 +14,7 @@
 #include <vector>
 
 class DishAssemblerSlot;
+class Dish;
 class DishBank;
 class FoodConverter;
 class FoodConverterSlot;
@@ -61,6 +62,8 @@ public:
     void Squish();
     /// Grows the slot in from nothing.
     void Create();
+    /// Takes a dish from the bank and grows it in from nothing on this slot; empty when the bank has none left.
+    Ref<Dish> GrowDish();
 
 private:
     bool _enabled = false;
