@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/input/Pointer.h"
 #include "engine/render/Screen.h"
+#include "game/foundation/input/CustomStandaloneInputModule.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/SanctuaryFixture.h"
@@ -132,6 +134,16 @@ TEST_F(CameraControl, PansAndZoomsEaseToTheirEndAndANewZoomReplacesTheOld) {
     EXPECT_EQ(Vec2(Find("Main Camera").Position()), Vec2(10, 2));
     EXPECT_EQ(Find("Main Camera").Position().z, -10);
     EXPECT_EQ(View().OrthoSize(), 5);
+}
+
+TEST_F(CameraControl, WhatThePressTookIsKnownForTheMouseAsForAFinger) {
+    for (const int pointer : {MousePointerId, 0}) {
+        SCOPED_TRACE(pointer);
+        hands.Press(Middle(), pointer);
+        EXPECT_EQ(CustomStandaloneInputModule::GetPointerPress().Get(), &Find("Main Camera"));
+        hands.Release(Middle(), pointer);
+        EXPECT_FALSE(CustomStandaloneInputModule::GetPointerPress());
+    }
 }
 
 } // namespace
