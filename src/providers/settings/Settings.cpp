@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/NativeClass.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,7 @@ constexpr TextSetting TextSettings[] = {
     {"adMediationSdkKey", &Settings::adMediationSdkKey, Key},
     {"offerWallAppId", &Settings::offerWallAppId, {R"(\d+)", "a text of digits"}},
     {"offerWallSecurityToken", &Settings::offerWallSecurityToken, Key},
+    {"quitHelperClass", &Settings::quitHelperClass, {R"([A-Za-z_]\w*(\.[A-Za-z_$][\w$]*)+)", "a class path"}},
 };
 
 constexpr std::string_view EngagementAppId = "engagementAppId";
@@ -106,6 +108,9 @@ void Assign(Settings& settings, const std::string& name, const Json& value, cons
         Fail(file, fmt::format("\"{}\" must be {}", name, setting->form.description));
     }
     settings.*setting->field = value.get<std::string>();
+    if (setting->field == &Settings::quitHelperClass && !NativeClass::Find(settings.quitHelperClass)) {
+        Fail(file, fmt::format("\"{}\" names a class that this machine does not have", name));
+    }
 }
 
 void CheckComplete(const Settings& settings, const fs::path& file) {

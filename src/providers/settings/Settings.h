@@ -48,4 +48,7 @@ struct Settings {
     std::string adMediationSdkKey;
     std::string offerWallAppId;
     std::string offerWallSecurityToken;
+
+    /// The class path of the platform's helper that ends the application.
+    std::string quitHelperClass;
 };

@@ -41,6 +41,8 @@ TEST_F(SettingsTest, AFaultIsOneLineThatQuotesNoValue) {
              {R"({"configInitialVector": "secret"})", R"(: "configInitialVector" must be 16 ASCII characters)"},
              {R"({"storePageUrl": 5})", R"(: "storePageUrl" must be an http or https address)"},
              {R"({"engagementAppId": -1})", R"(: "engagementAppId" must be a whole number above 0)"},
+             {R"({"quitHelperClass": "com.example.Gone"})",
+              R"(: "quitHelperClass" names a class that this machine does not have)"},
          }) {
         EXPECT_THAT([&] { OverriddenBy(text); }, ThrowsMessage<ContentError>(StrEq(file.string() + fault)));
     }
