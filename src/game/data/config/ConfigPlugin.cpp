@@ -9,8 +9,8 @@
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/bundles/AssetBundleManager.h"
 #include "game/foundation/localization/Localize.h"
-#include "game/foundation/utilities/Utils.h"
 #include "game/foundation/utilities/ShippedText.h"
+#include "game/foundation/utilities/Utils.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "providers/settings/Settings.h"
 

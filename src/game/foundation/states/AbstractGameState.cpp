@@ -7,8 +7,8 @@
 #include "game/foundation/bundles/AssetBundleManager.h"
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/localization/Localize.h"
-#include "game/foundation/utilities/Utils.h"
 #include "game/foundation/states/GameStateManager.h"
+#include "game/foundation/utilities/Utils.h"
 
 using AssetBundles::AssetBundleManager;
 
