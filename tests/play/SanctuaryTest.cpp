@@ -1,11 +1,16 @@
 #include "game/sanctuary/Sanctuary.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/HabitatProgressMeter.h"
+#include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "support/PlayTest.h"
 
@@ -28,6 +33,8 @@ protected:
             tap LevelWinMenu/Accept
             until SanctuaryUI/Play)");
     }
+
+    static Object& Find(std::string_view path) { return *Scenes::Find(path); }
 
     int raised = 0;
 };
@@ -82,6 +89,34 @@ TEST_F(SanctuaryPlay, AReturningPlayerWhoseTutorialIsDoneLandsInTheSanctuary) {
         tap Play
         until SanctuaryUI/Play)");
     EXPECT_TRUE(Sanctuary::Instance());
+}
+
+TEST_F(SanctuaryPlay, TheMeterShowsTheHabitatInViewAndFillsAsItsRenovationEnds) {
+    WinTheFirstLevel();
+    Play("wait 1");
+    auto& meter = *Scenes::FindComponent<HabitatProgressMeter>();
+    auto& camera = *SanctuaryCameraController::Instance();
+    const Object& sparkles = Find("Progress/Meter/Sparkles");
+    camera.WarpTo(Sanctuary::Instance()->GetHabitat("FirstHouse")->FocusPosition());
+    Play("wait 1");
+    const float shown = meter.GetObject().Position().y;
+    EXPECT_EQ(meter.Value(), 0);
+
+    PlayerData::Profile::Instance()->GetHouse("FirstHouse")->Crates.front().AppliedOption = 0;
+    Play("wait 1");
+    EXPECT_NEAR(meter.Value(), 0.15f, 0.01f) << "a finished renovation fills the meter slowly";
+    EXPECT_TRUE(sparkles.GetComponent<ParticleSystem>()->IsEmitting());
+    Play("wait 6");
+    EXPECT_EQ(meter.Value(), 1);
+    EXPECT_FALSE(sparkles.GetComponent<ParticleSystem>()->IsEmitting());
+
+    camera.WarpTo(Sanctuary::Instance()->GetHabitat("Lakeside")->FocusPosition());
+    Play("wait 1");
+    EXPECT_EQ(meter.Value(), 0) << "another habitat's progress is shown at once";
+    EXPECT_EQ(meter.GetObject().Position().y, shown);
+    camera.WarpTo({14.5f, 0, 0});
+    Play("wait 1");
+    EXPECT_GT(meter.GetObject().Position().y, shown + 2) << "over the hedge it slides away";
 }
 
 } // namespace

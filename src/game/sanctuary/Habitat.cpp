@@ -68,6 +68,16 @@ PlayerData::HouseData* Habitat::GetHouseData() const {
     return profile ? profile->GetHouse(_houseId) : nullptr;
 }
 
+float Habitat::UpgradeProgress() const {
+    const PlayerData::HouseData* house = GetHouseData();
+    if (!house || house->Crates.empty()) {
+        return 0;
+    }
+    const auto applied =
+        std::ranges::count_if(house->Crates, [](const auto& crate) { return crate.AppliedOption >= 0; });
+    return static_cast<float>(applied) / static_cast<float>(house->Crates.size());
+}
+
 bool Habitat::IsRenovated(std::string_view upgradeName) const {
     using enum PlayerData::CrateData::CrateState;
     PlayerData::HouseData* house = GetHouseData();

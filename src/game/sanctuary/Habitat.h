@@ -36,6 +36,8 @@ public:
 
     /// The player's record of this habitat's house; null without one.
     PlayerData::HouseData* GetHouseData() const;
+    /// The share of the house's renovations that show a chosen option, from 0 to 1.
+    float UpgradeProgress() const;
     /// Whether the crate of that renovation has been collected.
     bool IsRenovated(std::string_view upgradeName) const;
 
