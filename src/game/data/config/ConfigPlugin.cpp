@@ -97,7 +97,11 @@ void ConfigPlugin::ReadShippedFiles(const std::string& contentVersion) {
         ReadShipped("Levels.csv", [this](const std::string& text) { _config->ParseLevelsCSV(text); });
         _config->SetVersionString(contentVersion);
     }
-    ReadShipped("Tasks.csv", [](const std::string& text) { TaskSystem::CreateTaskGroupsFromCSV(text); });
+    ReadShipped("Tasks.csv", [](const std::string& text) {
+        if (const Ref<TaskSystem> tasks = TaskSystem::Instance()) {
+            tasks->CreateTaskGroupsFromCSV(text);
+        }
+    });
     ReadShipped("adnetworks.json", [this](const std::string& text) {
         _adNetworks = Json::Parse<std::vector<AdNetworkDefinition>>(text).value_or(_adNetworks);
     });
