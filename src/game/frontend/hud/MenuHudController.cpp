@@ -48,7 +48,10 @@ Asset<Sprite> RepoSprite(std::string_view name) {
 } // namespace
 
 void MenuHudController::Describe(Schema<MenuHudController>& schema) {
+    schema.Required("numStarsText", &MenuHudController::_numStarsText);
+    schema.Required("starIcon", &MenuHudController::_starIcon);
     schema.Required("playButton", &MenuHudController::_playButton);
+    schema.Required("tasksButton", &MenuHudController::_tasksButton);
     schema.Required("chefHatsDisplay", &MenuHudController::_chefHatsDisplay);
     schema.Required("timeDisplay", &MenuHudController::_timeDisplay);
     schema.Required("premiumIcon", &MenuHudController::_premiumIcon);

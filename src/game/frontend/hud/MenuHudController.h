@@ -53,7 +53,10 @@ private:
     void SettleHats();
     void LaunchHat(Vec3 from, float delay);
 
+    Ref<TextValueUpdater> _numStarsText;
+    Ref<Object> _starIcon;
     Ref<Object> _playButton;
+    Ref<Object> _tasksButton;
     Ref<TextValueUpdater> _chefHatsDisplay;
     Ref<Label> _timeDisplay;
     Ref<Object> _premiumIcon;
