@@ -13,6 +13,8 @@ using PlayerData::Profile;
 /// The pop-up for a player whose back end pays every award it is asked for, a frame later.
 class EndOfContent : public FoundationTest, public Owner {
 protected:
+    using EngineTest::Find;
+
     void SetUp() override {
         FoundationTest::SetUp();
         Boot("plugins/ConfigPlugin");
@@ -30,7 +32,7 @@ protected:
         ASSERT_TRUE(EndOfContentPopUp::Instance() && EndOfContentPopUp::Instance()->IsFullyIn());
     }
 
-    static bool ShowsTheGift() { return EngineTest::Find("EndOfContentPopUp/Panel/Rewards").IsActive(); }
+    static bool ShowsTheGift() { return Find("EndOfContentPopUp/Panel/Rewards").IsActive(); }
 
     std::optional<Profile> profile;
     std::vector<int> awards;
@@ -41,7 +43,7 @@ protected:
 TEST_F(EndOfContent, TheBackKeyKeepsTheGiftForNextTimeAndTheCloseButtonCollectsItOnce) {
     ShowAndSettle();
     EXPECT_TRUE(ShowsTheGift());
-    EXPECT_EQ(EngineTest::Find<Label>("EndOfContentPopUp/Panel/Rewards/Hats/Label").Text(), "50");
+    EXPECT_EQ(Find<Label>("EndOfContentPopUp/Panel/Rewards/Hats/Label").Text(), "50");
     hands.Strike(Key::Escape);
     Wait(1);
     EXPECT_FALSE(EndOfContentPopUp::Instance());
