@@ -15,6 +15,7 @@
 #include "game/foundation/widgets/UI_Repo.h"
 #include "game/frontend/effects/CurrencyFlyEffect.h"
 #include "game/frontend/hud/HeartIcon.h"
+#include "game/frontend/rewards/RewardCoin.h"
 #include "game/frontend/options/OptionsMenu.h"
 #include "game/services/backend/PlayFabPlugin.h"
 #include "game/store/StoreMenu.h"
@@ -106,11 +107,12 @@ Vec3 MenuHudController::PremiumIconPosition() const {
     return _premiumIcon->Position();
 }
 
-void MenuHudController::AddCoin(Object& coin) {
+void MenuHudController::AddCoin(RewardCoin& coin) {
+    Object& object = coin.GetObject();
     if (const Ref<Object> parent = GetObject().Parent()) {
-        coin.SetParent(*parent, Keep::World);
+        object.SetParent(*parent, Keep::World);
     }
-    coin.SetLayerWithChildren(GetObject().Layer());
+    object.SetLayerWithChildren(GetObject().Layer());
 }
 
 void MenuHudController::PlusButtonHandler() {

@@ -8,6 +8,7 @@ class HeartIcon;
 class Label;
 class ObjectPooler;
 class PlayFabPlugin;
+class RewardCoin;
 class TextValueUpdater;
 
 /// The heads-up display of the sanctuary: lives with the time to the next one, chef hats and the stars that can still
@@ -21,7 +22,7 @@ public:
     /// Where chef hats fly to.
     Vec3 PremiumIconPosition() const;
     /// Puts a collected coin in front of the HUD, where it was on the screen.
-    void AddCoin(Object& coin);
+    void AddCoin(RewardCoin& coin);
 
     /// Shows every counter as it stands, at once.
     void UpdateHudForHouse();
