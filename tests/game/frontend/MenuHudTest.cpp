@@ -7,6 +7,7 @@
 #include "game/frontend/effects/CurrencyFlyEffect.h"
 #include "game/frontend/effects/HeartHoverEffect.h"
 #include "game/frontend/hud/HeartIcon.h"
+#include "game/frontend/hud/HudButtons.h"
 #include "game/frontend/hud/MenuHudController.h"
 
 namespace {
@@ -122,4 +123,22 @@ TEST_F(MenuHud, ARisingHeartGrowsRisesAndGoesBackToItsPool) {
     Wait(0.5f);
     EXPECT_GT(heart.Position().y, 1.1f);
     EXPECT_TRUE(StepUntil([&] { return !heart.IsActive(); }, 1));
+}
+
+TEST_F(MenuHud, WhatWouldLeadNowhereIsHiddenAndTheEmptySocialMenuClosesByTheBackKey) {
+    EXPECT_FALSE(Find("MenuHud/TopBar/ChefHats/Plus").IsActive());
+    AddFile("scenes/Buttons.xml", R"(<Scene><Object name="Canvas"><Canvas/>
+        <Object name="SignIn"><GameServices_Button buttonText="Label" buttonObject="."/>
+          <Object name="Label"><Label/></Object></Object>
+        <Object name="Shop"><StoreButton/></Object></Object></Scene>)");
+    Scenes::LoadNow("Buttons");
+    Step();
+    EXPECT_FALSE(Find("SignIn").IsActive() || Find("Shop").IsActive());
+
+    SocialMenu::Show();
+    Wait(1);
+    ASSERT_TRUE(SocialMenu::Instance());
+    hands.Strike(Key::Escape);
+    Wait(1);
+    EXPECT_FALSE(SocialMenu::Instance());
 }

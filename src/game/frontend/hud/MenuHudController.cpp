@@ -15,8 +15,8 @@
 #include "game/foundation/widgets/UI_Repo.h"
 #include "game/frontend/effects/CurrencyFlyEffect.h"
 #include "game/frontend/hud/HeartIcon.h"
-#include "game/frontend/rewards/RewardCoin.h"
 #include "game/frontend/options/OptionsMenu.h"
+#include "game/frontend/rewards/RewardCoin.h"
 #include "game/services/backend/PlayFabPlugin.h"
 #include "game/store/StoreMenu.h"
 
