@@ -2,6 +2,7 @@
 #include "engine/ui/text/Label.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/FoundationTest.h"
+#include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/foundation/widgets/TextValueUpdater.h"
 #include "game/frontend/effects/CurrencyFlyEffect.h"
@@ -63,10 +64,20 @@ TEST_F(MenuHud, HeartsCountTheLivesAndTheTimerCountsToTheNextOne) {
     EXPECT_NE(Timer(), before);
 }
 
-TEST_F(MenuHud, ALostHeartBreaksAwayAndLeavesTheLivesThatAreLeft) {
+TEST_F(MenuHud, ALostHeartStaysBehindTheLoadingScreenAndThenBreaksAway) {
+    LoadingScreen& loading = *LoadingScreen::Instance();
+    loading.Show(State("Kitchen"), LoadingModeType::Normal, nullptr);
     profile->SetNextLife(TimeManager::Instance()->GetServerUTC().AddMinutes(10));
     profile->HeartLost = true;
     profile->SetLives(3);
+    Wait(1);
+    ASSERT_TRUE(loading.IsDisplayed());
+    EXPECT_EQ(FilledHearts(), 4);
+    EXPECT_TRUE(profile->HeartLost);
+
+    ASSERT_TRUE(StepUntil([&loading] { return loading.AbleToHide(); }));
+    loading.Hide();
+    ASSERT_TRUE(StepUntil([&loading] { return !loading.IsDisplayed(); }));
     Step();
     EXPECT_FALSE(profile->HeartLost);
     EXPECT_EQ(FilledHearts(), 3);
