@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/DataAsset.h"
+
+#include <string>
+#include <vector>
+
+class Sprite;
+
+/// The name and icon of one decoration option.
+struct UpgradeOptionsInfo {
+    static void Describe(Schema<UpgradeOptionsInfo>& schema);
+
+    std::string Name;
+    Asset<Sprite> Icon;
+};
+
+/// The options of one feature, by option number.
+struct UpgradeOptionsContainer {
+    static void Describe(Schema<UpgradeOptionsContainer>& schema);
+
+    std::string UpgradeName;
+    std::vector<UpgradeOptionsInfo> Options;
+};
+
+/// A house's decoration options: what each option of each feature is called and looks like in a menu. It ships in a
+/// bundle of its own, "{house}options" with the house id in lower case, and has that name too.
+class UpgradeOptionsSO final : public DataAsset {
+public:
+    static void Describe(Schema<UpgradeOptionsSO>& schema);
+
+    /// The asset's name and its bundle's, for a house id.
+    static std::string AssetNameFor(std::string_view houseId);
+
+    /// The first container of that feature, or null.
+    const UpgradeOptionsContainer* GetOptions(std::string_view upgradeName) const;
+    /// Drawn behind every option icon.
+    const Asset<Sprite>& UpgradeHolderSprite() const { return _upgradeHolderSprite; }
+
+private:
+    Asset<Sprite> _upgradeHolderSprite;
+    std::vector<UpgradeOptionsContainer> _upgrades;
+};
