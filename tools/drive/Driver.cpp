@@ -4,6 +4,8 @@
 #include "drive/Sight.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/render/Screen.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
 
 #include <chrono>
 
@@ -38,6 +40,7 @@ void Driver::Launch() {
 void Driver::Quit() {
     if (IsRunning()) {
         _launch.engine.platform.virtualUtcNow = DeviceClock::UtcNow();
+        _listener.reset();
         _application.reset();
     }
 }
@@ -64,6 +67,8 @@ void Driver::Step(int frames) {
         ++_costs.frames;
         if (Engine::IsQuitRequested()) {
             Quit();
+        } else if (!_analytics) {
+            ListenToAnalytics();
         }
     }
 }
@@ -135,6 +140,19 @@ void Driver::AllowError(std::string text) {
 int Driver::UnexpectedErrorCount() const {
     const std::scoped_lock lock(_errorsMutex);
     return _unexpectedErrors;
+}
+
+void Driver::ListenToAnalytics() {
+    _analytics = PluginManager::GetPlugin<AnalyticSystem>();
+    if (!_analytics) {
+        return;
+    }
+    if (!_listener) {
+        _listener.emplace();
+    }
+    _analytics->OnEventTriggered.Subscribe(&*_listener, [](const std::string& name, const AnalyticParameters& values) {
+        Log::Info("Analytics: {} {}", name, values.ToJson());
+    });
 }
 
 void Driver::NoteLogLine(LogLevel level, std::string_view line) {

@@ -3,10 +3,13 @@
 #include "app/Application.h"
 #include "drive/Hands.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Owner.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Object.h"
 
 #include <mutex>
+
+class AnalyticSystem;
 
 struct DriverOptions {
     /// Where the player's files go; empty for a temporary folder that lasts as long as the driver.
@@ -83,6 +86,8 @@ private:
     void Launch();
     void RequireRunning() const;
     void NoteLogLine(LogLevel level, std::string_view line);
+    /// Tells each analytics event of the game as it is reported, once the game's analytics have started.
+    void ListenToAnalytics();
 
     TemporaryFolder _temporaryFolder;
     ApplicationOptions _launch;
@@ -96,4 +101,7 @@ private:
     Costs _costs;
 
     std::optional<Application> _application;
+    /// The game's analytics as heard now: a reset of the game starts them anew.
+    Ref<AnalyticSystem> _analytics;
+    std::optional<Owner> _listener;
 };

@@ -1,6 +1,5 @@
 #include "game/data/config/ConfigPlugin.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/HttpClient.h"
@@ -11,6 +10,7 @@
 #include "game/foundation/bundles/AssetBundleManager.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/utilities/ShippedText.h"
+#include "game/foundation/utilities/Utils.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "providers/settings/Settings.h"
 
@@ -155,7 +155,7 @@ Routine ConfigPlugin::CoTryVersionFolder(Version version) {
 void ConfigPlugin::ShowUpdateRequired() {
     const auto leaveForStore = [] {
         UrlOpener::Open(Settings::Current().storePageUrl);
-        Engine::RequestQuit();
+        Utils::QuitApp();
     };
     AlertPop::ShowAlert("update_required", Utils::Localize("Update_Header"), Utils::Localize("Update_Msg"),
                         {this, leaveForStore}, /*priority=*/true);
