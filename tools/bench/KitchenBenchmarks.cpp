@@ -52,6 +52,7 @@ Ref<Restaurant> EnterBusiestLevel(Driver& game, std::optional<PlayerData::Profil
         return {};
     }
     Command::RunLine(game, "tap LevelStartMenu/Play");
+    game.UntilGone("LevelStartMenu");
     return Scenes::FindComponent<Restaurant>();
 }
 
@@ -88,6 +89,9 @@ void BusiestKitchen(benchmark::State& state, DisplayMode mode) {
         }
         if (mode != DisplayMode::None) {
             state.counters["timesFilledScreens"] = frameSeconds / filledScreensFrameSeconds;
+            fmt::print(
+                "  {} frames, at most {} draw calls, {:.2f} ms a frame against {:.2f} ms of three filled screens\n",
+                costs.frames, costs.mostDrawCalls, frameSeconds * 1000, filledScreensFrameSeconds * 1000);
             if (costs.mostDrawCalls > MostDrawCalls) {
                 Frames::Fail(state,
                              fmt::format("{} draw calls, where {} are allowed", costs.mostDrawCalls, MostDrawCalls));
