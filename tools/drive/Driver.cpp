@@ -7,6 +7,8 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 
+#include <chrono>
+
 namespace {
 
 /// Pixels a frame. A menu that slides in is faster than this; a pet that walks is not.
@@ -23,6 +25,7 @@ Driver::Driver(DriverOptions options)
     const std::filesystem::path& dataFolder = options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder;
     _launch.engine.platform = PlatformOptions::Reproducible(dataFolder, options.seed);
     _launch.engine.display.size = options.screenSize;
+    _launch.engine.display.mode = options.display;
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
@@ -57,7 +60,11 @@ Application& Driver::GetApplication() {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         RequireRunning();
+        const auto start = std::chrono::steady_clock::now();
         _application->GetEngine().Step(FrameSeconds);
+        _costs.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        _costs.mostDrawCalls = std::max(_costs.mostDrawCalls, Screen::DrawCalls());
+        ++_costs.frames;
         if (Engine::IsQuitRequested()) {
             Quit();
         } else if (!_analytics) {

@@ -17,6 +17,8 @@ struct DriverOptions {
     std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
     Int2 screenSize{1280, 720};
+    /// `Offscreen` draws every frame, as a device would; otherwise only a shot is drawn.
+    DisplayMode display = DisplayMode::None;
     /// Empty for the game's own start.
     std::string firstScene;
     /// Mounted over the game's content, the last on top.
@@ -69,6 +71,15 @@ public:
     /// How many errors have been logged that were not.
     int UnexpectedErrorCount() const;
 
+    /// What the game's own frames have cost since the last `ResetCosts`, without the driver's work between them.
+    struct Costs {
+        int frames = 0;
+        double seconds = 0;
+        int mostDrawCalls = 0;
+    };
+    const Costs& FrameCosts() const { return _costs; }
+    void ResetCosts() { _costs = {}; }
+
     Hands hands{[this] { Step(); }};
 
 private:
@@ -86,6 +97,8 @@ private:
     std::vector<std::string> _allowedErrors;
     int _unexpectedErrors = 0;
     LogSink _sink;
+
+    Costs _costs;
 
     std::optional<Application> _application;
     /// The game's analytics as heard now: a reset of the game starts them anew.
