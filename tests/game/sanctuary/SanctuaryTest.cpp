@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
+#include "game/progression/tasks/TaskSystem.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
@@ -146,6 +147,27 @@ TEST_F(SanctuaryScene, CheatingToALevelCompletesTheLevelsBeforeItOnlyWhenCheatsA
     EXPECT_EQ(player->LevelIndex(), 5);
     EXPECT_EQ(player->GetHouse("FirstHouse")->GetRestaurant(0)->LastLevelUnlocked, 5);
     EXPECT_GE(writes, 1);
+}
+
+TEST_F(SanctuaryScene, AutoSpendingSpendsTheRoundsStarsAtOnceOnlyWithCheatsAndNoStarFlies) {
+    for (const bool cheats : {false, true}) {
+        SCOPED_TRACE(cheats);
+        SetUp();
+        TaskSystem::Instance()->CreateTaskGroupsFromCSV("Group,Kind,Stars,Item,House,Theme,Food level,Icon\n"
+                                                        "1,sanctuary upgrade,1,Sign,0,,,\n"
+                                                        "1,sanctuary upgrade,1,Kennel,0,,,\n");
+        Profile::SetCheat_AutoSpendStars(true);
+        int flown = 0;
+        Sanctuary::Events::AwardStarsEvent.Subscribe(player.get(), [&](int) { ++flown; });
+        RestaurantRoundInfo::Instance()->NumStarsAwarded = 3;
+        Enter(3, cheats ? PlayerData::UserData{{"allowCheats", "true"}} : PlayerData::UserData{});
+        Wait(1);
+        EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), cheats ? 1 : 3);
+        EXPECT_EQ(RestaurantRoundInfo::Instance()->NumStarsAwarded, 0);
+        EXPECT_EQ(flown, 0);
+        Profile::SetCheat_AutoSpendStars(false);
+        TearDown();
+    }
 }
 
 } // namespace
