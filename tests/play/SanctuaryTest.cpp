@@ -7,6 +7,7 @@
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
+#include "game/foundation/time/TimeManager.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/HabitatProgressMeter.h"
@@ -70,6 +71,8 @@ TEST_F(SanctuaryPlay, AWonLevelLeadsToTheSanctuaryWhosePlayButtonStartsTheNext) 
 
 TEST_F(SanctuaryPlay, WithoutLivesPlayOffersMoreAndStaysInTheSanctuary) {
     WinTheFirstLevel();
+    // Until the next life is due the HUD does not ask the back end for lives.
+    PlayerData::Profile::Instance()->SetNextLife(TimeManager::Instance()->GetServerUTC().AddMinutes(30));
     PlayerData::Profile::Instance()->SetLives(0);
     SanctuaryEvents::PlayButtonEvent.Subscribe(&*Sanctuary::Instance(), [this] { ++raised; });
     const int level = RestaurantRoundInfo::Instance()->LevelIndex;
