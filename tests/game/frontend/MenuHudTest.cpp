@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/loading/LoadingScreen.h"
@@ -221,4 +222,17 @@ TEST_F(MenuHud, HatsLandOnTheTrueBalanceWhateverTheBackEndAnswersMeanwhileAndHow
     EXPECT_TRUE(StepUntil([] { return Shown("TopBar/ChefHats") == 103; }, 4));
     Wait(1);
     EXPECT_EQ(Shown("TopBar/ChefHats"), 103);
+}
+
+TEST_F(MenuHud, AnInteractionWithAPetThatNoHabitatHoldsShowsNothing) {
+    SanctuaryEvents::PetInteracted("ShibaInu", "FirstHouse", SanctuaryEvents::InteractionType::Basic,
+                                   {.Success = true, .NumHatsAwarded = 2});
+    SanctuaryEvents::PetInteracted("ShibaInu", "FirstHouse", SanctuaryEvents::InteractionType::Basic,
+                                   {.Success = true, .NumHatsAwarded = 0});
+    Step();
+    EXPECT_TRUE(Flying().empty());
+    for (const Ref<Object>& heart : Find("MenuHud/RisingHearts").Children()) {
+        EXPECT_FALSE(heart->IsActive());
+    }
+    EXPECT_EQ(Target("TopBar/ChefHats"), 100);
 }
