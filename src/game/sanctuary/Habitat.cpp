@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/renovation/props/Prop.h"
 #include "game/sanctuary/CharacterUpgradeSpot.h"
 #include "game/sanctuary/HammerSpot.h"
 
@@ -147,6 +148,27 @@ Ref<Object> Habitat::GetRandomPropSpotWithProp() const {
         return nullptr;
     }
     return _transformPropPair[Random::Shared().Range(0, static_cast<int>(_transformPropPair.size()))].first;
+}
+
+std::optional<SanctuaryCharacter::PropSpot> Habitat::ClaimPropSpotWithProp() {
+    if (_transformPropPair.empty()) {
+        return std::nullopt;
+    }
+    return TakePropPair(Random::Shared().Range(0, static_cast<int>(_transformPropPair.size())));
+}
+
+std::optional<SanctuaryCharacter::PropSpot> Habitat::ClaimPropSpotWithProp(const Ref<Object>& spot) {
+    const auto found = std::ranges::find(_transformPropPair, spot, &std::pair<Ref<Object>, Ref<Prop>>::first);
+    if (found == _transformPropPair.end()) {
+        return std::nullopt;
+    }
+    return TakePropPair(static_cast<std::size_t>(found - _transformPropPair.begin()));
+}
+
+std::optional<SanctuaryCharacter::PropSpot> Habitat::TakePropPair(std::size_t index) {
+    const Ref<Prop> prop = _transformPropPair[index].second;
+    _transformPropPair.erase(_transformPropPair.begin() + static_cast<std::ptrdiff_t>(index));
+    return SanctuaryCharacter::PropSpot{prop ? prop->Location() : nullptr, prop};
 }
 
 void Habitat::ReturnPropSpot(Ref<Object> spot) {

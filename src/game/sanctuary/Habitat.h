@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
 
 #include <utility>
 
@@ -61,6 +62,10 @@ public:
     Ref<Object> ClaimPropSpot(Ref<Prop> prop);
     int GetNumAvailablePropSpots() const { return static_cast<int>(_transformPropPair.size()); }
     Ref<Object> GetRandomPropSpotWithProp() const;
+    /// Takes a random spot holding an unclaimed prop: the prop, and where a keeper stands to work on it.
+    std::optional<SanctuaryCharacter::PropSpot> ClaimPropSpotWithProp();
+    /// The same for the prop on that spot; none when no unclaimed prop stands there.
+    std::optional<SanctuaryCharacter::PropSpot> ClaimPropSpotWithProp(const Ref<Object>& spot);
     void ReturnPropSpot(Ref<Object> spot);
 
     int GetNumAvailableFountainSpots() const { return static_cast<int>(_fountainSpots.size()); }
@@ -77,6 +82,7 @@ public:
 private:
     static Ref<Object> RandomOf(const std::vector<Ref<Object>>& pool);
     static Ref<Object> TakeRandom(std::vector<Ref<Object>>& pool);
+    std::optional<SanctuaryCharacter::PropSpot> TakePropPair(std::size_t index);
     static void AddAvailable(const std::vector<Ref<CharacterUpgradeSpot>>& spots, std::vector<Ref<Object>>& pool);
 
     std::string _houseId;
