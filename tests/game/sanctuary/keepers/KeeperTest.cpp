@@ -1,9 +1,12 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/navigation/PathRequester.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/ConfigTest.h"
 #include "game/renovation/props/Prop.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
+#include "game/sanctuary/keepers/SanctuaryChopper.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 
 namespace {
 
@@ -39,6 +42,31 @@ protected:
               <Object name="Wait1" position="1 -4"/>
               <Object name="Patch" position="4 4"/>
             </Object>
+            <Object name="LakeWalk"><PathGraph name="Lake" outline="5 -5, 8 -5, 8 -1, 5 -1" cellSize="0.25"/></Object>
+            <Object name="Lake">
+              <Habitat houseId="Lakeside" graphName="Lake" chopperLandingSpot="Landing" defaultCharacterIdleSpots="Jetty"/>
+              <Object name="Landing" position="6 -4"/>
+              <Object name="Jetty" position="7 -2"/>
+            </Object>
+            <Object name="GardenZone" position="-1.5 0" layer="DropTarget">
+              <BoxCollider size="13 10"/>
+              <SanctuaryHabitatAStarGrid collider2D="." habitat="/Garden" graphName="Garden"/>
+            </Object>
+            <Object name="LakeZone" position="6.5 -3" layer="DropTarget">
+              <BoxCollider size="3 4"/>
+              <SanctuaryHabitatAStarGrid collider2D="." habitat="/Lake" graphName="Lake"/>
+            </Object>
+            <Object name="Shiba" position="-2 -3">
+              <PathRequester/>
+              <SanctuaryPet petId="ShibaInu" availableInteractionMarker="Marker" skeleton="Skeleton" collider="."
+                            bones="Bones" pettingLocation="Petting"/>
+              <CircleCollider radius="0.5"/>
+              <Object name="Marker"><SanctuaryPetAvailableInteractionEffect/></Object>
+              <Object name="Skeleton"><SkeletonRenderer rig="FourLegged" pixelsPerUnit="200"/></Object>
+              <Object name="Bones"/>
+              <Object name="Petting" position="0.8 0"/>
+            </Object>
+            <Object name="Chopper" template="sanctuary/chopper/SanctuaryChopper"/>
             <Object name="Litter" layer="DropTarget">
               <Prop groundPivot="Keeper" propType="Trash" collider2D="." propTime="1"/>
               <BoxCollider size="1 0.6"/>
@@ -55,6 +83,7 @@ protected:
                               keeperFields));
         garden = &Find<Habitat>("Garden");
         garden->Init();
+        Find<Habitat>("Lake").Init();
         SanctuaryCharacter& keeper = Find<SanctuaryCharacter>("Janet");
         keeper.Init(*garden);
         return keeper;
@@ -235,7 +264,72 @@ TEST_F(KeeperTest, AKeeperAtTheHelicopterStandsAtItsOwnPlaceAndCelebrates) {
     EXPECT_TRUE(StepUntil([&] { return keeper.CurrentState() == State::Idle; }));
 }
 
-} // namespace
+TEST_F(KeeperTest, PettingEndsWithThePetLetGoWhetherItsTimeRunsOutOrTheKeeperIsCalledAway) {
+    using PetState = SanctuaryPet::State;
+    struct Case {
+        std::string_view name;
+        PetState pet;
+        bool calledAway;
+        PetState petAfter;
+    };
+    const Case cases[] = {
+        {"time runs out", PetState::BeingPet, false, PetState::GoToIdleSpot},
+        {"called away", PetState::BeingPet, true, PetState::GoToIdleSpot},
+        {"called away from a pet that died meanwhile", PetState::Dead, true, PetState::Dead},
+        {"time runs out on a pet that died meanwhile", PetState::Dead, false, PetState::Dead},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SanctuaryCharacter& keeper = LoadGarden(
+            R"(idleChance="1" propChance="0" fountainChance="0" hammerChance="0" pettingDecideTimeMin="1" pettingDecideTimeMax="1")");
+        SanctuaryPet& pet = Find<SanctuaryPet>("Shiba");
+        pet.Init(*garden);
+        pet.SetState(test.pet);
+        pet.SetCharacter(keeper);
+        keeper.Pet = pet;
+        keeper.PetSpot = Find("Shiba/Petting");
+        keeper.SetState(State::Petting);
+        ASSERT_TRUE(keeper.Petting());
+        EXPECT_TRUE(keeper.IsBlocked());
+        EXPECT_EQ(PositionOf(keeper), Vec2(Find("Shiba/Petting").Position()));
+
+        if (test.calledAway) {
+            keeper.SetState(State::ChopperLanding);
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return !keeper.Petting(); }, 2));
+            EXPECT_EQ(keeper.CurrentState(), State::GoToIdleSpot);
+        }
+        EXPECT_FALSE(keeper.IsBlocked());
+        EXPECT_EQ(keeper.PetSpot, Ref<Object>());
+        EXPECT_EQ(pet.Character(), Ref<SanctuaryCharacter>());
+        EXPECT_EQ(pet.CurrentState(), test.petAfter);
+    }
+}
+
+TEST_F(KeeperTest, TheHelicopterComesFromTheRightLandsBesideThePetAndLeavesToTheLeft) {
+    SettledKeeper();
+    SanctuaryPet& pet = Find<SanctuaryPet>("Shiba");
+    pet.Init(*garden);
+    SanctuaryChopper& chopper = Find<SanctuaryChopper>("Chopper");
+    const Object& body = Find("Chopper/Body");
+    EXPECT_FALSE(body.IsActive());
+
+    Owner listener;
+    int completions = 0;
+    chopper.Show(pet, {&listener, [&] { ++completions; }});
+    const Vec2 landing = Vec2(pet.GetObject().Position()) + Vec2(-0.6f, 0.35f);
+    EXPECT_TRUE(body.IsActive());
+    EXPECT_EQ(Vec2(chopper.GetObject().Position()), landing + Vec2(10, 0));
+    Wait(1.6f);
+    EXPECT_EQ(Vec2(chopper.GetObject().Position()), landing);
+
+    ASSERT_TRUE(StepUntil([&] { return completions > 0; }, 6));
+    Wait(0.4f);
+    EXPECT_EQ(Vec2(chopper.GetObject().Position()), landing);
+    ASSERT_TRUE(StepUntil([&] { return !body.IsActive(); }, 3));
+    EXPECT_EQ(Vec2(chopper.GetObject().Position()), landing - Vec2(10, 0));
+    EXPECT_EQ(completions, 1);
+}
 
 // Dropping a keeper: on a prop, and in another habitat.
 
@@ -249,8 +343,11 @@ protected:
         return prop;
     }
 
+    /// Picks the keeper up, unless it is held already, and carries it there.
     void DragTo(SanctuaryCharacter& keeper, Vec2 world) {
-        PickUp(keeper);
+        if (!keeper.Held()) {
+            PickUp(keeper);
+        }
         for (int frame = 0; frame < 40; ++frame) {
             hands.Move(ScreenOf(world) + Vec2(frame % 2, 0));
         }
@@ -308,3 +405,31 @@ TEST_F(KeeperDropTest, AKeeperThatAPropDoesNotTakeIsNoLongerOverIt) {
         EXPECT_NE(keeper.CurrentState(), State::Prop);
     }
 }
+
+TEST_F(KeeperDropTest, AKeeperLetGoInAnotherHabitatMovesThereAndWalksItsGraph) {
+    struct Case {
+        std::string_view name;
+        std::vector<Vec2> path;
+        std::string_view habitat;
+    };
+    const Case cases[] = {
+        {"let go by the lake", {{6.5f, -3.5f}}, "Lake"},
+        {"let go in its own garden", {{-5, -3}}, "Garden"},
+        {"dragged over the lake and let go in the garden", {{6.5f, -3.5f}, {-2, -3}}, "Garden"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SanctuaryCharacter& keeper = SettledKeeper();
+        for (const Vec2 point : test.path) {
+            DragTo(keeper, point);
+        }
+        hands.Release(ScreenOf(test.path.back()));
+        Step();
+        EXPECT_EQ(keeper.CurrentHabitat(), Ref<Habitat>(Find<Habitat>(test.habitat)));
+        EXPECT_EQ(keeper.Seeker()->GraphName(), test.habitat);
+        keeper.SetState(State::GoToIdleSpot);
+        EXPECT_EQ(keeper.IdleSpotInfo()->Location->Parent(), Ref<Object>(Find(test.habitat)));
+    }
+}
+
+} // namespace
