@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/pets/PetFixture.h"
@@ -49,6 +50,10 @@ TEST_F(PetMenus, EachButtonShowsWhetherItsPlayCanBeHadNowOrWhenOrNotAtAll) {
     EXPECT_EQ(Label("Basic"), "Play fetch");
     EXPECT_EQ(Label("Training"), "Train") << "the beagle does not train";
     EXPECT_FALSE(Enabled("Training"));
+
+    ConfigPlugin::Current()->Houses.at(0).Pets.at(1).Interactions.at(0).Label.clear();
+    PetInteractionMenu::Show(Beagle());
+    EXPECT_EQ(Label("Basic"), "Play") << "a play without a name of its own";
 }
 
 TEST_F(PetMenus, ARechargingButtonCountsDownAndTurnsAvailableByItself) {
