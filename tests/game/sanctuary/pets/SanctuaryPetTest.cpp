@@ -2,9 +2,11 @@
 
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/render/Camera.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
 #include "game/sanctuary/pets/PetFixture.h"
 
 namespace {
@@ -172,6 +174,65 @@ TEST_F(Pets, AWanderingPetWalksToAnotherSpotAndSitsThere) {
     ASSERT_TRUE(StepUntil([&] { return Beagle().CurrentState() == PetMachine::Idle; }, 20));
     EXPECT_LT(glm::distance(Vec2(Beagle().GetObject().Position()), Vec2(destination->Position())), 0.2f);
     EXPECT_EQ(Animation(Beagle()), "Sit");
+}
+
+} // namespace
+
+namespace {
+
+/// A keeper who can be picked up and a camera to do it through.
+constexpr std::string_view KeeperAndCamera = R"(
+    <Object name="Main Camera"><Camera orthoSize="5.4" keepWidth="true"/><ColliderRaycaster/><EventSystem/></Object>
+    <Object name="Janet" tag="Character" position="-3 3">
+      <SanctuaryCharacter name="Janet" skeletonAnimation="Body"/>
+      <BoxCollider size="1 2" offset="0 1"/>
+      <Object name="Body"><SkeletonRenderer rig="Janet" animation="Idle" pixelsPerUnit="100"/></Object>
+    </Object>)";
+
+class PettingPets : public Pets {
+protected:
+    void SetUp() override {
+        Pets::SetUp();
+        Record("ShibaInu").State = PetState::Collected;
+        LoadGarden();
+        LoadScene(KeeperAndCamera);
+        Janet().Init(Find<Habitat>("Garden"));
+        Shiba().SetState(PetMachine::Idle);
+    }
+
+    static SanctuaryCharacter& Janet() { return Find<SanctuaryCharacter>("Janet"); }
+    static Vec2 OnScreen(const Object& object, Vec2 offset = Vec2(0)) {
+        return Camera::Main()->WorldToScreen(Vec2(object.Position()) + offset);
+    }
+
+    /// Picks the keeper up and lets it go over that point of the world.
+    void DropKeeperAt(Vec2 world) {
+        const Vec2 from = OnScreen(Janet().GetObject(), Vec2(0, 1));
+        const Vec2 to = Camera::Main()->WorldToScreen(world);
+        hands.Press(from);
+        Wait(0.3f);
+        for (int step = 1; step <= 30; ++step) {
+            hands.Move(glm::mix(from, to, std::min(1.0f, step / 20.0f)));
+        }
+        hands.Release(to);
+        Step(3);
+    }
+};
+
+TEST_F(PettingPets, AKeeperLetGoOverAPetPetsIt) {
+    DropKeeperAt(Vec2(Shiba().GetObject().Position()) + Vec2(0, 0.6f));
+    EXPECT_EQ(Shiba().CurrentState(), PetMachine::BeingPet);
+    EXPECT_TRUE(Shiba().BeingPet());
+    EXPECT_EQ(Janet().Pet, Ref<SanctuaryPet>(Shiba()));
+    EXPECT_EQ(Janet().PetSpot, Shiba().PettingLocation());
+    EXPECT_FALSE(Janet().OverPet);
+}
+
+TEST_F(PettingPets, ADeadPetTakesNoKeeper) {
+    AnimalGraveyard::AnimalKilledEvent.Raise("ShibaInu");
+    DropKeeperAt(Vec2(Shiba().GetObject().Position()) + Vec2(0, 0.6f));
+    EXPECT_EQ(Shiba().CurrentState(), PetMachine::Dead);
+    EXPECT_FALSE(Janet().Pet);
 }
 
 } // namespace
