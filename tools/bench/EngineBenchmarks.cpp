@@ -74,15 +74,7 @@ void MovingSprites(benchmark::State& state) {
 /// The yardstick for what drawing costs on this machine: three blended sprites that each cover the screen.
 void ThreeScreensFilled(benchmark::State& state) {
     Frames frames(DisplayMode::Offscreen);
-    Scenes::LoadNow("bench/Empty");
-    for (int layer = 0; layer < 3; ++layer) {
-        Object& object = *Scenes::Find("Stage")->CreateChild("Layer");
-        const Asset<Sprite> sprite = Assets::Load<Sprite>("drawing/Flag");
-        const Ref<SpriteRenderer> renderer = object.AddComponent<SpriteRenderer>();
-        renderer->SetSprite(sprite);
-        renderer->SetColor(Color::White().WithAlpha(0.5f));
-        object.SetLocalScale(Screen::ReferenceSize / sprite->Size());
-    }
+    frames.FillScreenThreeTimes();
     frames.Measure(state, {.drawCalls = 1});
 }
 

@@ -3,8 +3,12 @@
 #include "bench/Allocations.h"
 #include "engine/assets/Files.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
+
+#include <chrono>
 
 namespace {
 
@@ -40,6 +44,29 @@ void Frames::Measure(benchmark::State& state, const FrameLimits& limits) {
     } else if (allocations > 0) {
         Fail(state, fmt::format("{} allocations in {} steady frames", allocations, state.iterations()));
     }
+}
+
+void Frames::FillScreenThreeTimes() {
+    Scenes::LoadNow("bench/Empty");
+    for (int layer = 0; layer < 3; ++layer) {
+        Object& object = *Scenes::Find("Stage")->CreateChild("Layer");
+        const Asset<Sprite> sprite = Assets::Load<Sprite>("drawing/Flag");
+        const Ref<SpriteRenderer> renderer = object.AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetColor(Color::White().WithAlpha(0.5f));
+        object.SetLocalScale(Screen::ReferenceSize / sprite->Size());
+    }
+}
+
+double Frames::MeanFrameSeconds(int frames) {
+    for (int frame = 0; frame < SettlingFrames; ++frame) {
+        _engine.Step(FrameSeconds);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        _engine.Step(FrameSeconds);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
 void Frames::Fail(benchmark::State& state, const std::string& reason) {

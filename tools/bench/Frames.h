@@ -19,6 +19,11 @@ public:
     /// Lets the scene settle, then times one frame for each iteration, and counts draw calls and allocations.
     void Measure(benchmark::State& state, const FrameLimits& limits);
 
+    /// The yardstick for what drawing costs on this machine: three blended sprites that each cover the screen.
+    void FillScreenThreeTimes();
+    /// Lets the scene settle, then answers the mean seconds of this many frames.
+    double MeanFrameSeconds(int frames);
+
     /// Fails the benchmark, and with it the program.
     static void Fail(benchmark::State& state, const std::string& reason);
     static bool AllLimitsHeld() { return _allLimitsHeld; }

@@ -4,6 +4,10 @@
 #include "drive/Sight.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/render/Screen.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
+
+#include <chrono>
 
 namespace {
 
@@ -21,6 +25,7 @@ Driver::Driver(DriverOptions options)
     const std::filesystem::path& dataFolder = options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder;
     _launch.engine.platform = PlatformOptions::Reproducible(dataFolder, options.seed);
     _launch.engine.display.size = options.screenSize;
+    _launch.engine.display.mode = options.display;
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
@@ -35,6 +40,7 @@ void Driver::Launch() {
 void Driver::Quit() {
     if (IsRunning()) {
         _launch.engine.platform.virtualUtcNow = DeviceClock::UtcNow();
+        _listener.reset();
         _application.reset();
     }
 }
@@ -54,9 +60,15 @@ Application& Driver::GetApplication() {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         RequireRunning();
+        const auto start = std::chrono::steady_clock::now();
         _application->GetEngine().Step(FrameSeconds);
+        _costs.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        _costs.mostDrawCalls = std::max(_costs.mostDrawCalls, Screen::DrawCalls());
+        ++_costs.frames;
         if (Engine::IsQuitRequested()) {
             Quit();
+        } else if (!_analytics) {
+            ListenToAnalytics();
         }
     }
 }
@@ -128,6 +140,19 @@ void Driver::AllowError(std::string text) {
 int Driver::UnexpectedErrorCount() const {
     const std::scoped_lock lock(_errorsMutex);
     return _unexpectedErrors;
+}
+
+void Driver::ListenToAnalytics() {
+    _analytics = PluginManager::GetPlugin<AnalyticSystem>();
+    if (!_analytics) {
+        return;
+    }
+    if (!_listener) {
+        _listener.emplace();
+    }
+    _analytics->OnEventTriggered.Subscribe(&*_listener, [](const std::string& name, const AnalyticParameters& values) {
+        Log::Info("Analytics: {} {}", name, values.ToJson());
+    });
 }
 
 void Driver::NoteLogLine(LogLevel level, std::string_view line) {

@@ -3,10 +3,13 @@
 #include "app/Application.h"
 #include "drive/Hands.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Owner.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Object.h"
 
 #include <mutex>
+
+class AnalyticSystem;
 
 struct DriverOptions {
     /// Where the player's files go; empty for a temporary folder that lasts as long as the driver.
@@ -14,6 +17,8 @@ struct DriverOptions {
     std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
     Int2 screenSize{1280, 720};
+    /// `Offscreen` draws every frame, as a device would; otherwise only a shot is drawn.
+    DisplayMode display = DisplayMode::None;
     /// Empty for the game's own start.
     std::string firstScene;
     /// Mounted over the game's content, the last on top.
@@ -66,12 +71,23 @@ public:
     /// How many errors have been logged that were not.
     int UnexpectedErrorCount() const;
 
+    /// What the game's own frames have cost since the last `ResetCosts`, without the driver's work between them.
+    struct Costs {
+        int frames = 0;
+        double seconds = 0;
+        int mostDrawCalls = 0;
+    };
+    const Costs& FrameCosts() const { return _costs; }
+    void ResetCosts() { _costs = {}; }
+
     Hands hands{[this] { Step(); }};
 
 private:
     void Launch();
     void RequireRunning() const;
     void NoteLogLine(LogLevel level, std::string_view line);
+    /// Tells each analytics event of the game as it is reported, once the game's analytics have started.
+    void ListenToAnalytics();
 
     TemporaryFolder _temporaryFolder;
     ApplicationOptions _launch;
@@ -82,5 +98,10 @@ private:
     int _unexpectedErrors = 0;
     LogSink _sink;
 
+    Costs _costs;
+
     std::optional<Application> _application;
+    /// The game's analytics as heard now: a reset of the game starts them anew.
+    Ref<AnalyticSystem> _analytics;
+    std::optional<Owner> _listener;
 };

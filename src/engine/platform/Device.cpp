@@ -61,7 +61,13 @@ std::string Device::UniqueId() {
         if (const std::string_view id = Strings::Trim(*stored); IsWellFormedId(id)) {
             return std::string(id);
         }
-        Log::Warning("The device id is damaged; this device gets a new one");
+        // The player's account is found by this id, so the damaged one is kept for whoever can mend it.
+        const std::filesystem::path file = Folders::Data() / IdFile;
+        const std::filesystem::path aside = file.string() + ".damaged";
+        std::error_code error;
+        std::filesystem::rename(file, aside, error);
+        Log::Error("The device id in {} is damaged; this device gets a new one. Moving the file to {}: {}",
+                   file.string(), aside.string(), error.message());
     }
     std::string id = fmt::format("{:016x}{:016x}", Random::UnpredictableSeed(), Random::UnpredictableSeed());
     AtomicFile::Write(Folders::Data() / IdFile, id + "\n");

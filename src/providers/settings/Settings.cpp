@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/NativeClass.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -57,32 +58,53 @@ constexpr TextSetting TextSettings[] = {
     {"adMediationSdkKey", &Settings::adMediationSdkKey, Key},
     {"offerWallAppId", &Settings::offerWallAppId, {R"(\d+)", "a text of digits"}},
     {"offerWallSecurityToken", &Settings::offerWallSecurityToken, Key},
+    {"quitHelperClass", &Settings::quitHelperClass, {R"([A-Za-z_]\w*(\.[A-Za-z_$][\w$]*)+)", "a class path"}},
 };
 
 constexpr std::string_view EngagementAppId = "engagementAppId";
 
 UntilQuit<std::optional<Settings>> current;
 
+/// A settings file as read, and the name by which its faults call it.
+struct Source {
+    fs::path shownAs;
+    std::string text;
+
+    /// The line of the first mention of a setting, counted from 1; 1 when it is not found.
+    long LineOf(std::string_view name) const {
+        const auto at = text.find(Json(name).dump());
+        return 1 + std::count(text.begin(), text.begin() + static_cast<long>(at == std::string::npos ? 0 : at), '\n');
+    }
+};
+
 /// Many settings are keys, so no message quotes the file.
 [[noreturn]] void Fail(const fs::path& file, std::string_view fault) {
     throw ContentError(fmt::format("{}: {}", file.string(), fault));
 }
 
-Json ReadObject(const fs::path& file) {
-    const std::optional<std::string> text = FolderSource(file.parent_path()).Read(file.filename().string());
+[[noreturn]] void Fail(const Source& source, std::string_view name, std::string_view fault) {
+    throw ContentError(fmt::format("{}:{}: {}", source.shownAs.string(), source.LineOf(name), fault));
+}
+
+Source ReadSource(const fs::path& file, const fs::path& shownAs) {
+    std::optional<std::string> text = FolderSource(file.parent_path()).Read(file.filename().string());
     if (!text) {
-        Fail(file, "no such file");
+        Fail(shownAs, "no such file");
     }
+    return {shownAs, std::move(*text)};
+}
+
+Json ReadObject(const Source& source) {
     try {
-        Json json = Json::parse(*text);
+        Json json = Json::parse(source.text);
         if (json.is_object()) {
             return json;
         }
     } catch (const Json::parse_error& error) {
-        const auto line = 1 + std::ranges::count(text->substr(0, error.byte - 1), '\n');
-        throw ContentError(fmt::format("{}:{}: not valid JSON", file.string(), line));
+        const auto line = 1 + std::ranges::count(source.text.substr(0, error.byte - 1), '\n');
+        throw ContentError(fmt::format("{}:{}: not valid JSON", source.shownAs.string(), line));
     }
-    Fail(file, "expected a JSON object");
+    Fail(source.shownAs, "expected a JSON object");
 }
 
 bool HasForm(const Json& value, const Form& form) {
@@ -90,22 +112,25 @@ bool HasForm(const Json& value, const Form& form) {
     return text && text->size() <= LongestValue && std::regex_match(*text, std::regex(form.pattern));
 }
 
-void Assign(Settings& settings, const std::string& name, const Json& value, const fs::path& file) {
+void Assign(Settings& settings, const std::string& name, const Json& value, const Source& source) {
     if (name == EngagementAppId) {
         if (!value.is_number_unsigned() || value == 0 || value.get<std::uint64_t>() > INT_MAX) {
-            Fail(file, fmt::format("\"{}\" must be a whole number above 0", name));
+            Fail(source, name, fmt::format("\"{}\" must be a whole number above 0", name));
         }
         settings.engagementAppId = value.get<int>();
         return;
     }
     const TextSetting* setting = std::ranges::find(TextSettings, name, &TextSetting::name);
     if (setting == std::end(TextSettings)) {
-        Fail(file, fmt::format("there is no setting {}", Json(name).dump()));
+        Fail(source, name, fmt::format("there is no setting {}", Json(name).dump()));
     }
     if (!HasForm(value, setting->form)) {
-        Fail(file, fmt::format("\"{}\" must be {}", name, setting->form.description));
+        Fail(source, name, fmt::format("\"{}\" must be {}", name, setting->form.description));
     }
     settings.*setting->field = value.get<std::string>();
+    if (setting->field == &Settings::quitHelperClass && !NativeClass::Find(settings.quitHelperClass)) {
+        Fail(source, name, fmt::format("\"{}\" names a class that this machine does not have", name));
+    }
 }
 
 void CheckComplete(const Settings& settings, const fs::path& file) {
@@ -142,17 +167,18 @@ void Settings::Use(Settings settings) {
     *current = std::move(settings);
 }
 
-Settings Settings::Read(const fs::path& file) {
+Settings Settings::Read(const fs::path& file, const fs::path& shownAs) {
     Settings settings;
-    settings.Override(file);
+    settings.Override(file, shownAs);
     return settings;
 }
 
-void Settings::Override(const fs::path& file) {
-    const Json values = ReadObject(file);
+void Settings::Override(const fs::path& file, const fs::path& shownAs) {
+    const Source source = ReadSource(file, shownAs.empty() ? file : shownAs);
+    const Json values = ReadObject(source);
     for (const auto& [name, value] : values.items()) {
-        Assign(*this, name, value, file);
+        Assign(*this, name, value, source);
     }
-    CheckComplete(*this, file);
+    CheckComplete(*this, source.shownAs);
     TidyAddresses(*this);
 }

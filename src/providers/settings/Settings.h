@@ -13,10 +13,11 @@ struct Settings {
     static const Settings& Current();
     static void Use(Settings settings);
 
-    /// Reads a file that holds every setting. Throws `ContentError` with one line that names the file and the fault.
-    static Settings Read(const std::filesystem::path& file);
+    /// Reads a file that holds every setting. Throws `ContentError` with one line that names the file (or `shownAs`),
+    /// the line and the fault.
+    static Settings Read(const std::filesystem::path& file, const std::filesystem::path& shownAs = {});
     /// As `Read`, for a file that holds only the settings that differ.
-    void Override(const std::filesystem::path& file);
+    void Override(const std::filesystem::path& file, const std::filesystem::path& shownAs = {});
 
     /// Begins the ids of the store's products, as in `appId + ".starterpack"`.
     std::string appId;
@@ -48,4 +49,7 @@ struct Settings {
     std::string adMediationSdkKey;
     std::string offerWallAppId;
     std::string offerWallSecurityToken;
+
+    /// The class path of the platform's helper that ends the application.
+    std::string quitHelperClass;
 };

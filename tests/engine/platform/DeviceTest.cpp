@@ -22,6 +22,17 @@ TEST_F(DeviceTest, TheIdOutlivesAWipedPersistentFolderButDiffersBetweenDevices) 
     EXPECT_NE(Device::UniqueId(), id);
 }
 
+TEST_F(DeviceTest, ADamagedIdIsKeptAsideAndNeverOverwritten) {
+    AtomicFile::Write(Folders::Data() / "device-id", "half an id\n");
+    const std::string id = Device::UniqueId();
+    EXPECT_TRUE(log.TakeError("The device id"));
+    EXPECT_EQ(Device::UniqueId(), id);
+    std::ifstream aside(Folders::Data() / "device-id.damaged");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "half an id");
+}
+
 TEST_F(DeviceTest, NamesTheLanguageOfALocale) {
     for (const auto& [locale, language] : std::initializer_list<std::pair<const char*, const char*>>{
              {"de_AT.UTF-8@euro", "German"},

@@ -246,6 +246,22 @@ protected:
             300));
     }
 
+    /// Waits for the first guest to say what they want, and then until their patience has fallen to `patience`.
+    Ref<Customer> AwaitGuestAt(float patience) {
+        Ref<Customer> guest;
+        const bool waiting = StepUntil(
+            [&guest] {
+                for (const Ref<Customer>& customer : Kitchen().GetCustomerQueue()->GetActiveCustomers()) {
+                    if (!customer->WantedDishes().empty()) {
+                        guest = customer;
+                    }
+                }
+                return bool(guest);
+            },
+            60);
+        return waiting && StepUntil([&] { return guest->Patience() <= patience; }, 120) ? guest : nullptr;
+    }
+
     void Play() {
         TapWhenIn("LevelStartMenu/Play");
         ASSERT_TRUE(StepUntil([] { return Kitchen().HasStarted(); }));
@@ -605,6 +621,79 @@ TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
     const bool exceeded = Runner().LevelTargetProgress() >= int(float(Runner().LevelTargetCount()) * 1.4f);
     Until("LevelWinMenu/Accept");
     EXPECT_EQ(bool(Sight::Find("LevelWinMenu/Exceeded")), exceeded);
+}
+
+TEST_F(LevelFlow, AGuestServedBeforeHalfTheirPatienceHasGoneGivesALike) {
+    struct Case {
+        float patience;
+        bool iceCream;
+        int likes;
+    };
+    Edit(UntimedDishesLevel).Target = {.Type = "likes", .Count = 5};
+    for (const Case& serving : {Case{0.55f, false, 1}, Case{0.45f, false, 0}, Case{0.3f, true, 1}}) {
+        SCOPED_TRACE(fmt::format("served at {} of their patience{}", serving.patience,
+                                 serving.iceCream ? ", just after an ice cream" : ""));
+        if (serving.iceCream) {
+            Award({"Boost_IceCream"});
+        }
+        Enter(UntimedDishesLevel);
+        Play();
+        const Ref<Customer> guest = AwaitGuestAt(serving.patience);
+        ASSERT_TRUE(guest);
+        if (serving.iceCream) {
+            RestaurantEvents::ActivateIceCreamEvent.Raise();
+            Step();
+            ASSERT_TRUE(guest->IsMeterWaitingToRefill());
+        }
+        for (const std::vector<std::string>& dish : guest->WantedDishes()) {
+            Kitchen().ServeDish(dish, MachineCategory::Dish, nullptr);
+        }
+        Step();
+        EXPECT_EQ(Runner().LevelTargetProgress(), serving.likes);
+    }
+}
+
+/// The test counter with no guest but Mr8, who pays double while he has hardly waited.
+class LevelFlowWithMr8 : public LevelFlow {
+protected:
+    void SetUp() override {
+        LevelFlow::SetUp();
+        AddFile("scenes/House1Restaurant1Mr8.xml", R"(<Scene>
+  <Object name="GameplayCamera"><Camera orthoSize="540" keepWidth="true" cullingMask="Default"/></Object>
+  <Object name="Kitchen">
+    <Restaurant houseId="FirstHouse" restaurantNum="0" foodSpriteBank="Foods" dishBank="Dishes" customerQueue="Queue"/>
+    <Object name="Foods"><FoodSpriteBank/></Object>
+    <Object name="Dishes"><DishBank numDishes="6" dishPrefab="restaurant/Dish"/></Object>
+    <Object name="Queue">
+      <CustomerQueue spawnPoints="Left" customerPositions="Place" customerPrefabs="restaurant/guests/Mr8" customerRoot="Guests"/>
+      <Object name="Left" position="-1200 -200"/>
+      <Object name="Place" position="0 -200"><CustomerPosition customerTipPosition="Tip"/><Object name="Tip" position="0 100"/></Object>
+      <Object name="Guests"/>
+    </Object>
+  </Object>
+</Scene>)");
+        ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Mr8");
+    }
+};
+
+TEST_F(LevelFlowWithMr8, Mr8PaysDoubleOnlyWhileHeHasHardlyWaited) {
+    for (const auto& [patience, times] : {std::pair{0.9f, 2}, std::pair{0.75f, 1}}) {
+        SCOPED_TRACE(fmt::format("served at {} of his patience", patience));
+        Enter(TimedMoneyLevel);
+        Play();
+        const Ref<Customer> mr8 = AwaitGuestAt(patience);
+        ASSERT_TRUE(mr8);
+        int gold = 0;
+        RestaurantEvents::DishServedEvent.Subscribe(
+            &*backEnd, [&gold](const DishInOrder& dish, Customer&, int) { gold += dish.DishInfo.Gold; });
+        const int before = Runner().LevelTargetProgress();
+        for (const std::vector<std::string>& dish : mr8->WantedDishes()) {
+            Kitchen().ServeDish(dish, MachineCategory::Dish, nullptr);
+        }
+        ASSERT_GT(gold, 0);
+        EXPECT_EQ(Runner().LevelTargetProgress() - before, times * gold);
+        RestaurantEvents::DishServedEvent.Unsubscribe(&*backEnd);
+    }
 }
 
 TEST_F(LevelFlow, TheTimeFreezeIsOfferedOnlyOnATimedLevelWhileItIsSwitchedOn) {

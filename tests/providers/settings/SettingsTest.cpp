@@ -37,10 +37,13 @@ TEST_F(SettingsTest, AFaultIsOneLineThatQuotesNoValue) {
     for (const auto& [text, fault] : std::initializer_list<std::pair<const char*, const char*>>{
              {"{\n\"configSalt\": \"secret\n}", ":2: not valid JSON"},
              {"[]", ": expected a JSON object"},
-             {R"({"appID": "a.b"})", R"(: there is no setting "appID")"},
-             {R"({"configInitialVector": "secret"})", R"(: "configInitialVector" must be 16 ASCII characters)"},
-             {R"({"storePageUrl": 5})", R"(: "storePageUrl" must be an http or https address)"},
-             {R"({"engagementAppId": -1})", R"(: "engagementAppId" must be a whole number above 0)"},
+             {R"({"appID": "a.b"})", R"(:1: there is no setting "appID")"},
+             {"{\n\"appId\": \"a.b\",\n\"configInitialVector\": \"secret\"}",
+              R"(:3: "configInitialVector" must be 16 ASCII characters)"},
+             {R"({"storePageUrl": 5})", R"(:1: "storePageUrl" must be an http or https address)"},
+             {R"({"engagementAppId": -1})", R"(:1: "engagementAppId" must be a whole number above 0)"},
+             {R"({"quitHelperClass": "com.example.Gone"})",
+              R"(:1: "quitHelperClass" names a class that this machine does not have)"},
          }) {
         EXPECT_THAT([&] { OverriddenBy(text); }, ThrowsMessage<ContentError>(StrEq(file.string() + fault)));
     }

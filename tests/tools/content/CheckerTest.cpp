@@ -34,6 +34,13 @@ TEST_F(CheckerTest, ReportsEveryFaultOfEveryKindOfFileWithItsLine) {
                                               StartsWith("Bad.csv:2: ")));
 }
 
+TEST_F(CheckerTest, AFaultIsToldOnceWhereItLiesAndNotByWhatUsesIt) {
+    Write("templates/A.xml", "<Object name='A'><SkeletonRenderer rig='Bad' pixelsPerUnit='100'/></Object>");
+    Write("rigs/Bad.xml", "<Rig>\n<Bone name='arm' wobble='1'/>\n<Skin name='Plain'/></Rig>");
+    Write("templates/B.xml", "<Object name='B'><SkeletonRenderer rig='Bad' pixelsPerUnit='100'/></Object>");
+    EXPECT_THAT(Check(), ElementsAre(StartsWith("rigs/Bad.xml:2: ")));
+}
+
 TEST_F(CheckerTest, ABundleMayUseOnlyWhatShipsAndWhatItNeeds) {
     Write("templates/Pan.xml", "<Object name='Pan'/>");
     Write("scenes/Diner.xml", "<Scene><Object name='Pan' template='Pan'/></Scene>");

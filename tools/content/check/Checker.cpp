@@ -19,7 +19,7 @@ void CheckTopFolder(const Paths& folders, Inspection& inspection) {
     }
     inspection.SetFiles(Disk::List(folders.back()));
     for (const auto& check : ContentCheck::All()) {
-        Guarded("a check", [&] { check->Run(inspection); });
+        inspection.Guard(folders.back().string(), [&] { check->Run(inspection); });
     }
 }
 

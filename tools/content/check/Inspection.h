@@ -19,6 +19,10 @@ public:
     void ForEach(std::string_view folder, std::string_view extension,
                  const std::function<void(const std::string& name)>& inspect);
 
+    /// Runs one step of a check. What it throws is a fault, which a path without a line of its own is put before, and
+    /// the check goes on with its next step.
+    void Guard(std::string_view path, const std::function<void()>& step);
+
     template <class T>
     void LoadEach(std::string_view folder, std::string_view extension) {
         ForEach(folder, extension, [](const std::string& name) { Assets::Load<T>(name); });

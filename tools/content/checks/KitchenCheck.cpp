@@ -304,8 +304,8 @@ public:
                 }
                 const std::string scene = fmt::format("House{}Restaurant{}{}", house.HouseNum + 1, number + 1,
                                                       config->GetVariant(house.Name, number));
-                if (inspection.Covers(fmt::format("scenes/{}.xml", scene))) {
-                    CheckKitchen(inspection, scene, restaurant);
+                if (const std::string file = fmt::format("scenes/{}.xml", scene); inspection.Covers(file)) {
+                    inspection.Guard(file, [&] { CheckKitchen(inspection, scene, restaurant); });
                 }
             }
         }

@@ -45,7 +45,8 @@ private:
         }
         job.Emit("Levels.csv", ListLevels(*joined.ReadStrictly()));
         job.Emit(GameConfig::ConfigFile::Name,
-                 GameConfig::ConfigFile::Pack(joined.Xml(), Settings::Read(folder / Settings::ShippedFile)));
+                 GameConfig::ConfigFile::Pack(joined.Xml(),
+                                              Settings::Read(folder / Settings::ShippedFile, Settings::ShippedFile)));
     }
 };
 

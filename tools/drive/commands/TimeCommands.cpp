@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "drive/DriveError.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -18,7 +19,12 @@ void WaitUntilGone(Driver& driver, Arguments& arguments) {
 }
 
 void MoveClock(Driver& driver, Arguments& arguments) {
-    driver.AdvanceClock(TimeSpan::FromMinutes(arguments.Number()));
+    // The sign is required, so that "clock 5" is not taken to set the clock to five.
+    const std::string minutes = arguments.Word();
+    if (!minutes.starts_with('+') && !minutes.starts_with('-')) {
+        throw DriveError("clock takes +MINUTES or -MINUTES, not {}", minutes);
+    }
+    driver.AdvanceClock(TimeSpan::FromMinutes(Arguments(minutes).Number()));
 }
 
 void Relaunch(Driver& driver, Arguments&) {

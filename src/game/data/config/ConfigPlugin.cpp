@@ -1,6 +1,5 @@
 #include "game/data/config/ConfigPlugin.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/HttpClient.h"
@@ -11,6 +10,7 @@
 #include "game/foundation/bundles/AssetBundleManager.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/utilities/ShippedText.h"
+#include "game/foundation/utilities/Utils.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "providers/settings/Settings.h"
 
@@ -97,7 +97,11 @@ void ConfigPlugin::ReadShippedFiles(const std::string& contentVersion) {
         ReadShipped("Levels.csv", [this](const std::string& text) { _config->ParseLevelsCSV(text); });
         _config->SetVersionString(contentVersion);
     }
-    ReadShipped("Tasks.csv", [](const std::string& text) { TaskSystem::CreateTaskGroupsFromCSV(text); });
+    ReadShipped("Tasks.csv", [](const std::string& text) {
+        if (const Ref<TaskSystem> tasks = TaskSystem::Instance()) {
+            tasks->CreateTaskGroupsFromCSV(text);
+        }
+    });
     ReadShipped("adnetworks.json", [this](const std::string& text) {
         _adNetworks = Json::Parse<std::vector<AdNetworkDefinition>>(text).value_or(_adNetworks);
     });
@@ -155,7 +159,7 @@ Routine ConfigPlugin::CoTryVersionFolder(Version version) {
 void ConfigPlugin::ShowUpdateRequired() {
     const auto leaveForStore = [] {
         UrlOpener::Open(Settings::Current().storePageUrl);
-        Engine::RequestQuit();
+        Utils::QuitApp();
     };
     AlertPop::ShowAlert("update_required", Utils::Localize("Update_Header"), Utils::Localize("Update_Msg"),
                         {this, leaveForStore}, /*priority=*/true);

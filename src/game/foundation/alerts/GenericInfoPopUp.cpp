@@ -22,7 +22,9 @@ void GenericInfoPopUp::Show(std::string header, std::string message, Asset<Sprit
 }
 
 void GenericInfoPopUp::Show(std::string header, std::string message, const std::string& iconName) {
-    Show(std::move(header), std::move(message), UI_Repo::Instance()->GetSpriteAsset(iconName));
+    // Without the repository of pictures the pop-up shows no icon.
+    const Ref<UI_Repo> pictures = UI_Repo::Instance();
+    Show(std::move(header), std::move(message), pictures ? pictures->GetSpriteAsset(iconName) : nullptr);
 }
 
 void GenericInfoPopUp::Init(std::string_view header, std::string_view message, const Asset<Sprite>& icon) {

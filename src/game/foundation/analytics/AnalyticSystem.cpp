@@ -83,6 +83,10 @@ void AnalyticSystem::ReportIAP(const PurchaseEvent& purchase, bool isSandbox) {
 }
 
 void AnalyticSystem::ReportIAPComplete(const std::string& productId) {
+    // A purchase that arrives before the catalogue or the save is told without its completion.
+    if (!StoreItemRepo::IsNotNull() || !PlayerData::Profile::Instance()) {
+        return;
+    }
     const StoreItem* item = StoreItemRepo::Instance()->GetStoreItem(productId);
     const StoreItemPrice* price = item ? item->GetPriceForCurrency(Currencies::RealMoney) : nullptr;
     if (!price) {

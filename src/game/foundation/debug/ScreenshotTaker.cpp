@@ -15,6 +15,7 @@
 #include "game/foundation/states/WorldMapState.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/restaurant/kitchen/Kit.h"
+#include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/machines/FoodConverter.h"
 #include "game/restaurant/machines/FoodDistributor.h"
@@ -84,10 +85,9 @@ void ScreenshotTaker::TakeScreenshots() {
         tutorials->GetObject().Destroy();
     }
     UnlockEverything(*config);
-    RestaurantRoundInfo& round =
-        RestaurantRoundInfo::Instance() ? *RestaurantRoundInfo::Instance() : RestaurantRoundInfo::Create();
-    round.AddBoost(BoostType::BurnProofer, false);
-    round.AddBoost(BoostType::InstaCook, false);
+    if (!RestaurantRoundInfo::Instance()) {
+        RestaurantRoundInfo::Create();
+    }
 
     // The run outlasts the scene that began it.
     Scenes::MakePersistent(GetObject());
@@ -132,6 +132,11 @@ Routine ScreenshotTaker::CoCapture(int house, int restaurant) {
     co_await RealSeconds(1);
     const Ref<RestaurantState> level = states.GetGameState<RestaurantState>();
     co_await Until([level] { return level->Initialized(); });
+    // A kitchen clears its boosts when it goes, so each gets them anew, and its machines are told.
+    for (const BoostType boost : {BoostType::BurnProofer, BoostType::InstaCook}) {
+        RestaurantRoundInfo::Instance()->AddBoost(boost, false);
+        RestaurantEvents::ActivatedBoostEvent.Raise(boost);
+    }
     co_await RealSeconds(2);
 
     co_await Scenes::Unload(std::string(HudScene));

@@ -98,7 +98,9 @@ void NarrativeDialog::SetShowContinueButton(bool show) {
 
 void NarrativeDialog::SetBlockBackgroundInput(bool block) {
     _blockBackgroundInput = block;
-    NarrativeManager::Instance()->UpdateBlocker();
+    if (NarrativeManager::IsNotNull()) {
+        NarrativeManager::Instance()->UpdateBlocker();
+    }
 }
 
 void NarrativeDialog::ShowSpeaker(const NarrativeItem& item) {

@@ -28,7 +28,12 @@ public:
         return static_cast<T*>(FindPlugin(typeid(T)));
     }
 
-    static void CreatePlugins() { _instance->_shouldLoadPlugins = true; }
+    /// Does nothing while there is no manager.
+    static void CreatePlugins() {
+        if (_instance) {
+            _instance->_shouldLoadPlugins = true;
+        }
+    }
 
     /// The share of the plug-ins that have started.
     static float Progress();

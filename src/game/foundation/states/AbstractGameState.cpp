@@ -1,6 +1,5 @@
 #include "game/foundation/states/AbstractGameState.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Schema.h"
@@ -9,6 +8,7 @@
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/states/GameStateManager.h"
+#include "game/foundation/utilities/Utils.h"
 
 using AssetBundles::AssetBundleManager;
 
@@ -141,7 +141,7 @@ void AbstractGameState::OnBackPressed() {
 
 void AbstractGameState::AlertButtonPressed(const std::string&, int button) {
     if (button == YesButton) {
-        Engine::RequestQuit();
+        Utils::QuitApp();
     }
 }
 

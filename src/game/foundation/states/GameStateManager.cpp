@@ -48,6 +48,10 @@ Routine GameStateManager::CoDelayEnter() {
 }
 
 void GameStateManager::SwitchStateTo(StateRef state, LoadingModeType mode) {
+    if (!state) {
+        Log::Error("There is no state to switch to");
+        return;
+    }
     LoadingScreen::Instance()->Show(*state, mode, {this, &GameStateManager::SwapState});
 }
 

@@ -62,7 +62,7 @@ std::string SanctuaryState::GetSanctuarySceneForHabitat(std::string_view habitat
 
 int SanctuaryState::GetNumUnlockedSanctuaries() const {
     const GameConfig::Config* config = ConfigPlugin::Current();
-    const GameConfig::House* house =
-        config ? config->GetHouse(PlayerData::Profile::Instance()->MaxHouseUnlocked()) : nullptr;
+    const Ref<PlayerData::Profile> player = PlayerData::Profile::Instance();
+    const GameConfig::House* house = config && player ? config->GetHouse(player->MaxHouseUnlocked()) : nullptr;
     return house ? std::min(IndexOfHabitat(house->Name) + 1, static_cast<int>(_sanctuaryEntries.size())) : 1;
 }

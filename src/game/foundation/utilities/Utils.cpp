@@ -1,7 +1,9 @@
 #include "game/foundation/utilities/Utils.h"
 
 #include "engine/core/Strings.h"
+#include "engine/platform/NativeClass.h"
 #include "engine/ui/ScrollView.h"
+#include "providers/settings/Settings.h"
 
 namespace {
 
@@ -65,4 +67,9 @@ Vec2 Utils::GetSnapToPositionToBringChildIntoView(const ScrollView& view, const 
     const Vec2 last = content.max - viewport.Size() / 2.0f;
     const Vec2 middle = glm::clamp(Vec2(child.LocalPosition()), glm::min(first, last), glm::max(first, last));
     return viewport.LocalRect().Centre() - middle;
+}
+
+void Utils::QuitApp() {
+    // The settings were checked against this machine's classes when they were read.
+    NativeClass::Find(Settings::Current().quitHelperClass)->CallOnStatic("Instance", "AN_Exit");
 }

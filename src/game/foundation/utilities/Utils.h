@@ -25,4 +25,7 @@ float SanitizePrice(std::string_view price);
 /// The local position for the view's content that brings its child as near to the middle as the content allows.
 Vec2 GetSnapToPositionToBringChildIntoView(const ScrollView& view, const Object& child);
 
+/// Ends the application through the platform's quit helper, whose class the settings name.
+void QuitApp();
+
 } // namespace Utils

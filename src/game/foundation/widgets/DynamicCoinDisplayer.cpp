@@ -13,7 +13,7 @@ void DynamicCoinDisplayer::Describe(Schema<DynamicCoinDisplayer>& schema) {
 
 Asset<Sprite> DynamicCoinDisplayer::CurrentCoin() {
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
-    if (!profile) {
+    if (!profile || !HouseAssetsRepo::IsNotNull()) {
         return nullptr;
     }
     const HouseAssets* art = HouseAssetsRepo::Instance()->GetAssetsForHouseNum(profile->CurrentHouseIndex);

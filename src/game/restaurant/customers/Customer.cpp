@@ -9,6 +9,7 @@
 #include "game/restaurant/customers/CustomerOrder.h"
 #include "game/restaurant/customers/CustomerPosition.h"
 #include "game/restaurant/customers/CustomerReactions.h"
+#include "game/restaurant/hud/IceCreamFlyEffect.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEventReporter.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
@@ -26,7 +27,6 @@ constexpr float TipTextZ = -101;
 
 /// After one dish of several, patience holds for this long and is then full again.
 constexpr int RefillDelay = 2000;
-constexpr int IceCreamFlightTime = 750;
 constexpr float RefillSeconds = 1.5f;
 constexpr float LikeThreshold = 0.5f;
 constexpr double Mr8Threshold = 0.8;
@@ -248,7 +248,7 @@ void Customer::Leave(Animation walk, Emotion emotion) {
 
 void Customer::ResetWaitTime(bool causedByIceCream) {
     if (causedByIceCream) {
-        _timeToRefillMeter = Now() + IceCreamFlightTime;
+        _timeToRefillMeter = Now() + static_cast<int>(IceCreamFlyEffect::Duration * 1000);
         _appearance->SetAnimationPlaylist({Animation::IceCream, Animation::Neutral});
     } else {
         _currentWaitTime = _totalWaitTime;

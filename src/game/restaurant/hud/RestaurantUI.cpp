@@ -15,6 +15,7 @@
 #include "game/restaurant/customers/Customer.h"
 #include "game/restaurant/hud/ActiveBoostDisplay.h"
 #include "game/restaurant/hud/ComboTextEffect.h"
+#include "game/restaurant/hud/IceCreamFlyEffect.h"
 #include "game/restaurant/hud/RestaurantItemButton.h"
 #include "game/restaurant/hud/RestaurantUITopBar.h"
 #include "game/restaurant/level/Restaurant.h"
@@ -153,9 +154,13 @@ void RestaurantUI::HandleIceCreamUsed(Customer& customer) {
     }
     const Vec2 onScreen = _gameplayCamera->WorldToScreen(Vec2(customer.OrderPosition()));
     const Vec2 target = _uiCamera->ScreenToWorld(onScreen);
-    if (const Ref<Object> flight = _iceCreamFlyEffectPool->GetObject()) {
-        flight->SetActive(true);
-        flight->SetPosition(Vec3(target, 0));
+    const Ref<Object> flight = _iceCreamFlyEffectPool->GetObject();
+    if (!flight) {
+        return;
+    }
+    flight->SetActive(true);
+    if (const Ref<IceCreamFlyEffect> effect = flight->GetComponent<IceCreamFlyEffect>()) {
+        effect->Setup(customer, _iceCreamItemButton->GetObject().Position(), Vec3(target, 0), 0);
     }
 }
 

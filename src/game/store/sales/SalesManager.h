@@ -13,4 +13,8 @@ public:
     static void HandleAnalyticEvent(const std::string& /*name*/, const AnalyticParameters& /*parameters*/) {}
     static std::string GetSaveData() { return "{}"; }
     static void RegisterPurchase(const std::string& /*productId*/) {}
+    /// With nothing to load, there is never more to wait for.
+    static bool Initialized() { return true; }
+    /// Forced sales come only from definitions, so the queue is always empty.
+    static void ProcessQueue() {}
 };

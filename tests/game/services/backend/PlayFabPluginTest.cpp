@@ -9,6 +9,7 @@
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/alerts/AlertPop.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "providers/backend/local/LocalBackEnd.h"
 
@@ -99,6 +100,8 @@ protected:
 
     std::optional<LocalBackEnd> backEnd;
     std::vector<std::string> alerts;
+    /// Analytics events, with their values.
+    std::vector<std::string> reported;
 };
 
 TEST_F(PlayFabPluginTest, PlayCreatesTheAccountAndARelaunchFindsItAsItWasLeft) {
@@ -157,13 +160,17 @@ TEST_F(PlayFabPluginTest, ALostSessionReplaysTheQueuedWritesOnceAndInOrder) {
     EXPECT_EQ(Stored("note"), "3");
 
     // A failed login keeps the queue for the next one.
+    PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
+        this, [this](const std::string& name, const AnalyticParameters& values) {
+            reported.push_back(name + " " + values.ToJson());
+        });
     backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
     Plugin().LogOut();
     Save().UpdateUserDataEvent.Raise("note", "4");
     Wait(1);
     EXPECT_TRUE(log.TakeError("SERVER ERROR"));
     EXPECT_THAT(alerts, ElementsAre(testing::StartsWith("pferror_")));
-    EXPECT_THAT(log.Lines("PLAYFAB.ERROR"), ElementsAre(testing::HasSubstr("ServiceUnavailable_LoginWithCustomID")));
+    EXPECT_THAT(reported, ElementsAre(R"(PLAYFAB.ERROR {"errorCode":"ServiceUnavailable_LoginWithCustomID"})"));
     Save().UpdateUserDataEvent.Raise("note", "5");
     Wait(1);
     EXPECT_EQ(Stored("note"), "5");

@@ -1,0 +1,262 @@
+#include "game/frontend/hud/MenuHudController.h"
+
+#include "engine/animation/tween/Tween.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/text/Label.h"
+#include "game/data/save/Profile.h"
+#include "game/foundation/loading/LoadingScreen.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/sound/SoundPicker.h"
+#include "game/foundation/time/TimeManager.h"
+#include "game/foundation/widgets/ObjectPooler.h"
+#include "game/foundation/widgets/TextValueUpdater.h"
+#include "game/foundation/widgets/UI_Repo.h"
+#include "game/frontend/effects/CurrencyFlyEffect.h"
+#include "game/frontend/hud/HeartIcon.h"
+#include "game/frontend/options/OptionsMenu.h"
+#include "game/frontend/rewards/RewardCoin.h"
+#include "game/services/backend/PlayFabPlugin.h"
+#include "game/store/StoreMenu.h"
+
+REGISTER_COMPONENT(MenuHudController);
+
+namespace {
+
+constexpr int MaxLives = 5;
+/// Icons of one award leave within this many seconds, however many there are.
+constexpr float AwardSpread = 0.8f;
+/// Around the place they leave from, in world units.
+constexpr float LaunchScatter = 0.4f;
+constexpr std::string_view HatSprite = "Icon_Gem";
+
+bool IsLoadingScreenDisplayed() {
+    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
+    return screen && screen->IsDisplayed();
+}
+
+Vec3 Scattered(Vec3 position) {
+    Random& random = Random::Shared();
+    return position + Vec3(random.Range(-LaunchScatter, LaunchScatter), random.Range(-LaunchScatter, LaunchScatter), 0);
+}
+
+Asset<Sprite> RepoSprite(std::string_view name) {
+    const Ref<UI_Repo> repo = UI_Repo::Instance();
+    return repo ? repo->GetSpriteAsset(name) : nullptr;
+}
+
+} // namespace
+
+void MenuHudController::Describe(Schema<MenuHudController>& schema) {
+    schema.Required("numStarsText", &MenuHudController::_numStarsText);
+    schema.Required("starIcon", &MenuHudController::_starIcon);
+    schema.Required("playButton", &MenuHudController::_playButton);
+    schema.Required("tasksButton", &MenuHudController::_tasksButton);
+    schema.Required("chefHatsDisplay", &MenuHudController::_chefHatsDisplay);
+    schema.Required("timeDisplay", &MenuHudController::_timeDisplay);
+    schema.Required("premiumIcon", &MenuHudController::_premiumIcon);
+    schema.Field("plusButton", &MenuHudController::_plusButton);
+    schema.Required("hearts", &MenuHudController::_hearts);
+    schema.Required("spinner", &MenuHudController::_spinner);
+    schema.Required("normalHeart", &MenuHudController::_normalHeart);
+    schema.Required("infinityHeart", &MenuHudController::_infinityHeart);
+    schema.Required("infinityHeartTimer", &MenuHudController::_infinityHeartTimer);
+    schema.Required("timeCircle", &MenuHudController::_timeCircle);
+    schema.Field("hudCamera", &MenuHudController::_hudCamera);
+    schema.Required("currencyFlyEffectPool", &MenuHudController::_currencyFlyEffectPool);
+    schema.Required("heartHoverEffectPool", &MenuHudController::_heartHoverEffectPool);
+    schema.Field("hatIconScale", &MenuHudController::_hatIconScale);
+    schema.Field("starIconScale", &MenuHudController::_starIconScale);
+    schema.Handler("PlusButtonHandler", &MenuHudController::PlusButtonHandler);
+    schema.Handler("SettingsButtonHandler", &MenuHudController::SettingsButtonHandler);
+}
+
+void MenuHudController::OnEnable() {
+    _instance = this;
+    if (const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance()) {
+        profile->InfiniteLivesBegan.Subscribe(this, &MenuHudController::HandleInfiniteLivesBegan);
+        profile->LivesChangedEvent.Subscribe(this, &MenuHudController::HandleLivesChangedEvent);
+        profile->PremiumMoneyChangedEvent.Subscribe(this, &MenuHudController::HandlePremiumMoneyChangedEvent);
+    }
+}
+
+void MenuHudController::OnDisable() {
+    if (const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance()) {
+        profile->InfiniteLivesBegan.Unsubscribe(this);
+        profile->LivesChangedEvent.Unsubscribe(this);
+        profile->PremiumMoneyChangedEvent.Unsubscribe(this);
+    }
+    if (_instance.Get() == this) {
+        _instance = nullptr;
+    }
+}
+
+void MenuHudController::OnStart() {
+    _playFabPlugin = PluginManager::GetPlugin<PlayFabPlugin>();
+    if (_plusButton) {
+        _plusButton->SetActive(StoreMenu::IsAvailable());
+    }
+    UpdateHudForHouse();
+    if (!_hudCamera) {
+        _hudCamera = Camera::Main();
+    }
+}
+
+Vec3 MenuHudController::PremiumIconPosition() const {
+    return _premiumIcon->Position();
+}
+
+void MenuHudController::AddCoin(RewardCoin& coin) {
+    Object& object = coin.GetObject();
+    if (const Ref<Object> parent = GetObject().Parent()) {
+        object.SetParent(*parent, Keep::World);
+    }
+    object.SetLayerWithChildren(GetObject().Layer());
+}
+
+void MenuHudController::PlusButtonHandler() {
+    if (StoreMenu::IsAvailable()) {
+        StoreMenu::Show(StoreMenu::Category::Featured);
+    }
+}
+
+void MenuHudController::SettingsButtonHandler() {
+    if (!OptionsMenu::Instance()) {
+        OptionsMenu::Show();
+    }
+}
+
+void MenuHudController::UpdateHudForHouse() {
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    if (!profile) {
+        return;
+    }
+    _chefHatsDisplay->SetValue(profile->PremiumMoney());
+    _isInfiniteLivesEnabled = profile->AreLivesInfinite();
+    _infinityHeartTimer->SetActive(_isInfiniteLivesEnabled);
+    HandleLivesChangedEvent(profile->Lives(), false);
+}
+
+void MenuHudController::HandleLivesChangedEvent(int lives, bool pop) {
+    const PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    const bool infinite = profile.AreLivesInfinite();
+    _timeCircle->SetActive(lives < MaxLives || infinite);
+    _spinner->SetActive(lives < MaxLives && !infinite);
+    const Asset<Sprite>& sprite = infinite ? _infinityHeart : _normalHeart;
+
+    const int shown = lives >= MaxLives || infinite ? MaxLives : lives;
+    _displayHearts = shown - 1;
+    // The heart that is about to break stays filled until the loading screen has gone.
+    const int filled = profile.HeartLost && shown < MaxLives ? shown + 1 : shown;
+    for (int i = 0; i < std::ssize(_hearts); ++i) {
+        HeartIcon& heart = *_hearts[i];
+        heart.SetFilled(i < filled, sprite);
+        if (pop && i > _displayHearts && heart.Filled()) {
+            Tween::PunchScale(heart.GetObject(), Vec2(1), 0.5f, 3, 0.25f);
+            SoundPicker::PlaySound(Sounds::DingOfOvenReady);
+        }
+    }
+}
+
+void MenuHudController::HandleInfiniteLivesBegan() {
+    _isInfiniteLivesEnabled = true;
+    _timeDisplay->SetText("");
+    _infinityHeartTimer->SetActive(true);
+    HandleLivesChangedEvent(PlayerData::Profile::Instance()->Lives(), true);
+}
+
+void MenuHudController::HandlePremiumMoneyChangedEvent(int balance) {
+    _chefHatsDisplay->SetTargetValue(balance);
+}
+
+void MenuHudController::OnUpdate() {
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    if (!profile) {
+        return;
+    }
+    if (_isInfiniteLivesEnabled) {
+        if (!profile->AreLivesInfinite()) {
+            _isInfiniteLivesEnabled = false;
+            _infinityHeartTimer->SetActive(false);
+            HandleLivesChangedEvent(profile->Lives(), false);
+            return;
+        }
+        _timeDisplay->SetText(TimeManager::FormatTime(profile->LivesInfiniteFor()));
+    } else {
+        UpdateTimer();
+    }
+    if (profile->HeartLost && !IsLoadingScreenDisplayed()) {
+        BreakLostHeart();
+    }
+}
+
+void MenuHudController::UpdateTimer() {
+    const PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    if (profile.Lives() >= MaxLives) {
+        _timeDisplay->SetText("");
+        return;
+    }
+    const Ref<TimeManager> time = TimeManager::Instance();
+    if (time && !time->IsPast(profile.NextLife())) {
+        _timeDisplay->SetText(time->GetFormattedTimeUntil(profile.NextLife()));
+    } else if (_playFabPlugin && !_playFabPlugin->FetchingLives()) {
+        _playFabPlugin->FetchLives();
+        _spinner->SetActive(true);
+    }
+}
+
+void MenuHudController::BreakLostHeart() {
+    PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    profile.HeartLost = false;
+    if (profile.AreLivesInfinite()) {
+        return;
+    }
+    const int lost = _displayHearts + 1;
+    HandleLivesChangedEvent(profile.Lives(), false);
+    if (lost >= 0 && lost < std::ssize(_hearts)) {
+        _hearts[lost]->AnimateLost();
+    }
+}
+
+void MenuHudController::HandlePreAwardChefHatsEvent(int numHats) {
+    _chefHatsDisplay->SetValue(PlayerData::Profile::Instance()->PremiumMoney() - numHats);
+}
+
+void MenuHudController::HandleAwardChefHatsEvent(int numHats) {
+    for (int i = 0; i < numHats; ++i) {
+        if (!_currencyFlyEffectPool->GetObject()) {
+            break;
+        }
+        LaunchHat(Scattered(_playButton->Position()),
+                  AwardSpread / static_cast<float>(numHats) * static_cast<float>(i));
+    }
+    if (_hatFlights.inFlight == 0) {
+        SettleHats();
+    }
+}
+
+void MenuHudController::LaunchHat(Vec3 from, float delay) {
+    const Ref<Object> effect = _currencyFlyEffectPool->GetObject();
+    effect->SetActive(true);
+    ++_hatFlights.inFlight;
+    effect->GetComponent<CurrencyFlyEffect>()->Setup(RepoSprite(HatSprite), {}, _hatIconScale, from,
+                                                     PremiumIconPosition(), delay, 1,
+                                                     {this, &MenuHudController::AddValueFromHats});
+}
+
+void MenuHudController::AddValueFromHats(int value) {
+    _chefHatsDisplay->AddTargetValue(value);
+    Object& icon = *_premiumIcon;
+    Tween::KillAll(icon);
+    icon.SetLocalScale(1);
+    Tween::PunchScale(icon, Vec2(0.2f), 0.15f, 10, 1);
+    if (--_hatFlights.inFlight <= 0) {
+        SettleHats();
+    }
+}
+
+void MenuHudController::SettleHats() {
+    _hatFlights.inFlight = 0;
+    _chefHatsDisplay->SetTargetValue(PlayerData::Profile::Instance()->PremiumMoney());
+}

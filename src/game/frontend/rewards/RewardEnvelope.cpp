@@ -1,0 +1,45 @@
+#include "game/frontend/rewards/RewardEnvelope.h"
+
+#include "engine/animation/animator/Animator.h"
+#include "engine/scene/Schema.h"
+
+REGISTER_COMPONENT(RewardEnvelope);
+
+namespace {
+
+constexpr float DeliverySeconds = 1.5f;
+
+} // namespace
+
+void RewardEnvelope::Describe(Schema<RewardEnvelope>& schema) {
+    schema.Field("animator", &RewardEnvelope::_animator);
+    schema.Required("imageHolder", &RewardEnvelope::_imageHolder);
+    schema.Field("curve", &RewardEnvelope::_curve);
+    schema.Field("startPos", &RewardEnvelope::_startPos);
+    schema.Field("endPos", &RewardEnvelope::_endPos);
+    schema.Field("lift", &RewardEnvelope::_lift);
+}
+
+void RewardEnvelope::Deliver() {
+    _moving = true;
+    _moveStart = Time::Now();
+    _mySequence = Sequence(*this)
+                      .Append(Tween::MoveLocal(GetObject(), Vec3(_endPos, 0), DeliverySeconds).SetEase(Ease::Linear))
+                      .AppendCall({this, [this] { GetObject().Destroy(); }});
+}
+
+void RewardEnvelope::OnUpdate() {
+    if (_moving) {
+        const float fraction = std::min(static_cast<float>(Time::Now() - _moveStart) / DeliverySeconds, 1.0f);
+        _imageHolder->SetLocalPosition(Vec3(0, _lift * CurveAt(fraction), 0));
+    }
+}
+
+float RewardEnvelope::CurveAt(float fraction) const {
+    if (_curve.size() < 2) {
+        return _curve.empty() ? 0 : _curve.front();
+    }
+    const float place = fraction * static_cast<float>(_curve.size() - 1);
+    const auto key = std::min(static_cast<std::size_t>(place), _curve.size() - 2);
+    return std::lerp(_curve[key], _curve[key + 1], place - static_cast<float>(key));
+}

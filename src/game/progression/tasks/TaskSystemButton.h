@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class TextValueUpdater;
+class ThrobberEffect;
+
+/// The sanctuary HUD's task button. It shows only in the player's furthest sanctuary while a group is open, and
+/// bursts and throbs while the stars buy something.
+class TaskSystemButton final : public Component {
+public:
+    static constexpr float StarburstSeconds = 0.75f;
+
+    static void Describe(Schema<TaskSystemButton>& schema);
+
+    /// Whether the button belongs on the screen now.
+    static bool ShouldShow();
+
+    void OnCreate() override;
+    void ButtonSelected();
+    void Refresh();
+
+private:
+    Ref<Object> _starburstRoot;
+    Ref<ThrobberEffect> _throbber;
+    Ref<TextValueUpdater> _starsText;
+};

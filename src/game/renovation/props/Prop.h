@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/input/Collider.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+class Habitat;
+class ParticleSystem;
+class PathNode;
+class SanctuaryCharacter;
+class SpriteRenderer;
+
+/// The kinds of prop that characters act on.
+enum class Props {
+    Garbage,
+    TrashCan,
+    Trash,
+    Weeds,
+    Crow,
+    Frisbee,
+    SoccerBall,
+    BaseBall,
+    Poop,
+    BirdHouse,
+    Planter,
+    MailBox,
+    HomeFeature,
+    Turtle,
+    Bug,
+};
+
+/// Plays a prop's sparkle or wobble while a character works on it. Both parts are optional.
+class PropEffectController final : public Component {
+public:
+    static void Describe(Schema<PropEffectController>& schema);
+
+    void PlayEffect();
+    void StopEffect();
+
+private:
+    Ref<ParticleSystem> _particleSystem;
+    Ref<Animator> _animator;
+};
+
+/// A small scene object that characters act on: litter, a puddle, a weed. In the sanctuary it stands on one of a
+/// habitat's prop spots until a keeper clears it; a keeper dropped on it by the player goes to work on it at once.
+///
+/// The kinds override the actions below; the base offers none and is ready until `Completed`.
+class Prop : public Component {
+public:
+    static void Describe(Schema<Prop>& schema);
+
+    /// Puts the prop on a habitat's prop spot, at the spot's own position.
+    void AttachToSpot(Object& spot, Ref<::Habitat> habitat);
+
+    virtual void UnBlockNode() {}
+    virtual void DoAction(Ref<PathNode> /*cell*/) {}
+    virtual void DoAction() {}
+    virtual void EndAction() {}
+    virtual bool ActionReady() const { return !Completed; }
+
+    /// Where the prop touches the ground: a keeper stands here to work on it.
+    Ref<Object> Location() const { return _groundPivot; }
+    Vec2 Offset() const;
+    int OverrideSortingLayer() const { return _overrideSortingLayer; }
+    int OverrideSortingOrder() const { return _overrideSortingOrder; }
+    Props PropType() const { return _propType; }
+    Ref<SpriteRenderer> Sprite() const { return _sprite; }
+    bool Ready() const { return _ready; }
+    void SetReady(bool ready) { _ready = ready; }
+    /// Seconds that a keeper works on the prop.
+    float PropTime() const { return _propTime; }
+    Ref<PropEffectController> EffectController() const { return _effectController; }
+    Ref<Object> Spot() const { return _transformSpot; }
+    Ref<::Habitat> Habitat() const { return _habitat; }
+
+    bool Completed = false;
+
+private:
+    Ref<Object> _groundPivot;
+    int _overrideSortingLayer = -1;
+    int _overrideSortingOrder = 0;
+    Props _propType = Props::Garbage;
+    Ref<SpriteRenderer> _sprite;
+    bool _ready = false;
+    Ref<PropEffectController> _effectController;
+    Ref<Collider> _collider2D;
+    float _propTime = 2;
+
+    Ref<Object> _transformSpot;
+    Ref<::Habitat> _habitat;
+    Ref<SanctuaryCharacter> _character;
+    Ref<Collider> _other;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/core/Statics.h"
+#include "engine/scene/Component.h"
+#include "game/foundation/sound/Sounds.h"
+#include "game/sanctuary/SanctuaryEvents.h"
+
+class Camera;
+class CharacterBounds;
+class Habitat;
+class ObjectPooler;
+class ParticleSystem;
+class SanctuaryCameraController;
+class SpriteBank;
+class Tile;
+class Tilemap;
+
+namespace GameConfig {
+struct House;
+}
+
+/// The sanctuary scene's controller. As the scene comes up it presents the last round's stars and chef hats, sets up
+/// every habitat, places the camera, dirties the ground of habitats that are not open yet and sends the keepers out.
+/// Then it holds the scene's shared parts for everyone else, and runs the sequences that other screens ask for.
+class Sanctuary final : public Component {
+public:
+    using Events = SanctuaryEvents;
+
+    static void Describe(Schema<Sanctuary>& schema);
+
+    /// Empty while no sanctuary scene is loaded.
+    static Ref<Sanctuary> Instance() { return _instance; }
+    /// Set while a renovation crate is being opened, until the options menu closes.
+    static bool IsOpeningCrate() { return *_isOpeningCrate; }
+    static void SetOpeningCrate(bool opening) { *_isOpeningCrate = opening; }
+    static bool ShouldAutoOpenLevelSelectMenu() { return false; }
+
+    /// The first habitat of that house, by exact name; null when there is none.
+    Ref<Habitat> GetHabitat(std::string_view houseId) const;
+    const std::vector<Ref<Habitat>>& Habitats() const { return _habitats; }
+    /// The habitat in the middle of the screen; empty over open ground.
+    std::string GetHoveredHouseId() const;
+
+    Ref<Camera> GetCamera() const;
+    Ref<SanctuaryCameraController> CameraController() const { return _cameraController; }
+    Ref<Tilemap> ZoneTilemap() const { return _zoneTilemap; }
+    Ref<Tilemap> BaseTilemap() const { return _baseTilemap; }
+    Ref<Tilemap> DirtyBaseTilemap() const { return _dirtyBaseTilemap; }
+    Ref<Tilemap> DecorationsTilemap() const { return _decorationsTilemap; }
+    Ref<Tilemap> DirtyDecorationsTilemap() const { return _dirtyDecorationsTilemap; }
+    Ref<Tilemap> ObstaclesTilemap() const { return _obstaclesTilemap; }
+    Ref<ObjectPooler> RemoveDirtyTileEffectPool() const { return _removeDirtyTileEffectPool; }
+    Ref<ObjectPooler> RemoveDecorationEffectPool() const { return _removeDecorationEffectPool; }
+    Ref<ObjectPooler> AddDecorationEffectPool() const { return _addDecorationEffectPool; }
+    Ref<SpriteBank> TaskIconsSpriteBank() const { return _taskIconsSpriteBank; }
+
+    /// Pans to the habitat's focal point in 3 s. Nothing happens, and `onComplete` is never called, without the
+    /// habitat.
+    void PanToHabitat(std::string_view houseId, Callback<> onComplete = {});
+    /// Bits of grass flying from a tile that is being cut.
+    void SpawnGrassParticles(Vec3 position);
+    /// The camera flies over the sanctuary, and then the intro is told.
+    void ShowSanctuaryIntro();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    static constexpr float DefaultZoomSeconds = 0.3f;
+
+    void PresentRoundAwards();
+    void WarpCameraToCurrentHabitat();
+    void DirtyUnavailableGrounds();
+
+    Routine CoAwardStars(int numStars);
+    Routine CoAwardChefHats(int numHats);
+    Routine CoCheckForcedSales();
+    Routine CoReportLevelSales();
+    Routine CoReportFirstOpen();
+    Routine CoReportStoreClosed();
+    Routine CoShowSanctuaryIntro();
+    void TellSanctuaryIntro();
+
+    void HandleStoreMenuClosedEvent(int numItemsBought);
+
+    static inline Ref<Sanctuary> _instance;
+    static inline UntilReset<bool> _isOpeningCrate{false};
+    static inline UntilQuit<bool> _didSendSanctuaryOpenSalesEvent{false};
+
+    std::vector<Ref<Habitat>> _habitats;
+    Ref<SanctuaryCameraController> _cameraController;
+    Ref<CharacterBounds> _characterBounds;
+    Ref<Tilemap> _zoneTilemap;
+    Ref<Tilemap> _baseTilemap;
+    Ref<Tilemap> _dirtyBaseTilemap;
+    Ref<Tilemap> _decorationsTilemap;
+    Ref<Tilemap> _dirtyDecorationsTilemap;
+    Ref<Tilemap> _obstaclesTilemap;
+    Ref<ObjectPooler> _removeDirtyTileEffectPool;
+    Ref<ObjectPooler> _removeDecorationEffectPool;
+    Ref<ObjectPooler> _addDecorationEffectPool;
+    Ref<ParticleSystem> _leftFireworks;
+    Ref<ParticleSystem> _rightFireworks;
+    Sounds _ambientSoundLoop = Sounds::None;
+    Ref<ParticleSystem> _grassParticles;
+    Ref<Object> _tutorialCameraStartPos;
+    Ref<Object> _tutorialCameraEndPos;
+    Ref<Tile> _dirtyZoneTile;
+    Ref<SpriteBank> _taskIconsSpriteBank;
+
+    bool _characterInit = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Label;
+class ThrobberEffect;
+
+/// The way from the sanctuary into the next level. It shows that level's number, and throbs once the player has seen
+/// their first renovation or rescue. Without lives it offers more; once every level is won it is hidden.
+class SanctuaryPlayButton final : public Component {
+public:
+    static void Describe(Schema<SanctuaryPlayButton>& schema);
+
+    void ButtonSelected();
+
+    void OnStart() override;
+
+private:
+    void StartThrobbing();
+
+    Ref<Label> _levelNumText;
+    Ref<ThrobberEffect> _throbberEffect;
+};

@@ -1,0 +1,282 @@
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
+
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Unicode.h"
+#include "engine/navigation/PathRequester.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/text/WorldLabel.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/Profile.h"
+#include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/localization/Localize.h"
+#include "game/sanctuary/keepers/SanctuaryCharacterState.h"
+
+REGISTER_COMPONENT(SanctuaryCharacter);
+
+namespace {
+
+constexpr std::string_view ReactionSoundFormat = "{}Reaction";
+constexpr std::string_view PageEnd = "...";
+constexpr std::string_view NickNamePlace = "{0}";
+
+} // namespace
+
+void SanctuaryCharacter::Describe(Schema<SanctuaryCharacter>& schema) {
+    schema.Required("name", &SanctuaryCharacter::_name);
+    schema.Field("gender", &SanctuaryCharacter::_gender);
+    schema.Field("idleDecideTimeMin", &SanctuaryCharacter::_idleDecideTimeMin);
+    schema.Field("idleDecideTimeMax", &SanctuaryCharacter::_idleDecideTimeMax);
+    schema.Field("idleChance", &SanctuaryCharacter::_idleChance);
+    schema.Field("propTimeAnim", &SanctuaryCharacter::_propTimeAnim);
+    schema.Field("propChance", &SanctuaryCharacter::_propChance);
+    schema.Field("fountainTime", &SanctuaryCharacter::_fountainTime);
+    schema.Field("fountainChance", &SanctuaryCharacter::_fountainChance);
+    schema.Field("hammerTimeMin", &SanctuaryCharacter::_hammerTimeMin);
+    schema.Field("hammerTimeMax", &SanctuaryCharacter::_hammerTimeMax);
+    schema.Field("hammerChance", &SanctuaryCharacter::_hammerChance);
+    schema.Field("dropTime", &SanctuaryCharacter::_dropTime);
+    schema.Field("upgradeCelebrationTimeMin", &SanctuaryCharacter::_upgradeCelebrationTimeMin);
+    schema.Field("upgradeCelebrationTimeMax", &SanctuaryCharacter::_upgradeCelebrationTimeMax);
+    schema.Field("pettingDecideTimeMin", &SanctuaryCharacter::_pettingDecideTimeMin);
+    schema.Field("pettingDecideTimeMax", &SanctuaryCharacter::_pettingDecideTimeMax);
+    schema.Field("walkSpeedMin", &SanctuaryCharacter::_walkSpeedMin);
+    schema.Field("walkSpeedMax", &SanctuaryCharacter::_walkSpeedMax);
+    schema.Field("chopperSpotIndex", &SanctuaryCharacter::_chopperSpotIndex);
+    schema.Field("idleNames", &SanctuaryCharacter::_idleNames);
+    schema.Field("celebrateNames", &SanctuaryCharacter::_celebrateNames);
+    schema.Field("typingDelay", &SanctuaryCharacter::_typingDelay);
+    schema.Field("maxCharacters", &SanctuaryCharacter::_maxCharacters);
+    schema.Required("skeletonAnimation", &SanctuaryCharacter::_skeletonAnimation);
+    schema.Field("shadow", &SanctuaryCharacter::_shadow);
+    schema.Field("sortingGroup", &SanctuaryCharacter::_sortingGroup);
+    schema.Field("talkBox", &SanctuaryCharacter::_talkBox);
+    schema.Field("talkLabel", &SanctuaryCharacter::_talkLabel);
+}
+
+SanctuaryCharacter::SanctuaryCharacter() = default;
+SanctuaryCharacter::~SanctuaryCharacter() = default;
+
+void SanctuaryCharacter::OnCreate() {
+    _seeker = GetComponent<PathRequester>();
+    if (const GameConfig::Config* config = ConfigPlugin::Current()) {
+        if (const GameConfig::Character* character = config->GetCharacter(_name)) {
+            _settings = *character;
+        }
+    }
+    ShowTalkBox(false);
+}
+
+void SanctuaryCharacter::Init(Ref<::Habitat> habitat) {
+    _currentHabitat = habitat;
+    _states.clear();
+    _state = nullptr;
+    _states.push_back(std::make_unique<SanctuaryCharacterStateIdle>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateClosestIdle>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateGoToIdleSpot>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateChopperLanding>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateGoToUpgrade>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateUpgradeSpot>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateUpgradePicked>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateGrabbed>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateDropped>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateProp>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateGoToPropSpot>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateFountain>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateGoToFountainSpot>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateHammer>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateGoToHammerSpot>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStateTalking>(*this));
+    _states.push_back(std::make_unique<SanctuaryCharacterStatePetting>(*this));
+    SetState(Random::Shared().Value() >= _idleChance ? State::GoToIdleSpot : State::Idle);
+}
+
+void SanctuaryCharacter::SetState(State state) {
+    if (state != State::Grabbed) {
+        _previousState = state;
+    }
+    const auto found =
+        std::ranges::find_if(_states, [state](const auto& object) { return object->StateId() == state; });
+    if (found == _states.end()) {
+        Log::Error("Couldn't find state object for state: {}", EnumName(state));
+        return;
+    }
+    if (_state) {
+        _state->Deactivate();
+    }
+    _state = found->get();
+    _state->Activate();
+}
+
+std::optional<SanctuaryCharacter::State> SanctuaryCharacter::CurrentState() const {
+    return _state ? std::optional(_state->StateId()) : std::nullopt;
+}
+
+void SanctuaryCharacter::OnUpdate() {
+    if (_state) {
+        _state->Update();
+    }
+    if (_held) {
+        MoveDrag();
+    }
+}
+
+void SanctuaryCharacter::SetAnimation(std::string_view name, bool loop) {
+    if (name == _currentAnimationName || !_skeletonAnimation) {
+        return;
+    }
+    ::Skeleton& skeleton = _skeletonAnimation->GetSkeleton();
+    if (!skeleton.HasAnimation(name)) {
+        return;
+    }
+    skeleton.Play(name, loop ? Playback::Loop : Playback::Once);
+    _currentAnimationName = name;
+}
+
+void SanctuaryCharacter::ChangeSortingOrder(int order) {
+    if (_sortingGroup) {
+        _sortingGroup->SetSortingOrder(order);
+    }
+}
+
+bool SanctuaryCharacter::FlipX() const {
+    return _skeletonAnimation && _skeletonAnimation->GetSkeleton().FlipX();
+}
+
+void SanctuaryCharacter::SetFlipX(bool flip) {
+    if (_skeletonAnimation) {
+        _skeletonAnimation->GetSkeleton().SetFlipX(flip);
+    }
+}
+
+Ref<Object> SanctuaryCharacter::Skeleton() const {
+    return _skeletonAnimation ? Ref<Object>(_skeletonAnimation->GetObject()) : nullptr;
+}
+
+void SanctuaryCharacter::MarkOwnPlace() {
+    _idleSpotInfo = IdleSpot{GetObject(), _currentHabitat};
+}
+
+// Input
+
+void SanctuaryCharacter::OnPointerDown(const PointerEvent& /*event*/) {
+    if (!IsBlocked()) {
+        _tapTime = Time::Now();
+    }
+}
+
+void SanctuaryCharacter::OnDrag(const PointerEvent& event) {
+    _pointerPosition = event.position;
+    _pointerCamera = event.pressCamera;
+    if (IsBlocked() || IsTalking() || _held || _tapTime < 0 || Time::Now() - _tapTime < PickUpDelay) {
+        return;
+    }
+    PickUp();
+}
+
+void SanctuaryCharacter::OnPointerUp(const PointerEvent& event) {
+    if (_held) {
+        Drop();
+    } else if (!event.cancelled && !IsBlocked() && !IsTalking()) {
+        _tapHandlerRoutine = StartRoutine(CoTapHandler());
+    }
+}
+
+void SanctuaryCharacter::PickUp() {
+    _held = true;
+    ChangeSortingOrder(RaisedSortingOrder);
+    ReactionSound();
+    SetState(State::Grabbed);
+}
+
+void SanctuaryCharacter::Drop() {
+    MarkOwnPlace();
+    SetState(State::Dropped);
+    _held = false;
+}
+
+bool SanctuaryCharacter::IsBlocked() const {
+    return _doingProp || _petting || _teleporting;
+}
+
+void SanctuaryCharacter::MoveDrag() {
+    if (!_pointerCamera) {
+        return;
+    }
+    const Vec2 finger = _pointerCamera->ScreenToWorld(_pointerPosition);
+    const Vec3 keeper = GetObject().Position();
+    GetObject().SetPosition(Vec3(Vec2(keeper) + (finger - Vec2(keeper)) * DragFollow, keeper.z));
+}
+
+void SanctuaryCharacter::ReactionSound() {
+    if (_gender != Gender::Other) {
+        Audio::Play(fmt::format(ReactionSoundFormat, EnumName(_gender)));
+    }
+}
+
+// Talking
+
+Routine SanctuaryCharacter::CoTapHandler() {
+    if (!_settings || _settings->OneLiners.empty()) {
+        co_return;
+    }
+    _liner = _settings->GetOneLiner();
+    SetState(State::Talking);
+    MarkOwnPlace();
+    _monologCoroutine = StartRoutine(CoDoMonolog(_liner));
+    co_await _monologCoroutine;
+    SetState(State::GoToIdleSpot);
+}
+
+Routine SanctuaryCharacter::CoDoMonolog(GameConfig::Narration line) {
+    co_await StartRoutine(CoDoDialog(std::move(line)));
+    co_await Seconds(LineLingerSeconds);
+    ShowTalkBox(false);
+}
+
+Routine SanctuaryCharacter::CoDoDialog(GameConfig::Narration line) {
+    ShowTalkBox(true);
+    std::string text = Utils::LocalizeDict(line.Speech, LocalizationManager::NarrationTable);
+    if (text.find(NickNamePlace) != std::string::npos) {
+        const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+        const std::string nickname =
+            profile ? profile->AvatarDataInfo().NickName.value_or(std::string()) : std::string();
+        text = Utils::LocalizeDict(line.Speech, LocalizationManager::NarrationTable, {nickname});
+    }
+    if (!_talkLabel) {
+        co_return;
+    }
+    _talkLabel->SetText("");
+    std::string shown;
+    std::size_t shownLength = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t letter = Unicode::Next(text, offset);
+        if (letter == U' ' && _maxCharacters > 0 && int(shownLength) >= _maxCharacters) {
+            co_await Seconds(_typingDelay);
+            shown += PageEnd;
+            _talkLabel->SetText(shown);
+            co_await Seconds(_typingDelay);
+            co_await Seconds(PageSeconds);
+            shown.clear();
+            shownLength = 0;
+            _talkLabel->SetText(shown);
+            continue;
+        }
+        Unicode::Append(shown, letter);
+        ++shownLength;
+        _talkLabel->SetText(shown);
+        co_await Seconds(_typingDelay);
+    }
+}
+
+void SanctuaryCharacter::ShowTalkBox(bool show) {
+    if (_talkBox) {
+        _talkBox->SetActive(show);
+    }
+}

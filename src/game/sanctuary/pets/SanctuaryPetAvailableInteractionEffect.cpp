@@ -1,0 +1,5 @@
+#include "game/sanctuary/pets/SanctuaryPetAvailableInteractionEffect.h"
+
+#include "engine/scene/Schema.h"
+
+REGISTER_COMPONENT(SanctuaryPetAvailableInteractionEffect);

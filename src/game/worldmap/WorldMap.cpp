@@ -1,0 +1,5 @@
+#include "game/worldmap/WorldMap.h"
+
+#include "engine/scene/Schema.h"
+
+REGISTER_COMPONENT(WorldMap);
