@@ -14,6 +14,7 @@
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/renovation/UpgradeOptions.h"
 #include "game/renovation/UpgradeableFeature.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/store/StoreMenu.h"
 
 REGISTER_COMPONENT(HomeOptionsMenuButton);
@@ -172,6 +173,10 @@ void HomeOptionsMenu::ReportApplied(bool fromAd) {
         parameters.Set("optionId", _currentOptionNum);
         parameters.Set("fromAd", fromAd ? "true" : "false");
     } else {
+        if (_feature->UpgradeName() == "Sign") {
+            Sanctuary::Events::FirstUpgrade();
+        }
+        Sanctuary::Events::TaskRewardDisplayed();
         event = "HOME.ITEM_UNLOCKED";
         parameters.Set("decorationId", DecorationId());
         parameters.Set("optionId", _currentOptionNum);
@@ -295,6 +300,7 @@ void HomeOptionsMenu::OnBackPressed() {
         return;
     }
     _feature->SetOption(_initialOptionNum);
+    Sanctuary::Events::HomeOptionsMenuClosed(*_feature, false);
     Hide();
 }
 

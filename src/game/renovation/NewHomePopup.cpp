@@ -8,6 +8,7 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/sanctuary/Sanctuary.h"
 
 REGISTER_COMPONENT(NewHomePopup);
 
@@ -46,6 +47,7 @@ void NewHomePopup::Setup(const GameConfig::House& house) {
 }
 
 void NewHomePopup::SelectContinueButton() {
+    Sanctuary::Events::TaskRewardDisplayed();
     _presentationCharacterAnimator->SetTrigger("Leave");
     Hide();
 }

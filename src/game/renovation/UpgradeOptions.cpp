@@ -19,7 +19,7 @@ void UpgradeOptionsContainer::Describe(Schema<UpgradeOptionsContainer>& schema) 
 }
 
 void UpgradeOptionsSO::Describe(Schema<UpgradeOptionsSO>& schema) {
-    schema.Field("upgradeHolderSprite", &UpgradeOptionsSO::_upgradeHolderSprite);
+    schema.Required("upgradeHolderSprite", &UpgradeOptionsSO::_upgradeHolderSprite);
     schema.Required("upgrades", &UpgradeOptionsSO::_upgrades);
 }
 
