@@ -5,12 +5,12 @@
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/InputLocker.h"
 #include "game/foundation/loading/LoadingScreen.h"
-#include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/HabitatIntroCutsceneState.h"
 #include "game/foundation/states/SanctuaryState.h"
 #include "game/renovation/HomeOptionsMenu.h"
+#include "game/renovation/Narrate.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Sanctuary.h"
@@ -150,16 +150,6 @@ Routine HomeUpgradeController::CoShowNewlyAddedHabitatSequence(std::string curre
         sanctuary->GetSanctuarySceneForHabitat(from->Name) != sanctuary->GetSanctuarySceneForHabitat(to->Name)) {
         states.SwitchStateTo<SanctuaryState>(GameState::AbstractGameState::LoadingModeType::Helicopter);
     }
-}
-
-Routine HomeUpgradeController::CoNarrate(std::vector<GameConfig::Narration> lines) {
-    const Ref<NarrativeManager> narrator = NarrativeManager::Instance();
-    if (lines.empty() || !narrator) {
-        co_return;
-    }
-    narrator->SetupNarration(narrator->DefaultDialog());
-    narrator->DoNarrativeQueue(NarrativeManager::MakeLocalizedListFromItems(lines, "Narration"));
-    co_await While([] { return NarrativeManager::Instance() && NarrativeManager::Instance()->InProgress(); });
 }
 
 Ref<UpgradeableFeature> HomeUpgradeController::GetUpgrade(std::string_view upgradeName) const {

@@ -60,8 +60,6 @@ private:
     Routine CoChooseRenovationOption(Ref<UpgradeableFeature> feature, bool firstRenovation);
     Routine CoShowRenovationUnavailable(Ref<UpgradeableFeature> feature);
     Routine CoShowNewlyAddedHabitatSequence(std::string current, std::string next);
-    /// Tells the lines, from the table "Narration", in the default dialog, and waits until they have been told.
-    static Routine CoNarrate(std::vector<GameConfig::Narration> lines);
 
     void HandleZoneRevealed();
     void SendKeeperToCelebrate();

@@ -10,6 +10,7 @@
 #include "game/renovation/HomeUpgradeController.h"
 #include "game/renovation/RenovationFixture.h"
 #include "game/renovation/UpgradeableFeature.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 
 #include <gmock/gmock.h>
 
@@ -31,7 +32,8 @@ protected:
         InstallHouses(R"(<house name="FirstHouse">
               <crates><crate renovation="Sign"/><crate renovation="Kennel"/><crate renovation="Fence"/></crates>
               <renovations><renovation name="Sign"/><renovation name="Kennel"/></renovations>
-            </house>)");
+            </house>
+            <house name="Lakeside" houseNum="1"><restaurant/><crates><crate/></crates></house>)");
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
             &*backEnd, [this](const std::string& name, const AnalyticParameters& parameters) {
                 if (name.find("HOME.") != std::string::npos) {
@@ -213,6 +215,19 @@ TEST_F(Renovation, WithoutItsOptionsTheMenuStillLetsThePlayerChoose) {
     TapMenu("Panel/Accept");
     ASSERT_TRUE(AwaitClosed());
     EXPECT_EQ(house.Crates[0].AppliedOption, 0);
+}
+
+TEST_F(Renovation, AHouseAddedLaterIsReachedWithTheNumberOfTheHouseJustFinished) {
+    Init(0);
+    RestaurantRoundInfo& round = RestaurantRoundInfo::Create();
+    round.HouseNumber = 1;
+    const GameConfig::Config& config = *ConfigPlugin::Current();
+    Controller().ShowNewlyAddedHabitatSequence(*config.GetHouse("FirstHouse"), *config.GetHouse("Lakeside"));
+    Step(2);
+    // The film and the intro after it are chosen by this number: the garden's film leads to the lake shore.
+    EXPECT_EQ(round.HouseNumber, 0);
+    EXPECT_EQ(round.CurrentHouse, "Lakeside");
+    EXPECT_EQ(player->CurrentHouseIndex, 1);
 }
 
 } // namespace
