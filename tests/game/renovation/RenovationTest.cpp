@@ -11,6 +11,7 @@
 #include "game/renovation/RenovationFixture.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "support/Picture.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,7 @@ TEST_F(Renovation, AFirstRenovationIsChosenFreelyAndAppliedOnceThoughTappedTwice
     Back();
     EXPECT_TRUE(HomeOptionsMenu::Instance()->IsFullyIn());
 
+    Picture().Save("HomeOptionsMenu");
     TapMenu("Panel/Options/Option2");
     Step(2);
     EXPECT_EQ(Feature("Sign")->Option(), 2);
