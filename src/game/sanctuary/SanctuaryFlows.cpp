@@ -3,7 +3,6 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Waits.h"
-#include "engine/navigation/PathRequester.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
@@ -72,7 +71,7 @@ void Sanctuary::ChooseRenovationOption(const std::string& houseName, PlayerData:
     }
     _cameraController->PanAndZoomTo(Vec3(feature->FocalPoint(), 0), feature->OrthoSize(), FeatureFocusSeconds);
     if (const Ref<SanctuaryCharacter> keeper = TutorialCharacter()) {
-        keeper->Seeker()->SetGraphName(habitat->GraphName());
+        keeper->SetCurrentHabitat(habitat);
         keeper->SetGoToUpgradeSpot(feature->GoToIdlePointCharacter());
         keeper->SetUpgradeSpot(feature->IdlePointCharacter());
         keeper->SetState(SanctuaryCharacter::State::GoToUpgrade);
@@ -112,7 +111,7 @@ void Sanctuary::SetCharactersToChopperSpot(Ref<Habitat> habitat) {
 Routine Sanctuary::CoSetCharactersToChopperSpot(Ref<Habitat> habitat) {
     co_await Until([this] { return _characterInit; });
     for (const Ref<SanctuaryCharacter>& keeper : _characters) {
-        keeper->Seeker()->SetGraphName(habitat->GraphName());
+        keeper->SetCurrentHabitat(habitat);
         keeper->SetState(SanctuaryCharacter::State::ChopperLanding);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/input/InputLocker.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/renovation/UpgradeableFeature.h"
@@ -11,6 +12,8 @@
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/SanctuaryFixture.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 
 #include <gmock/gmock.h>
 
@@ -166,6 +169,58 @@ TEST_F(SanctuaryScene, AutoSpendingSpendsTheRoundsStarsAtOnceOnlyWithCheatsAndNo
         EXPECT_EQ(RestaurantRoundInfo::Instance()->NumStarsAwarded, 0);
         EXPECT_EQ(flown, 0);
         Profile::SetCheat_AutoSpendStars(false);
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, ThePartnerThePlayerChoseWalksToTheFeatureThatIsRenovated) {
+    for (const auto& [partner, keeper] :
+         {std::pair{"", "Janet"}, {R"("Janet")", "Janet"}, {R"("Olivia")", "Olivia"}, {R"("Monica")", "Monica"}}) {
+        SCOPED_TRACE(keeper);
+        SetUp();
+        Enter(3, *partner ? PlayerData::UserData{{"tutorialCharacter", partner}} : PlayerData::UserData{});
+        UpgradeableFeature& sign = Feature("FirstHouse", "Sign");
+        Controller().ChooseRenovationOption("FirstHouse", *sign.Data());
+        SanctuaryCharacter& sent = *Controller().TutorialCharacter();
+        EXPECT_EQ(sent.Name(), keeper);
+        EXPECT_EQ(sent.CurrentState(), SanctuaryCharacter::State::GoToUpgrade);
+        EXPECT_EQ(sent.UpgradeSpot(), sign.IdlePointCharacter());
+        EXPECT_EQ(player->SanctuaryCharacterAtUpgrade.Get(), &sent);
+        Wait(0.8f);
+        EXPECT_EQ(Size(), sign.OrthoSize());
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, TheKeepersStartInTheNewestHabitatThatTheSceneHas) {
+    for (const auto& [unlocked, habitat] : {std::pair{0, "FirstHouse"}, {1, "Lakeside"}, {2, "Lakeside"}}) {
+        SCOPED_TRACE(unlocked);
+        SetUp();
+        Enter(3, {}, [&] { player->SetMaxHouseUnlocked(unlocked); });
+        for (const Ref<SanctuaryCharacter>& keeper : Controller().SanctuaryCharacters()) {
+            EXPECT_EQ(keeper->CurrentHabitat()->HouseId(), habitat);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, TheRescuedPetArrivesWithInputLockedAndTheFirstOneIsCelebrated) {
+    for (const auto& [house, pet] : {std::pair{"FirstHouse", "ShibaInu"}, {"FirstHouse", "Beagle"}}) {
+        SCOPED_TRACE(pet);
+        SetUp();
+        Enter();
+        std::vector<std::string> raised;
+        Sanctuary::Events::TaskRewardDisplayedEvent.Subscribe(player.get(), [&] { raised.emplace_back("reward"); });
+        Sanctuary::Events::FirstPetSavedEvent.Subscribe(player.get(), [&] { raised.emplace_back("first"); });
+        Controller().ShowRescuedPet(*Controller().GetHabitat(house)->GetPet(pet));
+        EXPECT_TRUE(InputLocker::Instance()->IsLocked());
+        ASSERT_TRUE(StepUntil([&] { return !raised.empty(); }));
+        EXPECT_FALSE(InputLocker::Instance()->IsLocked());
+        Step();
+        const std::vector<std::string> expected = pet == std::string_view("ShibaInu")
+                                                      ? std::vector<std::string>{"reward", "first"}
+                                                      : std::vector<std::string>{"reward"};
+        EXPECT_EQ(raised, expected);
         TearDown();
     }
 }
