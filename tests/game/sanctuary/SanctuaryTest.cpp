@@ -3,10 +3,14 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/input/InputLocker.h"
 #include "game/foundation/plugins/PluginManager.h"
+#include "game/frontend/account/EndOfContentPopUp.h"
+#include "game/progression/tasks/HabitatUnlockTask.h"
 #include "game/progression/tasks/TaskSystem.h"
+#include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
@@ -223,6 +227,25 @@ TEST_F(SanctuaryScene, TheRescuedPetArrivesWithInputLockedAndTheFirstOneIsCelebr
         EXPECT_EQ(raised, expected);
         TearDown();
     }
+}
+
+TEST_F(SanctuaryScene, ANewHabitatIsShownAndWelcomedOrTheEndOfTheGameIsToldPastTheLastLevel) {
+    Enter();
+    HabitatUnlockTask task;
+    task.HouseNum = 1;
+    Controller().ShowHabitatIntro(task);
+    Wait(3.2f);
+    EXPECT_EQ(CameraAt(), Vec2(Controller().GetHabitat("Lakeside")->FocusPosition()));
+    ASSERT_TRUE(StepUntil([] { return bool(NewHomePopup::Instance()); }));
+    EXPECT_FALSE(EndOfContentPopUp::Instance());
+    TearDown();
+
+    SetUp();
+    Enter(ConfigPlugin::Current()->GetNumLevels());
+    Controller().ShowHabitatIntro(task);
+    Step();
+    EXPECT_TRUE(EndOfContentPopUp::Instance());
+    EXPECT_FALSE(NewHomePopup::Instance());
 }
 
 } // namespace
