@@ -9,6 +9,7 @@
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
 #include "game/frontend/effects/ThrobberEffect.h"
+#include "game/progression/tasks/TaskReminderManager.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/sanctuary/SanctuaryEvents.h"
@@ -42,6 +43,11 @@ void SanctuaryPlayButton::StartThrobbing() {
 }
 
 void SanctuaryPlayButton::ButtonSelected() {
+    if (const Ref<TaskReminderManager> reminder = TaskReminderManager::Instance();
+        reminder && reminder->RemindMode() != TaskReminderManager::RemindModeType::None) {
+        reminder->Show();
+        return;
+    }
     Profile& profile = *Profile::Instance();
     if (!profile.AllowedToPlay()) {
         SoundPicker::PlaySound(Sounds::GenericNegativeSound);
