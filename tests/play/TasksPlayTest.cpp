@@ -1,12 +1,15 @@
 #include "drive/DriveError.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/Label.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/CustomGraphicRaycaster.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/progression/tasks/TaskReminderManager.h"
+#include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -15,7 +18,7 @@ using Mode = TaskReminderManager::RemindModeType;
 
 /// A player who has won some levels, and bought what the real task table holds before a group, comes back to the
 /// sanctuary, where the reminder decides afresh.
-class TaskReminderPlay : public PlayTest {
+class TasksPlay : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
@@ -60,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(TaskReminderPlay, TooManyStarsLeaveOnlyTheTaskButtonUntilTheListedTasksAreBought) {
+TEST_F(TasksPlay, TooManyStarsLeaveOnlyTheTaskButtonUntilTheListedTasksAreBought) {
     Arrive("1", 6);
     ASSERT_EQ(Reminder().RemindMode(), Mode::Hard);
     EXPECT_EQ(Reminder().HardRemindMode(), TaskReminderManager::HardRemindModeType::TooManyStars);
@@ -75,7 +78,7 @@ TEST_F(TaskReminderPlay, TooManyStarsLeaveOnlyTheTaskButtonUntilTheListedTasksAr
     EXPECT_EQ(Reminder().RemindMode(), Mode::None);
 }
 
-TEST_F(TaskReminderPlay, ThreeThingsToBuyRemindOnceAndThenPlayGoesOn) {
+TEST_F(TasksPlay, ThreeThingsToBuyRemindOnceAndThenPlayGoesOn) {
     // The group of salad, lemonade and fence is open, with four stars: all three are affordable together.
     Arrive("7", 4);
     ASSERT_EQ(Reminder().RemindMode(), Mode::Soft);
@@ -85,12 +88,39 @@ TEST_F(TaskReminderPlay, ThreeThingsToBuyRemindOnceAndThenPlayGoesOn) {
     EXPECT_TRUE(MasksAreRestored());
 }
 
-TEST_F(TaskReminderPlay, LeavingDuringAHardReminderGivesBackEveryTap) {
+TEST_F(TasksPlay, LeavingDuringAHardReminderGivesBackEveryTap) {
     Arrive("1", 6);
     Play("tap SanctuaryUI/Play \n until TaskReminder/Circle \n wait 1");
     ASSERT_FALSE(MasksAreRestored());
     Play("state states/Sanctuary \n until SanctuaryUI/Play \n wait 1");
     EXPECT_TRUE(MasksAreRestored());
+}
+
+TEST_F(TasksPlay, ABoughtUpgradeSendsItsStarsAndShowsWhatChanged) {
+    // Past the sign and the first rescue; the dough and the griddle are on offer.
+    Arrive("3", 3);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/Panel/Tasks \n wait 1");
+    const Object& menu = TaskSystemMenu::Instance()->GetObject();
+    EXPECT_EQ(menu.Find("Panel/Tasks/Viewport/Content")->Children().size(), 2u);
+    EXPECT_EQ(menu.Find("Panel/Stars/Label")->GetComponent<Label>()->Text(), "3");
+
+    // The griddle costs two stars: two fly, and the reward waits for the second.
+    Play("tap TaskSystemMenu/TaskGriddle \n wait 0.5");
+    EXPECT_FALSE(TaskRewardMenu::Instance());
+    Play("until TaskRewardMenu/Panel/Okay \n wait 1");
+    // The griddle cooks in 2.5 s instead of 3 s; it keeps its three portions, and earns no coins of its own.
+    const Object& figures = *TaskRewardMenu::Instance()->GetObject().Find("Panel/Figures");
+    EXPECT_TRUE(figures.Find("Time")->IsActive());
+    EXPECT_FALSE(figures.Find("Portions")->IsActive());
+    EXPECT_FALSE(figures.Find("Coins")->IsActive());
+    EXPECT_EQ(figures.Find("Time/Before")->GetComponent<Label>()->Text(), "3");
+    EXPECT_EQ(figures.Find("Time/After")->GetComponent<Label>()->Text(), "2");
+
+    int shown = 0;
+    SanctuaryEvents::TaskRewardDisplayedEvent.Subscribe(&*TaskSystem::Instance(), [&shown] { ++shown; });
+    Play("tap TaskRewardMenu/Panel/Okay \n gone TaskRewardMenu");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 1);
 }
 
 } // namespace
