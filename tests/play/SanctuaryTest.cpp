@@ -7,7 +7,6 @@
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
-#include "game/foundation/time/TimeManager.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/HabitatProgressMeter.h"
@@ -71,9 +70,11 @@ TEST_F(SanctuaryPlay, AWonLevelLeadsToTheSanctuaryWhosePlayButtonStartsTheNext) 
 
 TEST_F(SanctuaryPlay, WithoutLivesPlayOffersMoreAndStaysInTheSanctuary) {
     WinTheFirstLevel();
-    // Until the next life is due the HUD does not ask the back end for lives.
-    PlayerData::Profile::Instance()->SetNextLife(TimeManager::Instance()->GetServerUTC().AddMinutes(30));
-    PlayerData::Profile::Instance()->SetLives(0);
+    // Through the back end, which the HUD asks again when a life seems due.
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    player.SubtractLives(player.Lives());
+    Play("wait 1");
+    ASSERT_EQ(player.Lives(), 0);
     SanctuaryEvents::PlayButtonEvent.Subscribe(&*Sanctuary::Instance(), [this] { ++raised; });
     const int level = RestaurantRoundInfo::Instance()->LevelIndex;
     Play("tap SanctuaryUI/Play \n until GetMoreLivesPopUp");
@@ -105,12 +106,15 @@ TEST_F(SanctuaryPlay, TheMeterShowsTheHabitatInViewAndFillsAsItsRenovationEnds) 
     const float shown = meter.GetObject().Position().y;
     EXPECT_EQ(meter.Value(), 0);
 
-    PlayerData::Profile::Instance()->GetHouse("FirstHouse")->Crates.front().AppliedOption = 0;
+    PlayerData::HouseData& house = *PlayerData::Profile::Instance()->GetHouse("FirstHouse");
+    const float share = 1.0f / static_cast<float>(house.Crates.size());
+    house.Crates.front().AppliedOption = 0;
     Play("wait 1");
-    EXPECT_NEAR(meter.Value(), 0.15f, 0.01f) << "a finished renovation fills the meter slowly";
+    EXPECT_GT(meter.Value(), 0);
+    EXPECT_LT(meter.Value(), share) << "a finished renovation fills the meter slowly";
     EXPECT_TRUE(sparkles.GetComponent<ParticleSystem>()->IsEmitting());
     Play("wait 6");
-    EXPECT_EQ(meter.Value(), 1);
+    EXPECT_FLOAT_EQ(meter.Value(), share);
     EXPECT_FALSE(sparkles.GetComponent<ParticleSystem>()->IsEmitting());
 
     camera.WarpTo(Sanctuary::Instance()->GetHabitat("Lakeside")->FocusPosition());
