@@ -165,11 +165,12 @@ void MenuHudController::SettingsButtonHandler() {
 
 void MenuHudController::UpdateHudForHouse() {
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
-    _numStarsText->SetValue(StarsAvailable());
+    // Whatever is still on its way stays out of the counters until it lands.
+    _numStarsText->SetValue(StarsAvailable() - _starsToArrive);
     if (!profile) {
         return;
     }
-    _chefHatsDisplay->SetValue(profile->PremiumMoney());
+    _chefHatsDisplay->SetValue(profile->PremiumMoney() - _hatsToArrive);
     _isInfiniteLivesEnabled = profile->AreLivesInfinite();
     _infinityHeartTimer->SetActive(_isInfiniteLivesEnabled);
     HandleLivesChangedEvent(profile->Lives(), false);
