@@ -94,9 +94,8 @@ void TrappedPetPopup::ShowTrapScene(const SanctuaryPet& pet) {
     _trappedPetGO->SetLocalRotation(0);
     _trappedPetAnimator = _trappedPetGO->GetComponent<Animator>();
     _renderTexture = std::make_shared<Texture>(TrapPictureSize);
-    if (const Ref<Camera> camera = _trappedPetGO->GetComponentInChildren<Camera>(Include::Inactive)) {
+    if (const Ref<Camera> camera = _trappedPetGO->GetComponentInChildren<Camera>()) {
         camera->SetTarget(_renderTexture);
-        camera->SetEnabled(true);
     }
     _petPicture->SetTexture(_renderTexture);
     if (pet.Data() && pet.Data()->State == PlayerData::PetData::PetState::Collected && _trappedPetAnimator) {
