@@ -2,6 +2,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/save/HouseData.h"
+#include "game/foundation/widgets/ObjectPooler.h"
 #include "game/renovation/RenovationFixture.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
@@ -16,7 +17,7 @@ Ref<Tile> TileOf(std::string_view name) {
 }
 
 /// The real sanctuary, whose ground the test lays out: a strip of four cells that is the sign's zone, grass with a
-/// flower on one cell, and mud and litter as their dirty look. The scene has no pools of effects.
+/// flower on one cell, and mud and litter as their dirty look.
 class ZoneReveal : public RenovationFixture {
 protected:
     void SetUp() override {
@@ -26,6 +27,16 @@ protected:
         ASSERT_TRUE(StepUntil([] { return bool(Sanctuary::Instance()); }));
         Step(2);
         Sanctuary& sanctuary = *Sanctuary::Instance();
+        // Only the test's strip is a zone, and every pooled effect is taken, so the reveal must do without them.
+        Tilemap& zones = *sanctuary.ZoneTilemap();
+        zones.CellBounds().ForEach([&zones](Int2 cell) { zones.SetTile(cell, nullptr); });
+        for (const Ref<ObjectPooler>& pool :
+             {sanctuary.RemoveDirtyTileEffectPool(), sanctuary.RemoveDecorationEffectPool(),
+              sanctuary.AddDecorationEffectPool()}) {
+            while (const Ref<Object> effect = pool ? pool->GetObject() : nullptr) {
+                effect->SetActive(true);
+            }
+        }
         for (int x = 0; x < 4; ++x) {
             const Int2 cell(x - 20, -20);
             sanctuary.ZoneTilemap()->SetTile(cell, TileOf("Zone/Sign"));

@@ -111,7 +111,7 @@ void Prop::TakeKeeper() {
     if (!_habitat || !_transformSpot) {
         return;
     }
-    if (const std::optional<SanctuaryCharacter::PropSpot> spot = _habitat->ClaimPropSpotWithProp(_transformSpot)) {
+    if (const std::optional<SanctuaryCharacter::PropSpot> spot = _habitat->ClaimPropSpotWithProp(*_transformSpot)) {
         _character->SetPropSpotInfo(spot);
         _character->SetState(SanctuaryCharacter::State::Prop);
     }
