@@ -5,6 +5,7 @@
 #include "game/data/save/HouseData.h"
 #include "game/foundation/widgets/ObjectPooler.h"
 #include "game/renovation/CrateOpenPopUp.h"
+#include "game/renovation/HomeOptionsMenu.h"
 #include "game/renovation/HomeUpgradeController.h"
 #include "game/renovation/RenovationFixture.h"
 #include "game/renovation/UpgradeableFeature.h"
@@ -110,6 +111,24 @@ TEST_F(ZoneReveal, AnOpenedCrateShowsItsLooksAndThenHandsItsRenovationToTheSanct
     const Ref<Habitat> garden = Sanctuary::Instance()->GetHabitat("FirstHouse");
     ASSERT_TRUE(garden && garden->UpgradeController());
     EXPECT_TRUE(StepUntil([garden] { return garden->UpgradeController()->IsBusy(); }));
+
+    // The keepers talk it through, the ground is cleaned, and the style menu opens; its choice is saved.
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            hands.Tap({640, 360});
+            return HomeOptionsMenu::Instance() && HomeOptionsMenu::Instance()->IsFullyIn();
+        },
+        30));
+    Step(2);
+    Picture().Save("SanctuaryStyleMenu");
+    backEnd->saved.clear();
+    Tap("HomeOptionsMenu/Panel/Options/Option1");
+    Step(2);
+    Tap("HomeOptionsMenu/Panel/Accept");
+    ASSERT_TRUE(StepUntil([garden] { return !HomeOptionsMenu::Instance() && !garden->UpgradeController()->IsBusy(); }));
+    EXPECT_EQ(crate.AppliedOption, 1);
+    EXPECT_FALSE(backEnd->savedHouses.empty());
+    EXPECT_EQ(garden->UpgradeController()->GetUpgrade("Sign")->Option(), 1);
 }
 
 } // namespace
