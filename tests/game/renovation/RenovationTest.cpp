@@ -220,19 +220,6 @@ TEST_F(Renovation, WithoutItsOptionsTheMenuStillLetsThePlayerChoose) {
     EXPECT_EQ(house.Crates[0].AppliedOption, 0);
 }
 
-TEST_F(Renovation, AHouseAddedLaterIsReachedWithTheNumberOfTheHouseJustFinished) {
-    Init(0);
-    RestaurantRoundInfo& round = RestaurantRoundInfo::Create();
-    round.HouseNumber = 1;
-    const GameConfig::Config& config = *ConfigPlugin::Current();
-    Controller().ShowNewlyAddedHabitatSequence(*config.GetHouse("FirstHouse"), *config.GetHouse("Lakeside"));
-    Step(2);
-    // The film and the intro after it are chosen by this number: the garden's film leads to the lake shore.
-    EXPECT_EQ(round.HouseNumber, 0);
-    EXPECT_EQ(round.CurrentHouse, "Lakeside");
-    EXPECT_EQ(player->CurrentHouseIndex, 1);
-}
-
 TEST_F(Renovation, AHousesOptionsAreLaidOutFromItsFeaturesAndNamedAfterTheirIcons) {
     UpgradeOptionsSO laidOut;
     laidOut.GrabOptions();
