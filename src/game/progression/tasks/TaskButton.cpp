@@ -1,21 +1,14 @@
 #include "game/progression/tasks/TaskButton.h"
 
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/foundation/widgets/SpriteBank.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/sanctuary/Sanctuary.h"
 
 REGISTER_COMPONENT(TaskButton);
-
-namespace {
-
-/// The object of the sanctuary scene that holds the task icons.
-constexpr std::string_view TaskIconsName = "TaskIcons";
-
-} // namespace
 
 void TaskButton::Describe(Schema<TaskButton>& schema) {
     schema.Required("taskIcon", &TaskButton::_taskIcon);
@@ -26,13 +19,15 @@ void TaskButton::Describe(Schema<TaskButton>& schema) {
 }
 
 Asset<Sprite> TaskButton::GetTaskIcon(std::string_view name) {
-    const Ref<Object> icons = Scenes::Find(TaskIconsName);
-    const Ref<SpriteBank> bank = icons ? icons->GetComponent<SpriteBank>() : nullptr;
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    const Ref<SpriteBank> bank = sanctuary ? sanctuary->TaskIconsSpriteBank() : nullptr;
     return bank ? bank->GetSprite(name) : nullptr;
 }
 
 void TaskButton::Setup(Task& task) {
     _task = &task;
+    // Named for what it buys, so that a row can be told from the others by name.
+    GetObject().SetName("Task" + task.GetIconName());
     const Asset<Sprite> icon = GetTaskIcon(task.GetIconName());
     _taskIcon->SetSprite(icon);
     _taskIcon->SetColor(icon ? Color::White() : Color::White().WithAlpha(0));

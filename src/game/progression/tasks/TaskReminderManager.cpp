@@ -13,6 +13,8 @@
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemButton.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
 #include <algorithm>
 
@@ -22,14 +24,15 @@ namespace {
 
 constexpr std::string_view ReminderNarrationKey = "taskReminder";
 constexpr std::string_view HighlightState = "DrawnCircle";
-constexpr Vec3 DialogPosition{0.51f, -3, 0};
+/// A little right of the middle, at the bottom of the screen.
+constexpr Vec2 DialogPosition{51, 24};
 
 } // namespace
 
 void TaskReminderManager::Describe(Schema<TaskReminderManager>& schema) {
     schema.Required("tutorialNarrativeDialog", &TaskReminderManager::_tutorialNarrativeDialog);
     schema.Required("highlightAnimator", &TaskReminderManager::_highlightAnimator);
-    schema.Required("taskButton", &TaskReminderManager::_taskButton);
+    schema.Field("taskButton", &TaskReminderManager::_taskButton);
 }
 
 void TaskReminderManager::OnCreate() {
@@ -38,10 +41,17 @@ void TaskReminderManager::OnCreate() {
 }
 
 void TaskReminderManager::OnStart() {
+    StartRoutine(CoDecide());
+}
+
+Routine TaskReminderManager::CoDecide() {
+    // The HUD may come up before the sanctuary whose task button it shows.
+    co_await Until([] { return bool(Sanctuary::Instance()); });
     Decide();
 }
 
 void TaskReminderManager::OnDestroy() {
+    // Subscriptions end with this object; the masks that a highlight narrowed must be given back by hand.
     RemoveHighlight();
     if (_instance == Ref(this)) {
         _instance = nullptr;
@@ -49,7 +59,7 @@ void TaskReminderManager::OnDestroy() {
 }
 
 void TaskReminderManager::Decide() {
-    if (!(TaskSystemButton::ShouldShow() && DecideHard())) {
+    if (!(_taskButton && TaskSystemButton::ShouldShow() && DecideHard())) {
         DecideSoft();
     }
 }
@@ -72,6 +82,8 @@ bool TaskReminderManager::DecideHard() {
         return false;
     }
     _remindMode = RemindModeType::Hard;
+    SanctuaryEvents::TaskCompleteEvent.Subscribe(this, &TaskReminderManager::HandleTaskComplete);
+    SanctuaryEvents::TaskRewardDisplayedEvent.Subscribe(this, &TaskReminderManager::HandleTaskRewardDisplayed);
     return true;
 }
 
@@ -86,23 +98,26 @@ void TaskReminderManager::DecideSoft() {
 
 void TaskReminderManager::Show() {
     const Ref<NarrativeManager> narration = NarrativeManager::Instance();
-    narration->SetupNarration(_tutorialNarrativeDialog);
+    narration->SetupNarration(_tutorialNarrativeDialog, DialogPosition.x, DialogPosition.y);
     narration->DoNarrativeQueue(NarrativeManager::MakeLocalizedListFromItem({.Key = std::string(ReminderNarrationKey)},
                                                                             LocalizationManager::NarrationTable));
-    if (const Ref<NarrativeDialog> dialog = narration->Dialog()) {
-        dialog->GetObject().SetPosition(DialogPosition);
-    }
+    SanctuaryEvents::TaskSystemOpenedEvent.Subscribe(this, &TaskReminderManager::HandleTaskSystemOpened);
     if (_remindMode == RemindModeType::Soft) {
         _remindMode = RemindModeType::None;
         if (const Ref<NarrativeDialog> dialog = narration->Dialog()) {
             dialog->SetShowContinueButton(true);
         }
     } else if (_remindMode == RemindModeType::Hard) {
+        // Only the task menu ends a hard reminder's narration.
+        if (const Ref<NarrativeDialog> dialog = narration->Dialog()) {
+            dialog->SetShowContinueButton(false);
+        }
         Highlight();
     }
 }
 
 void TaskReminderManager::HandleTaskSystemOpened() {
+    SanctuaryEvents::TaskSystemOpenedEvent.Unsubscribe(this, &TaskReminderManager::HandleTaskSystemOpened);
     if (const Ref<NarrativeDialog> dialog = NarrativeManager::Instance()->Dialog()) {
         dialog->ContinueButton();
     }
@@ -140,6 +155,8 @@ void TaskReminderManager::HandleTaskRewardDisplayed() {
 
 void TaskReminderManager::EndHardReminder() {
     _remindMode = RemindModeType::None;
+    SanctuaryEvents::TaskCompleteEvent.Unsubscribe(this, &TaskReminderManager::HandleTaskComplete);
+    SanctuaryEvents::TaskRewardDisplayedEvent.Unsubscribe(this, &TaskReminderManager::HandleTaskRewardDisplayed);
 }
 
 void TaskReminderManager::Highlight() {

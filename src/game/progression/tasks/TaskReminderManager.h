@@ -50,6 +50,7 @@ public:
 private:
     /// The hard reminder is left out while the task button is hidden, since it would lock every tap out.
     void Decide();
+    Routine CoDecide();
     bool DecideHard();
     void DecideSoft();
     void EndHardReminder();

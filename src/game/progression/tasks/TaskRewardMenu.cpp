@@ -12,6 +12,7 @@
 #include "game/progression/tasks/FoodUpgradeTask.h"
 #include "game/progression/tasks/TaskButton.h"
 #include "game/progression/upgrades/UpgradeDescriptionItem.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
 #include <cmath>
 
@@ -108,5 +109,6 @@ void TaskRewardMenu::ShowFigures(const Task& task) {
 }
 
 void TaskRewardMenu::OnBackPressed() {
+    SanctuaryEvents::TaskRewardDisplayed();
     Hide();
 }

@@ -12,6 +12,7 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/progression/tasks/PawvaleTask.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
 #include <algorithm>
 #include <deque>
@@ -138,6 +139,7 @@ bool TaskSystem::CompleteTask(Task& task) const {
         return false;
     }
     UpdateStates();
+    SanctuaryEvents::TaskComplete(task);
     const TaskGroup* group = GetGroupForTask(task);
     if (!group) {
         Log::Error("Couldn't find TaskGroup for Task");
@@ -192,18 +194,22 @@ int TaskSystem::GetNumStarsToPawvaleTask(std::string_view petId) const {
     return -1;
 }
 
+std::optional<Utilities::LevelInfo> TaskSystem::LevelAddress(int levelIndex) {
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    try {
+        return config ? Utilities::LevelInfo::Parse(config->GetLevel(levelIndex)) : std::nullopt;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
 bool TaskSystem::IsNextLevelThemeUnlocked() {
     const GameConfig::Config* config = ConfigPlugin::Current();
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
     if (!config || !profile) {
         return false;
     }
-    std::optional<Utilities::LevelInfo> address;
-    try {
-        address = Utilities::LevelInfo::Parse(config->GetLevel(profile->LevelIndex()));
-    } catch (const FormatError&) {
-        address.reset();
-    }
+    const std::optional<Utilities::LevelInfo> address = LevelAddress(profile->LevelIndex());
     const int houseNum = address ? address->House : 0;
     const int restaurantNum = address ? address->Restaurant : 0;
     if (houseNum == 0 && restaurantNum == 0) {

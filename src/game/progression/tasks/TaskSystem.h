@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/data/config/LevelInfo.h"
 #include "game/foundation/Singleton.h"
 #include "game/progression/tasks/TaskGroup.h"
+
+#include <optional>
 
 class PawvaleTask;
 
@@ -54,6 +57,8 @@ public:
 
     /// Whether the restaurant of the next level to play is open. True past the end of the level list.
     static bool IsNextLevelThemeUnlocked();
+    /// The address of a level of the list; none past its end or when it does not read.
+    static std::optional<Utilities::LevelInfo> LevelAddress(int levelIndex);
 
 private:
     void HandleProgressLoaded() const;

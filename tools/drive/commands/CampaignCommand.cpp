@@ -1,0 +1,139 @@
+#include "drive/Command.h"
+#include "drive/DriveError.h"
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Label.h"
+#include "game/data/save/Profile.h"
+#include "game/progression/tasks/Task.h"
+#include "game/progression/tasks/TaskButton.h"
+#include "game/progression/tasks/TaskSystem.h"
+#include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/restaurant/level/Restaurant.h"
+#include "game/restaurant/level/RestaurantLevelRunner.h"
+#include "game/sanctuary/Sanctuary.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// What a player taps to go on from whatever a screen puts in front of them, most urgent first. Each is the way on
+/// that gives nothing up: the win menu's collect, a retry after a loss, the first style of a renovation.
+constexpr const char* WaysOn[] = {
+    "GDPR_PopUp/Accept",         "IntroVideo/Touch",           "LevelWinMenu/Accept",
+    "LevelFailMenu/Replay",      "LevelFailReasonMenu/Replay", "NewFoodUnlockedPopUp/Continue",
+    "NewBoosterPopUp/Okay",      "TaskRewardMenu/Okay",        "PetRescueMenu/Sanctuary",
+    "PetRescueMenu/Dismiss",     "HomeOptionsMenu/Option0",    "HomeOptionsMenu/Accept",
+    "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",      "Narration/Dialog/Bubble",
+};
+
+/// The longest that the campaign waits with nothing to tap before it gives up.
+constexpr float Patience = 60;
+
+bool TapIfReachable(Driver& driver, std::string_view name) {
+    const Sight::Reach reach = Sight::FindReach(name);
+    if (!reach.point) {
+        return false;
+    }
+    fmt::print("  campaign: tap {}\n", name);
+    driver.hands.Tap(*reach.point);
+    return true;
+}
+
+/// The cheapest open task in the menu that the stars on its counter pay for.
+Ref<TaskButton> AffordableRow() {
+    const Ref<TaskSystemMenu> menu = TaskSystemMenu::Instance();
+    const Ref<Label> stars = menu ? menu->GetObject().Find("Panel/Stars/Label")->GetComponent<Label>() : nullptr;
+    const int balance = stars ? Strings::TryParseInt(stars->Text()).value_or(0) : 0;
+    Ref<TaskButton> cheapest;
+    int cheapestCost = balance + 1;
+    for (const Ref<TaskButton>& row : Scenes::FindComponents<TaskButton>()) {
+        const Ref<Label> price = row->GetObject().Find("Price/Label")->GetComponent<Label>();
+        const int cost = Strings::TryParseInt(price->Text()).value_or(cheapestCost);
+        if (cost < cheapestCost && Sight::ReachOf(row->GetObject()).point) {
+            cheapest = row;
+            cheapestCost = cost;
+        }
+    }
+    return cheapest;
+}
+
+/// A player in the sanctuary, who buys what the stars pay for and otherwise plays on.
+class Visitor {
+public:
+    bool Act(Driver& driver) {
+        const int stars = TaskSystem::Instance()->GetNumStarsAvailable();
+        if (TaskSystemMenu::Instance()) {
+            if (const Ref<TaskButton> row = AffordableRow()) {
+                fmt::print("  campaign: buy {}\n", row->GetObject().Name());
+                driver.hands.Tap(*Sight::ReachOf(row->GetObject()).point);
+                return true;
+            }
+            // The menu offers nothing that these stars buy; it is not worth opening again until they change.
+            _starsWithNothingToBuy = stars;
+            return TapIfReachable(driver, "TaskSystemMenu/Close");
+        }
+        if (stars != _starsWithNothingToBuy && TaskSystem::Instance()->AnyTasksCompletable() &&
+            TapIfReachable(driver, "TasksButton/Button")) {
+            return true;
+        }
+        return TapIfReachable(driver, "SanctuaryUI/Play");
+    }
+
+private:
+    int _starsWithNothingToBuy = -1;
+};
+
+bool IsLevelBeingPlayed() {
+    const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
+    const Ref<RestaurantLevelRunner> runner = restaurant ? restaurant->LevelRunner() : nullptr;
+    return runner && !runner->IsWon() && runner->FailType() == LevelFailType::None;
+}
+
+int LevelsWon() {
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    return profile ? profile->LevelIndex() : 0;
+}
+
+void PlayCampaign(Driver& driver, Arguments& arguments) {
+    const int target = int(arguments.Number());
+    float idleSince = float(Time::Now());
+    Visitor visitor;
+    while (LevelsWon() < target) {
+        bool acted = false;
+        if (IsLevelBeingPlayed()) {
+            Command::RunLine(driver, "cook");
+            acted = true;
+        }
+        for (const char* way : WaysOn) {
+            if (acted) {
+                break;
+            }
+            acted = TapIfReachable(driver, way);
+        }
+        if (!acted && Sanctuary::Instance()) {
+            acted = visitor.Act(driver);
+        }
+        if (!acted) {
+            acted = TapIfReachable(driver, "LevelStartMenu/Play") || TapIfReachable(driver, "MainMenu/Buttons/Play");
+        }
+        if (acted) {
+            idleSince = float(Time::Now());
+            driver.Wait(0.5f);
+        } else if (float(Time::Now()) - idleSince > Patience) {
+            throw DriveError("campaign: stuck at level {} with nothing to tap", LevelsWon() + 1);
+        } else {
+            driver.Step();
+        }
+    }
+    fmt::print("  campaign: {} levels won\n", LevelsWon());
+}
+
+const Command campaign("campaign LEVEL",
+                       "Play on by taps alone, cooking levels and buying tasks in the sanctuary, until LEVEL levels "
+                       "are won",
+                       PlayCampaign);
+
+} // namespace
