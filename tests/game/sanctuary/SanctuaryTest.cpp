@@ -10,6 +10,7 @@
 #include "game/frontend/account/EndOfContentPopUp.h"
 #include "game/progression/tasks/HabitatUnlockTask.h"
 #include "game/progression/tasks/TaskSystem.h"
+#include "game/renovation/CrateOpenPopUp.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
@@ -246,6 +247,17 @@ TEST_F(SanctuaryScene, ANewHabitatIsShownAndWelcomedOrTheEndOfTheGameIsToldPastT
     Step();
     EXPECT_TRUE(EndOfContentPopUp::Instance());
     EXPECT_FALSE(NewHomePopup::Instance());
+}
+
+TEST_F(SanctuaryScene, ABoughtRenovationOpensItsCrateAndAnUnknownOneNothing) {
+    Enter();
+    Controller().UnlockCrate(0, "Moat");
+    Controller().UnlockCrate(7, "Sign");
+    Step();
+    EXPECT_FALSE(CrateOpenPopUp::Instance());
+    Controller().UnlockCrate(0, "Sign");
+    Step();
+    EXPECT_TRUE(CrateOpenPopUp::Instance());
 }
 
 } // namespace
