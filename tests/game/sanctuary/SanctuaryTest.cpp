@@ -329,4 +329,18 @@ TEST_F(SanctuaryScene, TheChefHatWindowStepsAsideForTheLevelMapAndCountsToEachNe
     EXPECT_EQ(amount.TargetValue(), player->PremiumMoney());
 }
 
+TEST_F(SanctuaryScene, TheFirstVisitsIntroFliesOverTheGardenAndThenTellsItsStory) {
+    Enter(1);
+    int completed = 0;
+    Sanctuary::Events::SanctuaryIntroCompleteEvent.Subscribe(player.get(), [&] { ++completed; });
+    Controller().ShowSanctuaryIntro();
+    EXPECT_EQ(CameraAt(), Vec2(Scenes::Find("TutorialFlight/Start")->Position()));
+    Wait(3);
+    EXPECT_FALSE(NarrativeManager::Instance()->InProgress());
+    Wait(3.1f);
+    EXPECT_EQ(CameraAt(), Vec2(Scenes::Find("TutorialFlight/End")->Position()));
+    EXPECT_TRUE(NarrativeManager::Instance()->InProgress());
+    EXPECT_EQ(completed, 0) << "the story is still being told";
+}
+
 } // namespace
