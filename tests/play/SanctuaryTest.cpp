@@ -7,6 +7,7 @@
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
+#include "game/renovation/HomeUpgradeController.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/HabitatProgressMeter.h"
@@ -108,7 +109,9 @@ TEST_F(SanctuaryPlay, TheMeterShowsTheHabitatInViewAndFillsAsItsRenovationEnds) 
 
     PlayerData::HouseData& house = *PlayerData::Profile::Instance()->GetHouse("FirstHouse");
     const float share = 1.0f / static_cast<float>(house.Crates.size());
-    house.Crates.front().AppliedOption = 0;
+    HomeUpgradeController& renovations = *Sanctuary::Instance()->GetHabitat("FirstHouse")->UpgradeController();
+    renovations.PreviewOption("Sign", 0);
+    renovations.UpdateUpgradeProgress();
     Play("wait 1");
     EXPECT_GT(meter.Value(), 0);
     EXPECT_LT(meter.Value(), share) << "a finished renovation fills the meter slowly";

@@ -39,7 +39,7 @@ bool Holds(const Object& object, const Rect& rect, Vec2 worldPosition) {
 
 void GraphicRaycaster::Describe(Schema<GraphicRaycaster>& schema) {
     schema.Field("blockingMask", &GraphicRaycaster::_blockingMask);
-    schema.Field("blockedByColliders", &GraphicRaycaster::_blockedByColliders);
+    schema.Field("blockingObjects", &GraphicRaycaster::_blockingObjects);
 }
 
 void GraphicRaycaster::Raycast(Vec2 screenPosition, std::vector<Hit>& hits) {
@@ -60,8 +60,8 @@ void GraphicRaycaster::SearchCanvas(const Canvas& canvas, Vec2 screenPosition, s
     }
     const Vec2 worldPosition = canvas.ScreenToWorld(screenPosition);
     const Ref<Camera> camera = canvas.GetCamera();
-    const Ref<Collider> blocker =
-        camera && _blockedByColliders ? Collider::FindAt(worldPosition, _blockingMask) : nullptr;
+    const bool collidersBlock = _blockingObjects == BlockingObjects::TwoD || _blockingObjects == BlockingObjects::All;
+    const Ref<Collider> blocker = camera && collidersBlock ? Collider::FindAt(worldPosition, _blockingMask) : nullptr;
     Search search{
         .canvas = canvas,
         .screenPosition = screenPosition,

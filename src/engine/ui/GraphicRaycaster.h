@@ -5,6 +5,9 @@
 
 class Canvas;
 
+/// Which bodies shield the graphics behind them. There are no three-dimensional bodies, so `ThreeD` shields nothing.
+enum class BlockingObjects { None, TwoD, ThreeD, All };
+
 /// Lets the graphics of the canvas on its object take taps, along with those of nested canvases that have no ray
 /// caster of their own.
 class GraphicRaycaster : public Raycaster {
@@ -25,5 +28,5 @@ private:
 
     LayerMask _blockingMask;
     /// Whether a collider that is nearer to the camera shields the graphics behind it, however the two are sorted.
-    bool _blockedByColliders = false;
+    BlockingObjects _blockingObjects = BlockingObjects::None;
 };

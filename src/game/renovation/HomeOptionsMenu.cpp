@@ -9,12 +9,12 @@
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
-#include "game/foundation/bundles/AssetBundleManager.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/renovation/UpgradeOptions.h"
 #include "game/renovation/UpgradeableFeature.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/store/StoreMenu.h"
 
 REGISTER_COMPONENT(HomeOptionsMenuButton);
@@ -89,7 +89,7 @@ Routine HomeOptionsMenu::CoInit(std::string houseId, Ref<UpgradeableFeature> fea
     _title->SetText(Utils::Localize(_restyle ? "Change Style" : "Choose Style"));
 
     // Without its icons the menu still works: the player can choose blind rather than be stuck.
-    co_await CoLoadIcons(UpgradeOptionsSO::AssetNameFor(_houseId));
+    co_await CoLoadIcons(_houseId);
 
     _acceptButton->SetActive(!_restyle);
     for (const Ref<Object>& button : _purchaseButtons) {
@@ -114,23 +114,16 @@ Routine HomeOptionsMenu::CoInit(std::string houseId, Ref<UpgradeableFeature> fea
     SetupIAP();
 }
 
-Routine HomeOptionsMenu::CoLoadIcons(std::string assetName) {
-    const AssetBundles::AssetBundleManager::Operation load =
-        AssetBundles::AssetBundleManager::LoadAssetAsync(assetName, assetName);
+Routine HomeOptionsMenu::CoLoadIcons(std::string houseId) {
+    const AssetBundles::AssetBundleManager::Operation load = UpgradeOptionsSO::LoadForHouse(houseId);
     if (!load) {
-        Log::Error("Couldn't load asset: {} ", assetName);
         co_return;
     }
     co_await *load;
-    const Ref<UpgradeOptionsSO> asset = load->GetAsset<UpgradeOptionsSO>();
-    if (!asset) {
-        Log::Error("Couldn't load asset: {} ", assetName);
-        co_return;
-    }
+    const Ref<UpgradeOptionsSO> asset = UpgradeOptionsSO::Loaded(*load, houseId);
     const std::string& upgradeName = _feature->UpgradeName();
-    const UpgradeOptionsContainer* options = asset->GetOptions(upgradeName);
+    const UpgradeOptionsContainer* options = asset ? asset->GetOptionsOrComplain(upgradeName) : nullptr;
     if (!options) {
-        Log::Error("Didn't find options for :{}", upgradeName);
         co_return;
     }
     for (std::size_t i = 0; i < _optionButtons.size() && i < options->Options.size(); ++i) {
@@ -180,6 +173,10 @@ void HomeOptionsMenu::ReportApplied(bool fromAd) {
         parameters.Set("optionId", _currentOptionNum);
         parameters.Set("fromAd", fromAd ? "true" : "false");
     } else {
+        if (_feature->UpgradeName() == "Sign") {
+            Sanctuary::Events::FirstUpgrade();
+        }
+        Sanctuary::Events::TaskRewardDisplayed();
         event = "HOME.ITEM_UNLOCKED";
         parameters.Set("decorationId", DecorationId());
         parameters.Set("optionId", _currentOptionNum);
@@ -303,6 +300,7 @@ void HomeOptionsMenu::OnBackPressed() {
         return;
     }
     _feature->SetOption(_initialOptionNum);
+    Sanctuary::Events::HomeOptionsMenuClosed(*_feature, false);
     Hide();
 }
 

@@ -68,8 +68,7 @@ private:
 
     Routine CoInit(std::string houseId, Ref<UpgradeableFeature> feature, bool restyle,
                    GameConfig::Renovation renovation);
-    void ShowIcons(const std::string& assetName);
-    Routine CoLoadIcons(std::string assetName);
+    Routine CoLoadIcons(std::string houseId);
     void ShowPaymentButtons();
     void SetupIAP();
     void PurchaseStoreItem(const StoreItem& item);

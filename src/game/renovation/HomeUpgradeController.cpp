@@ -5,14 +5,16 @@
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/InputLocker.h"
 #include "game/foundation/loading/LoadingScreen.h"
-#include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/HabitatIntroCutsceneState.h"
 #include "game/foundation/states/SanctuaryState.h"
 #include "game/renovation/HomeOptionsMenu.h"
+#include "game/renovation/Narrate.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
 
 REGISTER_COMPONENT(HomeUpgradeController);
 
@@ -73,6 +75,10 @@ void HomeUpgradeController::ShowNewlyAddedHabitatSequence(const GameConfig::Hous
 }
 
 Routine HomeUpgradeController::CoChooseRenovationOption(Ref<UpgradeableFeature> feature, bool firstRenovation) {
+    UpgradeableFeature::EffectsInfo effects;
+    if (firstRenovation) {
+        effects = feature->PrepareZoneReveal();
+    }
     co_await While(IsLoadingScreenDisplayed);
     co_await EndOfFrame();
 
@@ -83,7 +89,25 @@ Routine HomeUpgradeController::CoChooseRenovationOption(Ref<UpgradeableFeature> 
     co_await CoNarrate(firstRenovation ? found.PrimaryNarration : found.SecondaryNarration);
 
     SubscribeToMenu();
-    HomeOptionsMenu::Show(_houseData->Name, feature, !firstRenovation, std::move(found));
+    _renovation = std::move(found);
+    if (!firstRenovation) {
+        HomeOptionsMenu::Show(_houseData->Name, feature, true, _renovation);
+        co_return;
+    }
+    if (const Ref<InputLocker> locker = InputLocker::Instance()) {
+        locker->Lock();
+    }
+    _revealedFeature = feature;
+    feature->RevealZone(std::move(effects), {this, &HomeUpgradeController::HandleZoneRevealed});
+}
+
+void HomeUpgradeController::HandleZoneRevealed() {
+    if (const Ref<InputLocker> locker = InputLocker::Instance()) {
+        locker->Unlock();
+    }
+    if (_revealedFeature) {
+        HomeOptionsMenu::Show(_houseData->Name, _revealedFeature, false, _renovation);
+    }
 }
 
 Routine HomeUpgradeController::CoShowRenovationUnavailable(Ref<UpgradeableFeature> feature) {
@@ -126,16 +150,6 @@ Routine HomeUpgradeController::CoShowNewlyAddedHabitatSequence(std::string curre
         sanctuary->GetSanctuarySceneForHabitat(from->Name) != sanctuary->GetSanctuarySceneForHabitat(to->Name)) {
         states.SwitchStateTo<SanctuaryState>(GameState::AbstractGameState::LoadingModeType::Helicopter);
     }
-}
-
-Routine HomeUpgradeController::CoNarrate(std::vector<GameConfig::Narration> lines) {
-    const Ref<NarrativeManager> narrator = NarrativeManager::Instance();
-    if (lines.empty() || !narrator) {
-        co_return;
-    }
-    narrator->SetupNarration(narrator->DefaultDialog());
-    narrator->DoNarrativeQueue(NarrativeManager::MakeLocalizedListFromItems(lines, "Narration"));
-    co_await While([] { return NarrativeManager::Instance() && NarrativeManager::Instance()->InProgress(); });
 }
 
 Ref<UpgradeableFeature> HomeUpgradeController::GetUpgrade(std::string_view upgradeName) const {
@@ -185,7 +199,11 @@ void HomeUpgradeController::DumpNamesToConsole() const {
     Log::Info("{}", names);
 }
 
-void HomeUpgradeController::HandleFeatureSelectedEvent(UpgradeableFeature& /*feature*/) {}
+void HomeUpgradeController::HandleFeatureSelectedEvent(UpgradeableFeature& feature) {
+    if (_houseData && feature.Data()) {
+        Sanctuary::Events::ChangeRenovation(_houseData->Name, *feature.Data());
+    }
+}
 
 void HomeUpgradeController::HandleUpgradeSelectedEvent(UpgradeableFeature& feature, int option) {
     if (const PlayerData::CrateData* crate = feature.Data()) {
@@ -193,9 +211,10 @@ void HomeUpgradeController::HandleUpgradeSelectedEvent(UpgradeableFeature& featu
     }
 }
 
-void HomeUpgradeController::HandleUpgradeAppliedEvent(UpgradeableFeature& feature, int option, bool /*restyle*/,
+void HomeUpgradeController::HandleUpgradeAppliedEvent(UpgradeableFeature& feature, int option, bool restyle,
                                                       bool /*changedByAd*/) {
     HomeOptionsMenu::Hide();
+    Sanctuary::Events::HomeOptionsMenuClosed(feature, true);
     if (PlayerData::CrateData* crate = feature.Data()) {
         crate->AppliedOption = option;
         crate->State = PlayerData::CrateData::CrateState::Collected;
@@ -204,9 +223,24 @@ void HomeUpgradeController::HandleUpgradeAppliedEvent(UpgradeableFeature& featur
     PlayerData::Profile& player = *PlayerData::Profile::Instance();
     player.SetHouse(*_houseData);
     player.SetMaxHouseUnlocked(*_houseData);
+    if (!restyle) {
+        SendKeeperToCelebrate();
+    }
     SoundPicker::PlaySound(Sounds::OpeningANewThemeFireworks);
     SoundPicker::PlaySound(Sounds::CompletingARenovation);
     _isBusy = false;
+}
+
+void HomeUpgradeController::SendKeeperToCelebrate() {
+    // The keepers are Janet, Olivia and Monica, in that order; the one the player chose as a guide renovates.
+    const std::optional<std::string>& guide = PlayerData::Profile::Instance()->TutorialCharacter();
+    const std::string_view keeper = guide == "Monica" ? "Monica" : guide == "Olivia" ? "Olivia" : "Janet";
+    for (const Ref<SanctuaryCharacter>& each : Scenes::FindComponents<SanctuaryCharacter>()) {
+        if (each->Name() == keeper) {
+            each->SetState(SanctuaryCharacter::State::UpgradePicked);
+            return;
+        }
+    }
 }
 
 void HomeUpgradeController::HandleHomeOptionsMenuClosedEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/data/config/records/Story.h"
 
 #include <string>
 #include <vector>
@@ -59,9 +60,9 @@ private:
     Routine CoChooseRenovationOption(Ref<UpgradeableFeature> feature, bool firstRenovation);
     Routine CoShowRenovationUnavailable(Ref<UpgradeableFeature> feature);
     Routine CoShowNewlyAddedHabitatSequence(std::string current, std::string next);
-    /// Tells the lines, from the table "Narration", in the default dialog, and waits until they have been told.
-    static Routine CoNarrate(std::vector<GameConfig::Narration> lines);
 
+    void HandleZoneRevealed();
+    void SendKeeperToCelebrate();
     void SubscribeToMenu();
     void UnsubscribeFromMenu();
     const GameConfig::House* ConfigHouse() const;
@@ -71,4 +72,7 @@ private:
     float _upgradeProgress = 0;
     bool _isBusy = false;
     PlayerData::HouseData* _houseData = nullptr;
+    /// Of the first renovation whose zone is being revealed.
+    Ref<UpgradeableFeature> _revealedFeature;
+    GameConfig::Renovation _renovation;
 };

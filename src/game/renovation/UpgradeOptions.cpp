@@ -19,12 +19,38 @@ void UpgradeOptionsContainer::Describe(Schema<UpgradeOptionsContainer>& schema) 
 }
 
 void UpgradeOptionsSO::Describe(Schema<UpgradeOptionsSO>& schema) {
-    schema.Field("upgradeHolderSprite", &UpgradeOptionsSO::_upgradeHolderSprite);
+    schema.Required("upgradeHolderSprite", &UpgradeOptionsSO::_upgradeHolderSprite);
     schema.Required("upgrades", &UpgradeOptionsSO::_upgrades);
 }
 
 std::string UpgradeOptionsSO::AssetNameFor(std::string_view houseId) {
     return Strings::ToLower(houseId) + "options";
+}
+
+AssetBundles::AssetBundleManager::Operation UpgradeOptionsSO::LoadForHouse(std::string_view houseId) {
+    const std::string name = AssetNameFor(houseId);
+    AssetBundles::AssetBundleManager::Operation load = AssetBundles::AssetBundleManager::LoadAssetAsync(name, name);
+    if (!load) {
+        Log::Error("Couldn't load asset: {} ", name);
+    }
+    return load;
+}
+
+Ref<UpgradeOptionsSO> UpgradeOptionsSO::Loaded(const AssetBundles::AssetBundleLoadOperation& load,
+                                               std::string_view houseId) {
+    const Ref<UpgradeOptionsSO> asset = load.GetAsset<UpgradeOptionsSO>();
+    if (!asset) {
+        Log::Error("Couldn't load asset: {} ", AssetNameFor(houseId));
+    }
+    return asset;
+}
+
+const UpgradeOptionsContainer* UpgradeOptionsSO::GetOptionsOrComplain(std::string_view upgradeName) const {
+    const UpgradeOptionsContainer* options = GetOptions(upgradeName);
+    if (!options) {
+        Log::Error("Didn't find options for :{}", upgradeName);
+    }
+    return options;
 }
 
 const UpgradeOptionsContainer* UpgradeOptionsSO::GetOptions(std::string_view upgradeName) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/DataAsset.h"
+#include "game/foundation/bundles/AssetBundleManager.h"
 
 #include <string>
 #include <vector>
@@ -32,9 +33,15 @@ public:
 
     /// The asset's name and its bundle's, for a house id.
     static std::string AssetNameFor(std::string_view houseId);
+    /// Starts loading the house's asset from its bundle. Null, with the error logged, when no load could begin.
+    static AssetBundles::AssetBundleManager::Operation LoadForHouse(std::string_view houseId);
+    /// What a finished load brought; null, with the error logged, when it brought nothing.
+    static Ref<UpgradeOptionsSO> Loaded(const AssetBundles::AssetBundleLoadOperation& load, std::string_view houseId);
 
     /// The first container of that feature, or null.
     const UpgradeOptionsContainer* GetOptions(std::string_view upgradeName) const;
+    /// The same, with the error logged when there is none.
+    const UpgradeOptionsContainer* GetOptionsOrComplain(std::string_view upgradeName) const;
     /// Drawn behind every option icon.
     const Asset<Sprite>& UpgradeHolderSprite() const { return _upgradeHolderSprite; }
 

@@ -1,10 +1,70 @@
 #include "game/renovation/UpgradeableFeature.h"
 
 #include "engine/render/Tile.h"
+#include "engine/render/Tilemap.h"
 #include "engine/scene/Schema.h"
 #include "game/data/save/HouseData.h"
+#include "game/foundation/loading/LoadingScreen.h"
+#include "game/foundation/widgets/ObjectPooler.h"
+#include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/effects/SanctuaryAddDecorationEffect.h"
+#include "game/sanctuary/effects/SanctuaryRemoveDecorationEffect.h"
+#include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
 
 REGISTER_COMPONENT(UpgradeableFeature);
+
+namespace {
+
+// The three waves of a zone reveal: when each begins, and over how long it spreads.
+constexpr float OldDecorationsStart = 0.5f;
+constexpr float DecorationsSpread = 1.2f;
+constexpr float GroundStart = 0.2f;
+constexpr float GroundSpread = 2.5f;
+constexpr float GroundLongestStep = 0.035f;
+constexpr float NewDecorationsStart = 0.2f;
+
+std::pair<int, int> KeyOf(Int2 cell) {
+    return {cell.x, cell.y};
+}
+
+bool IsLoadingScreenDisplayed() {
+    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
+    return screen && screen->IsDisplayed();
+}
+
+/// A free effect from the pool, activated; empty when the pool has none left.
+template <class Effect>
+Ref<Effect> TakeEffect(const Ref<ObjectPooler>& pool) {
+    const Ref<Object> pooled = pool ? pool->GetObject() : nullptr;
+    if (!pooled) {
+        return nullptr;
+    }
+    pooled->SetActive(true);
+    return pooled->GetComponent<Effect>();
+}
+
+template <class Effect>
+bool AnyPlaying(const std::vector<Ref<Effect>>& effects) {
+    return std::ranges::any_of(effects, [](const Ref<Effect>& each) { return each && each->IsActiveAndEnabled(); });
+}
+
+/// Starts each effect after the one before it by `step` seconds, the first after `start`.
+template <class Effect>
+void StartInTurn(const std::vector<Ref<Effect>>& effects, float start, float step) {
+    float delay = start;
+    for (const Ref<Effect>& effect : effects) {
+        if (effect) {
+            effect->ShowEffect(delay);
+        }
+        delay += step;
+    }
+}
+
+float StepOver(float spread, std::size_t count) {
+    return count == 0 ? 0 : spread / static_cast<float>(count);
+}
+
+} // namespace
 
 void UpgradeableFeature::Describe(Schema<UpgradeableFeature>& schema) {
     schema.Inherit<InputHandler>();
@@ -34,6 +94,130 @@ void UpgradeableFeature::Init(PlayerData::HouseData& house) {
             _optionTweeners.push_back(Tween::Scale(*option, 0, OptionScaleSeconds).SetEase(Ease::OutBack));
         } else {
             option->SetLocalScale(0);
+        }
+    }
+    GatherZoneTileCoordinates();
+    using CrateState = PlayerData::CrateData::CrateState;
+    if (_data->State == CrateState::Locked || _data->State == CrateState::Available) {
+        SetZoneToDirty();
+    }
+}
+
+void UpgradeableFeature::GatherZoneTileCoordinates() {
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    const Ref<Tilemap> zones = sanctuary ? sanctuary->ZoneTilemap() : nullptr;
+    if (!zones || !_zoneTile) {
+        return;
+    }
+    zones->CellBounds().ForEach([&](Int2 cell) {
+        if (zones->GetTile(cell) == _zoneTile) {
+            _zoneTileCoordinates.push_back(cell);
+        }
+    });
+}
+
+void UpgradeableFeature::SetZoneToDirty() {
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    if (!sanctuary) {
+        return;
+    }
+    const Ref<Tilemap> base = sanctuary->BaseTilemap();
+    const Ref<Tilemap> decorations = sanctuary->DecorationsTilemap();
+    const Ref<Tilemap> dirtyBase = sanctuary->DirtyBaseTilemap();
+    const Ref<Tilemap> dirtyDecorations = sanctuary->DirtyDecorationsTilemap();
+    if (!base || !decorations || !dirtyBase || !dirtyDecorations) {
+        return;
+    }
+    for (const Int2 cell : _zoneTileCoordinates) {
+        const auto key = KeyOf(cell);
+        _cleanBaseTiles.try_emplace(key, base->GetTile(cell));
+        _cleanBaseSprites.try_emplace(key, base->GetSprite(cell));
+        _cleanDecorationTiles.try_emplace(key, decorations->GetTile(cell));
+        _cleanDecorationSprites.try_emplace(key, decorations->GetSprite(cell));
+        base->SetTile(cell, dirtyBase->GetTile(cell));
+        decorations->SetTile(cell, dirtyDecorations->GetTile(cell));
+    }
+}
+
+UpgradeableFeature::EffectsInfo UpgradeableFeature::PrepareZoneReveal() {
+    EffectsInfo effects;
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    if (!sanctuary) {
+        return effects;
+    }
+    const Ref<Tilemap> base = sanctuary->BaseTilemap();
+    const Ref<Tilemap> decorations = sanctuary->DecorationsTilemap();
+    const Ref<Tilemap> dirtyBase = sanctuary->DirtyBaseTilemap();
+    const Ref<Tilemap> dirtyDecorations = sanctuary->DirtyDecorationsTilemap();
+    if (!base || !decorations || !dirtyBase || !dirtyDecorations) {
+        return effects;
+    }
+    for (const Int2 cell : _zoneTileCoordinates) {
+        const auto key = KeyOf(cell);
+        if (dirtyDecorations->HasTile(cell)) {
+            if (const auto effect =
+                    TakeEffect<SanctuaryRemoveDecorationEffect>(sanctuary->RemoveDecorationEffectPool())) {
+                effect->Setup(dirtyDecorations->GetSprite(cell), dirtyDecorations->CellToWorld(cell));
+                effects.RemoveDecorationEffects.push_back(effect);
+            }
+        }
+        if (dirtyBase->HasTile(cell) && _cleanBaseSprites[key] != dirtyBase->GetSprite(cell)) {
+            if (const auto effect =
+                    TakeEffect<SanctuaryRemoveDirtyTileEffect>(sanctuary->RemoveDirtyTileEffectPool())) {
+                effect->Setup(dirtyBase->GetSprite(cell), dirtyBase->CellToWorld(cell), _cleanBaseTiles[key], base,
+                              cell);
+                effects.RemoveDirtyTileEffects.push_back(effect);
+            }
+        }
+        if (decorations->HasTile(cell)) {
+            if (const auto effect = TakeEffect<SanctuaryAddDecorationEffect>(sanctuary->AddDecorationEffectPool())) {
+                effect->Setup(_cleanDecorationSprites[key], decorations->CellToWorld(cell), _cleanDecorationTiles[key],
+                              decorations, cell);
+                effects.AddDecorationEffects.push_back(effect);
+            }
+        }
+    }
+    return effects;
+}
+
+void UpgradeableFeature::RevealZone(EffectsInfo effects, Callback<> onComplete) {
+    StartRoutine(CoRevealZone(std::move(effects), std::move(onComplete)));
+}
+
+Routine UpgradeableFeature::CoRevealZone(EffectsInfo effects, Callback<> onComplete) {
+    co_await While(IsLoadingScreenDisplayed);
+
+    const auto& old = effects.RemoveDecorationEffects;
+    StartInTurn(old, OldDecorationsStart, StepOver(DecorationsSpread, old.size()));
+    co_await While([&old] { return AnyPlaying(old); });
+
+    const auto& ground = effects.RemoveDirtyTileEffects;
+    StartInTurn(ground, GroundStart, std::min(StepOver(GroundSpread, ground.size()), GroundLongestStep));
+    co_await While([&ground] { return AnyPlaying(ground); });
+
+    const auto& added = effects.AddDecorationEffects;
+    StartInTurn(added, NewDecorationsStart, StepOver(DecorationsSpread, added.size()));
+    co_await While([&added] { return AnyPlaying(added); });
+
+    // Cells that no effect reached, for want of one in a pool, are cleaned all the same.
+    WriteCleanTiles();
+    onComplete();
+}
+
+void UpgradeableFeature::WriteCleanTiles() const {
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    const Ref<Tilemap> base = sanctuary ? sanctuary->BaseTilemap() : nullptr;
+    const Ref<Tilemap> decorations = sanctuary ? sanctuary->DecorationsTilemap() : nullptr;
+    for (const auto& [key, tile] : _cleanBaseTiles) {
+        const Int2 cell(key.first, key.second);
+        if (base && base->GetTile(cell) != tile) {
+            base->SetTile(cell, tile);
+        }
+    }
+    for (const auto& [key, tile] : _cleanDecorationTiles) {
+        const Int2 cell(key.first, key.second);
+        if (decorations && decorations->GetTile(cell) != tile) {
+            decorations->SetTile(cell, tile);
         }
     }
 }

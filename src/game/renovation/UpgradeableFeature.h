@@ -1,10 +1,16 @@
 #pragma once
 
 #include "engine/animation/tween/Tween.h"
+#include "engine/assets/Assets.h"
 #include "game/renovation/InputHandler.h"
 
+#include <map>
 #include <vector>
 
+class SanctuaryAddDecorationEffect;
+class SanctuaryRemoveDecorationEffect;
+class SanctuaryRemoveDirtyTileEffect;
+class Sprite;
 class Tile;
 
 namespace PlayerData {
@@ -18,6 +24,13 @@ struct HouseData;
 /// crate record of the player's house, and driven by the habitat's `HomeUpgradeController`.
 class UpgradeableFeature final : public InputHandler {
 public:
+    /// The effects of one zone reveal, taken from the sanctuary's pools.
+    struct EffectsInfo {
+        std::vector<Ref<SanctuaryRemoveDirtyTileEffect>> RemoveDirtyTileEffects;
+        std::vector<Ref<SanctuaryRemoveDecorationEffect>> RemoveDecorationEffects;
+        std::vector<Ref<SanctuaryAddDecorationEffect>> AddDecorationEffects;
+    };
+
     static void Describe(Schema<UpgradeableFeature>& schema);
 
     /// Raised when the player taps the feature.
@@ -31,6 +44,17 @@ public:
     void SetOption(int option);
     /// Appends the pets' idle spots, once the feature shows an option.
     void GatherIdleSpots(std::vector<Ref<Object>>& spots) const;
+
+    /// Finds the cells of the sanctuary's zone map that hold this feature's marker tile.
+    void GatherZoneTileCoordinates();
+    /// Remembers what the zone's cells show, and shows their dirty look instead.
+    void SetZoneToDirty();
+    /// Takes and sets up an effect for each cell that changes, as far as the pools reach.
+    EffectsInfo PrepareZoneReveal();
+    /// Plays the reveal in three waves: old decorations go, the ground is cleaned, new decorations come. At its end
+    /// every cell holds its clean tiles, whether or not it had an effect.
+    void RevealZone(EffectsInfo effects, Callback<> onComplete);
+    const std::vector<Int2>& ZoneTileCoordinates() const { return _zoneTileCoordinates; }
 
     const std::string& UpgradeName() const { return _upgradeName; }
     /// The option shown now; -1 for none.
@@ -59,6 +83,8 @@ private:
 
     void ShrinkOption(int option);
     void GrowOption(int option);
+    Routine CoRevealZone(EffectsInfo effects, Callback<> onComplete);
+    void WriteCleanTiles() const;
 
     std::string _upgradeName;
     Ref<Tile> _zoneTile;
@@ -74,4 +100,9 @@ private:
     int _option = -1;
     PlayerData::CrateData* _data = nullptr;
     std::vector<Tween> _optionTweeners;
+    std::vector<Int2> _zoneTileCoordinates;
+    std::map<std::pair<int, int>, Ref<Tile>> _cleanBaseTiles;
+    std::map<std::pair<int, int>, Ref<Tile>> _cleanDecorationTiles;
+    std::map<std::pair<int, int>, Asset<Sprite>> _cleanBaseSprites;
+    std::map<std::pair<int, int>, Asset<Sprite>> _cleanDecorationSprites;
 };

@@ -2,10 +2,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Schema.h"
+#include "game/data/config/Config.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/renovation/HomeUpgradeController.h"
+#include "game/renovation/UpgradeableFeature.h"
+#include "game/renovation/props/Prop.h"
 #include "game/sanctuary/CharacterUpgradeSpot.h"
 #include "game/sanctuary/HammerSpot.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 
 REGISTER_COMPONENT(Habitat);
 
@@ -13,6 +18,8 @@ void Habitat::Describe(Schema<Habitat>& schema) {
     schema.Required("houseId", &Habitat::_houseId);
     schema.Required("graphName", &Habitat::_graphName);
     schema.Field("focalPoint", &Habitat::_focalPoint);
+    schema.Field("upgradeController", &Habitat::_upgradeController);
+    schema.Field("pets", &Habitat::_pets);
     schema.Field("defaultIdleSpots", &Habitat::_defaultIdleSpots);
     schema.Required("chopperLandingSpot", &Habitat::_chopperLandingSpot);
     schema.Field("defaultCharacterIdleSpots", &Habitat::_defaultCharacterIdleSpots);
@@ -25,12 +32,18 @@ void Habitat::Describe(Schema<Habitat>& schema) {
 }
 
 void Habitat::Init() {
-    // Before a login there is no save to miss anything from.
-    if (PlayerData::Profile::Instance() && !GetHouseData()) {
+    PlayerData::HouseData* house = GetHouseData();
+    if (house && _upgradeController) {
+        _upgradeController->Init(*house);
+    } else if (!house && PlayerData::Profile::Instance()) {
+        // Before a login there is no save to miss anything from.
         Log::Error("NO DATA FOR HOUSE {}", _houseId);
     }
 
     _idleSpots = _defaultIdleSpots;
+    if (_upgradeController) {
+        _upgradeController->GatherIdleSpots(_idleSpots);
+    }
 
     _characterIdleSpots = _defaultCharacterIdleSpots;
     AddAvailable(_upgradeIdleSpots, _characterIdleSpots);
@@ -48,6 +61,11 @@ void Habitat::Init() {
             _hammerSpots.emplace_back(spot->GetObject());
         }
     }
+
+    for (const Ref<SanctuaryPet>& pet : _pets) {
+        pet->Init(*this);
+    }
+    _initialized = true;
 }
 
 void Habitat::AddAvailable(const std::vector<Ref<CharacterUpgradeSpot>>& spots, std::vector<Ref<Object>>& pool) {
@@ -69,20 +87,55 @@ PlayerData::HouseData* Habitat::GetHouseData() const {
 }
 
 float Habitat::UpgradeProgress() const {
-    const PlayerData::HouseData* house = GetHouseData();
-    if (!house || house->Crates.empty()) {
-        return 0;
-    }
-    const auto applied =
-        std::ranges::count_if(house->Crates, [](const auto& crate) { return crate.AppliedOption >= 0; });
-    return static_cast<float>(applied) / static_cast<float>(house->Crates.size());
+    return _upgradeController ? _upgradeController->UpgradeProgress() : 0;
 }
 
 bool Habitat::IsRenovated(std::string_view upgradeName) const {
-    using enum PlayerData::CrateData::CrateState;
-    PlayerData::HouseData* house = GetHouseData();
-    const PlayerData::CrateData* crate = house ? house->GetCrate(upgradeName) : nullptr;
-    return crate && crate->State == Collected;
+    const Ref<UpgradeableFeature> feature = GetUpgradeableFeature(upgradeName);
+    const PlayerData::CrateData* crate = feature ? feature->Data() : nullptr;
+    return crate && crate->State == PlayerData::CrateData::CrateState::Collected;
+}
+
+Ref<UpgradeableFeature> Habitat::GetUpgradeableFeature(std::string_view upgradeName) const {
+    return _upgradeController ? _upgradeController->GetUpgrade(upgradeName) : nullptr;
+}
+
+void Habitat::ChooseRenovationOption(Ref<UpgradeableFeature> feature) {
+    if (_upgradeController) {
+        _upgradeController->ChooseRenovationOption(feature);
+    }
+}
+
+void Habitat::ChangeRenovationOption(Ref<UpgradeableFeature> feature) {
+    if (_upgradeController) {
+        _upgradeController->ChangeRenovationOption(feature);
+    }
+}
+
+void Habitat::ShowNewlyAddedHabitatSequence(const GameConfig::House& current, const GameConfig::House& next) {
+    if (_upgradeController) {
+        _upgradeController->ShowNewlyAddedHabitatSequence(current, next);
+    }
+}
+
+Ref<SanctuaryPet> Habitat::GetPet(std::string_view petId) const {
+    const auto found =
+        std::ranges::find_if(_pets, [petId](const Ref<SanctuaryPet>& pet) { return pet && pet->PetId() == petId; });
+    return found != _pets.end() ? *found : nullptr;
+}
+
+Ref<SanctuaryPet> Habitat::GetPetForNumStars(int numStars) const {
+    const auto found = std::ranges::find_if(_pets, [numStars](const Ref<SanctuaryPet>& pet) {
+        return pet && pet->Config() && pet->Config()->NumStars == numStars;
+    });
+    return found != _pets.end() ? *found : nullptr;
+}
+
+Ref<SanctuaryPet> Habitat::GetPetToBeRescued() const {
+    const auto found = std::ranges::find_if(_pets, [](const Ref<SanctuaryPet>& pet) {
+        return pet && pet->Data() && pet->Data()->State == PlayerData::PetData::PetState::Rescuing;
+    });
+    return found != _pets.end() ? *found : nullptr;
 }
 
 Ref<Object> Habitat::RandomOf(const std::vector<Ref<Object>>& pool) {
@@ -147,6 +200,28 @@ Ref<Object> Habitat::GetRandomPropSpotWithProp() const {
         return nullptr;
     }
     return _transformPropPair[Random::Shared().Range(0, static_cast<int>(_transformPropPair.size()))].first;
+}
+
+std::optional<Habitat::PropSpot> Habitat::ClaimPropSpotWithProp() {
+    if (_transformPropPair.empty()) {
+        return std::nullopt;
+    }
+    return TakePropAt(Random::Shared().Range(0, static_cast<int>(_transformPropPair.size())));
+}
+
+std::optional<Habitat::PropSpot> Habitat::ClaimPropSpotWithProp(const Object& spot) {
+    const auto found =
+        std::ranges::find_if(_transformPropPair, [&spot](const auto& pair) { return pair.first.Get() == &spot; });
+    if (found == _transformPropPair.end()) {
+        return std::nullopt;
+    }
+    return TakePropAt(static_cast<std::size_t>(found - _transformPropPair.begin()));
+}
+
+std::optional<Habitat::PropSpot> Habitat::TakePropAt(std::size_t index) {
+    const Ref<Prop> prop = _transformPropPair[index].second;
+    _transformPropPair.erase(_transformPropPair.begin() + static_cast<std::ptrdiff_t>(index));
+    return PropSpot{.PropLocation = prop ? prop->Location() : nullptr, .Prop = prop};
 }
 
 void Habitat::ReturnPropSpot(Ref<Object> spot) {

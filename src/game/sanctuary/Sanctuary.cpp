@@ -19,10 +19,13 @@
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/widgets/ObjectPooler.h"
 #include "game/foundation/widgets/SpriteBank.h"
+#include "game/frontend/hud/MenuHudController.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/CharacterBounds.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
+#include "game/sanctuary/keepers/SanctuaryChopper.h"
 #include "game/store/sales/SalesManager.h"
 
 using PlayerData::Profile;
@@ -90,6 +93,8 @@ void Sanctuary::Describe(Schema<Sanctuary>& schema) {
     schema.Required("tutorialCameraEndPos", &Sanctuary::_tutorialCameraEndPos);
     schema.Field("dirtyZoneTile", &Sanctuary::_dirtyZoneTile);
     schema.Field("taskIconsSpriteBank", &Sanctuary::_taskIconsSpriteBank);
+    schema.Field("characters", &Sanctuary::_characters);
+    schema.Field("chopper", &Sanctuary::_chopper);
 }
 
 void Sanctuary::OnCreate() {
@@ -103,7 +108,12 @@ void Sanctuary::OnDestroy() {
 }
 
 void Sanctuary::OnStart() {
+    SanctuaryEvents::PetSelectedEvent.Subscribe(this, &Sanctuary::HandlePetSelectedEvent);
+    SanctuaryEvents::PetInteractionMenuClosedEvent.Subscribe(this, &Sanctuary::HandlePetInteractionMenuClosedEvent);
+    SanctuaryEvents::ChangeRenovationEvent.Subscribe(this, &Sanctuary::HandleChangeRenovationEvent);
+    SanctuaryEvents::HomeOptionsMenuClosedEvent.Subscribe(this, &Sanctuary::HandleHomeOptionsMenuClosedEvent);
     SanctuaryEvents::StoreMenuClosedEvent.Subscribe(this, &Sanctuary::HandleStoreMenuClosedEvent);
+    SanctuaryEvents::CheatToLevelEvent.Subscribe(this, &Sanctuary::HandleCheatToLevelEvent);
     Audio::StopBus("SFX");
     if (!RestaurantRoundInfo::Instance()) {
         RestaurantRoundInfo::Create();
@@ -118,7 +128,8 @@ void Sanctuary::OnStart() {
     WarpCameraToCurrentHabitat();
     DirtyUnavailableGrounds();
     UseDefaultDialog();
-    if (profile) {
+    if (profile && profile->NewHouseAdded) {
+        CheckNewlyAddedHabitat();
         profile->NewHouseAdded = false;
     }
     SoundPicker::PlayLoop(_ambientSoundLoop, this);
@@ -126,7 +137,7 @@ void Sanctuary::OnStart() {
         _cameraController->WarpTo(_tutorialCameraStartPos->Position());
     }
     _characterBounds->Init();
-    _characterInit = true;
+    StartKeepers();
     StartRoutine(CoCheckForcedSales());
     SanctuaryEvents::SanctuaryOpened();
     if (RestaurantRoundInfo::Instance()->LastPlayedCompleteState != RestaurantRoundInfo::LevelCompleteState::None) {
@@ -141,7 +152,11 @@ void Sanctuary::OnStart() {
 void Sanctuary::PresentRoundAwards() {
     RestaurantRoundInfo& round = *RestaurantRoundInfo::Instance();
     if (round.NumStarsAwarded > 0) {
-        StartRoutine(CoAwardStars(round.NumStarsAwarded));
+        if (Profile::Cheat_AutoSpendStars()) {
+            AutoSpendStars();
+        } else {
+            StartRoutine(CoAwardStars(round.NumStarsAwarded));
+        }
         round.NumStarsAwarded = 0;
     }
     if (round.PremiumMoneyAward > 0) {
@@ -151,12 +166,14 @@ void Sanctuary::PresentRoundAwards() {
 }
 
 Routine Sanctuary::CoAwardStars(int numStars) {
+    co_await Until([] { return MenuHudController::Instance(); });
     SanctuaryEvents::PreAwardStars(numStars);
     co_await While(IsLoadingScreenDisplayed);
     SanctuaryEvents::AwardStars(numStars);
 }
 
 Routine Sanctuary::CoAwardChefHats(int numHats) {
+    co_await Until([] { return MenuHudController::Instance(); });
     SanctuaryEvents::PreAwardChefHats(numHats);
     co_await While(IsLoadingScreenDisplayed);
     SanctuaryEvents::AwardChefHats(numHats);
@@ -198,6 +215,37 @@ void Sanctuary::DirtyUnavailableGrounds() {
         _decorationsTilemap->SetTile(cell, _dirtyDecorationsTilemap->GetTile(cell));
         _decorationsTilemap->SetMatrix(cell, _dirtyDecorationsTilemap->GetMatrix(cell));
     }
+}
+
+void Sanctuary::CheckNewlyAddedHabitat() {
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    Profile& profile = *Profile::Instance();
+    const int current = profile.CurrentHouseIndex;
+    if (!config || CountOf(config->Houses) != current + 2) {
+        return;
+    }
+    const PlayerData::HouseData* house = profile.GetHouse(current);
+    if (!house || !house->IsHouseComplete()) {
+        return;
+    }
+    const GameConfig::House* now = config->GetHouse(current);
+    const GameConfig::House* next = config->GetHouse(current + 1);
+    const Ref<Habitat> habitat = now ? GetHabitat(now->Name) : nullptr;
+    if (next && habitat) {
+        habitat->ShowNewlyAddedHabitatSequence(*now, *next);
+    }
+}
+
+void Sanctuary::StartKeepers() {
+    if (!_habitats.empty()) {
+        const Ref<Profile> profile = Profile::Instance();
+        const int highest = profile ? profile->MaxHouseUnlocked() : 0;
+        const Ref<Habitat> habitat = _habitats[std::clamp(highest, 0, static_cast<int>(_habitats.size()) - 1)];
+        for (const Ref<SanctuaryCharacter>& keeper : _characters) {
+            keeper->Init(habitat);
+        }
+    }
+    _characterInit = true;
 }
 
 Routine Sanctuary::CoCheckForcedSales() {

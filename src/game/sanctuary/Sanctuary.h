@@ -11,12 +11,19 @@ class Habitat;
 class ObjectPooler;
 class ParticleSystem;
 class SanctuaryCameraController;
+class SanctuaryCharacter;
+class SanctuaryChopper;
+class SanctuaryPet;
 class SpriteBank;
 class Tile;
 class Tilemap;
 
 namespace GameConfig {
 struct House;
+}
+
+namespace PlayerData {
+struct CrateData;
 }
 
 /// The sanctuary scene's controller. As the scene comes up it presents the last round's stars and chef hats, sets up
@@ -54,13 +61,33 @@ public:
     Ref<ObjectPooler> AddDecorationEffectPool() const { return _addDecorationEffectPool; }
     Ref<SpriteBank> TaskIconsSpriteBank() const { return _taskIconsSpriteBank; }
 
+    /// Janet, Olivia and Monica, in that order.
+    const std::vector<Ref<SanctuaryCharacter>>& SanctuaryCharacters() const { return _characters; }
+    Ref<SanctuaryChopper> Chopper() const { return _chopper; }
+    /// The keeper of the partner that the player chose, who does the renovations.
+    Ref<SanctuaryCharacter> TutorialCharacter() const;
+
+    /// After a crate has opened: the camera frames the feature, the tutorial keeper walks to it and its first
+    /// renovation begins.
+    void ChooseRenovationOption(const std::string& houseName, PlayerData::CrateData& crateData);
+    /// The helicopter brings a rescued pet, with input locked until it leaves.
+    void ShowRescuedPet(SanctuaryPet& sanctuaryPet);
+    /// The camera flies over the sanctuary, and then the intro is told.
+    void ShowSanctuaryIntro();
+    /// The newly opened restaurant's narration, then its reward.
+    void ShowThemeIntro(Task& task);
     /// Pans to the habitat's focal point in 3 s. Nothing happens, and `onComplete` is never called, without the
     /// habitat.
     void PanToHabitat(std::string_view houseId, Callback<> onComplete = {});
     /// Bits of grass flying from a tile that is being cut.
     void SpawnGrassParticles(Vec3 position);
-    /// The camera flies over the sanctuary, and then the intro is told.
-    void ShowSanctuaryIntro();
+    /// Every keeper goes to stand where the helicopter lands in that habitat, once all have started.
+    void SetCharactersToChopperSpot(Ref<Habitat> habitat);
+    void SetCharactersToIdle();
+    /// Debug: completes levels and spends their stars, as far as that level. Only with cheats allowed.
+    void CheatToLevel(int completeToLevelNum);
+    /// Debug: spends every star on what it buys. Only with cheats allowed.
+    void AutoSpendStars();
 
     void OnCreate() override;
     void OnStart() override;
@@ -72,6 +99,8 @@ private:
     void PresentRoundAwards();
     void WarpCameraToCurrentHabitat();
     void DirtyUnavailableGrounds();
+    void CheckNewlyAddedHabitat();
+    void StartKeepers();
 
     Routine CoAwardStars(int numStars);
     Routine CoAwardChefHats(int numHats);
@@ -81,8 +110,21 @@ private:
     Routine CoReportStoreClosed();
     Routine CoShowSanctuaryIntro();
     void TellSanctuaryIntro();
+    Routine CoShowRescuedPet(Ref<SanctuaryPet> pet);
+    void RescuedPetDelivered(std::string petId);
+    Routine CoShowThemeIntro(Task* task);
+    Routine CoSetCharactersToChopperSpot(Ref<Habitat> habitat);
+    Routine CoFireworks(Vec2 focus);
+    /// Spends what the stars buy, pass after pass, and names the houses whose records changed.
+    static std::vector<int> CompleteAffordableTasks();
+    static void SaveHouses(const std::vector<int>& houseNums);
 
+    void HandlePetSelectedEvent(SanctuaryPet& pet);
+    void HandlePetInteractionMenuClosedEvent(SanctuaryPet& pet);
+    void HandleChangeRenovationEvent(const std::string& houseName, PlayerData::CrateData& crateData);
+    void HandleHomeOptionsMenuClosedEvent(UpgradeableFeature& feature, bool showFireworks);
     void HandleStoreMenuClosedEvent(int numItemsBought);
+    void HandleCheatToLevelEvent(int completeToLevelNum);
 
     static inline Ref<Sanctuary> _instance;
     static inline UntilReset<bool> _isOpeningCrate{false};
@@ -108,6 +150,8 @@ private:
     Ref<Object> _tutorialCameraEndPos;
     Ref<Tile> _dirtyZoneTile;
     Ref<SpriteBank> _taskIconsSpriteBank;
+    std::vector<Ref<SanctuaryCharacter>> _characters;
+    Ref<SanctuaryChopper> _chopper;
 
     bool _characterInit = false;
 };

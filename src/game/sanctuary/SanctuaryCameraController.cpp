@@ -8,6 +8,7 @@
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
+#include "game/renovation/InputHandler.h"
 #include "game/sanctuary/HabitatZone.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 
@@ -19,6 +20,8 @@ constexpr std::string_view HabitatZoneLayer = "HabitatZone";
 /// The highest pointer id that drags or pinches: the first two fingers, and the mouse below them.
 constexpr int LastHandledPointer = 1;
 constexpr float GlideStopSpeed = 0.001f;
+constexpr float FollowMovedDistanceSquared = 1e-10f;
+constexpr float ZoomBackSeconds = 0.3f;
 
 } // namespace
 
@@ -86,6 +89,34 @@ void SanctuaryCameraController::PanAndZoomTo(Vec3 position, float orthoSize, flo
     Tween::Move(_camera->GetObject(), Vec2(position), duration);
 }
 
+void SanctuaryCameraController::FollowEntity(Object& entity, float orthoSize, float zoomDuration) {
+    _entityToFollow = entity;
+    _followedEntityLastPos = FocalPointOf(entity);
+    ZoomTo(orthoSize, zoomDuration);
+    _followTweener.Kill();
+    _followTweener = Tween::Move(_camera->GetObject(), _followedEntityLastPos, zoomDuration);
+}
+
+void SanctuaryCameraController::ClearFollowedEntity() {
+    _entityToFollow = nullptr;
+    _followTweener.Kill();
+    ZoomTo(_orthoDefault, ZoomBackSeconds);
+}
+
+Vec2 SanctuaryCameraController::FocalPointOf(const Object& entity) const {
+    const Ref<InputHandler> tappable = entity.GetComponent<InputHandler>();
+    return tappable ? tappable->GetCameraFocalPoint() : Vec2(entity.Position());
+}
+
+void SanctuaryCameraController::Follow() {
+    const Vec2 focus = FocalPointOf(*_entityToFollow);
+    const Vec2 moved = focus - _followedEntityLastPos;
+    if (glm::dot(moved, moved) > FollowMovedDistanceSquared) {
+        _followTweener.Retarget(focus).Restart();
+        _followedEntityLastPos = focus;
+    }
+}
+
 void SanctuaryCameraController::MoveView(Vec3 point, float lerp) {
     const Vec2 from = CameraPosition();
     MoveCamera((Vec2(point) - from) * std::clamp(lerp, 0.0f, 1.0f));
@@ -150,7 +181,7 @@ void SanctuaryCameraController::OnBeginDrag(const PointerEvent& event) {
 }
 
 void SanctuaryCameraController::OnDrag(const PointerEvent& event) {
-    if (!_draggable) {
+    if (!_draggable || _entityToFollow) {
         return;
     }
     FingerInfo* finger = GetFinger(event.pointerId);
@@ -194,17 +225,21 @@ void SanctuaryCameraController::EndDrag() {
 }
 
 void SanctuaryCameraController::OnLateUpdate() {
-    if (Input::Touches().size() == 2) {
-        Pinch();
+    if (_entityToFollow) {
+        Follow();
     } else {
-        _isPinching = false;
+        if (Input::Touches().size() == 2) {
+            Pinch();
+        } else {
+            _isPinching = false;
+        }
+        if (_isDragging) {
+            RecordPosition();
+        } else if (_isGliding) {
+            Glide();
+        }
+        Wheel();
     }
-    if (_isDragging) {
-        RecordPosition();
-    } else if (_isGliding) {
-        Glide();
-    }
-    Wheel();
     KeepInsideBounds();
     TrackHoveredHabitat();
 }

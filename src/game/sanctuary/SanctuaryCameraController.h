@@ -37,6 +37,12 @@ public:
     void ZoomTo(float orthoSize, float duration);
     void PanAndZoomTo(Vec3 position, float orthoSize, float duration);
     void ResetZoomToDefault(float duration) { ZoomTo(_orthoDefault, duration); }
+    /// Keeps the object in the middle of the view, at its tappable part's focal point if it has one, until
+    /// `ClearFollowedEntity`; meanwhile the player cannot drag, pinch or zoom.
+    void FollowEntity(Object& entity, float orthoSize, float zoomDuration);
+    /// Stops following and zooms back to the default size.
+    void ClearFollowedEntity();
+    Ref<Object> FollowedEntity() const { return _entityToFollow; }
 
     /// Moves x and y toward the point by a share of the way, from 0 to 1.
     void MoveView(Vec3 point, float lerp);
@@ -96,6 +102,8 @@ private:
     void KeepInsideBounds();
     void TrackHoveredHabitat();
 
+    void Follow();
+    Vec2 FocalPointOf(const Object& entity) const;
     Vec3 CameraPosition() const;
     void MoveCamera(Vec2 by);
 
@@ -123,6 +131,9 @@ private:
     bool _isGliding = false;
     Vec3 _velocity{0};
     Tween _zoomTweener;
+    Ref<Object> _entityToFollow;
+    Vec2 _followedEntityLastPos{0};
+    Tween _followTweener;
     int _habitatZoneLayer = 0;
     std::string _currentHoveredHouseId;
     std::vector<FingerInfo> _fingers;

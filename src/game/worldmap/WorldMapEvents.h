@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ struct WorldMapEvents {
     static inline Event<> DailyRewardCollectedEvent;
     /// With the level up to which the progress should be completed.
     static inline Event<int> CheatToLevelEvent;
+    /// What the ice-cream delivery is doing; only `Ready` is sent.
+    static inline Event<IceCreamTruckEvent> OnIceCreamTruckEvent;
     /// With the pet's id.
     static inline Event<const std::string&> PanAndZoomToPetEvent;
     static inline Event<> ResetPanAndZoomEvent;
@@ -48,6 +51,7 @@ struct WorldMapEvents {
     static void LifeLost() { LifeLostEvent.Raise(); }
     static void DailyRewardCollected() { DailyRewardCollectedEvent.Raise(); }
     static void CheatToLevel(int completeToLevelNum) { CheatToLevelEvent.Raise(completeToLevelNum); }
+    static void SendIceCreamTruckEvent(IceCreamTruckEvent e) { OnIceCreamTruckEvent.Raise(e); }
     static void PanAndZoomToPet(const std::string& petId) { PanAndZoomToPetEvent.Raise(petId); }
     static void ResetPanAndZoom() { ResetPanAndZoomEvent.Raise(); }
 };

@@ -18,7 +18,7 @@ TEST_F(CanvasTest, CameraCanvasFollowsItsCameraUntilItIsLeftInTheWorld) {
     LoadScene(R"(
         <Object name="Eye" position="30 20"><Camera orthoSize="5.4" background="#000"/></Object>
         <Object name="Hud">
-          <Canvas mode="Camera" camera="Eye"/><GraphicRaycaster blockedByColliders="true"/>
+          <Canvas mode="Camera" camera="Eye"/><GraphicRaycaster blockingObjects="TwoD"/>
           <Object name="Badge" anchor="1 1" position="-60 -60" size="120"><Image color="#f00"/></Object>
         </Object>
         <Object name="Post" position="39 24.8 -1" active="false"><BoxCollider size="1 1"/></Object>)");

@@ -1,5 +1,7 @@
+#include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/loading/LoadingScreen.h"
@@ -10,6 +12,7 @@
 #include "game/frontend/hud/HeartIcon.h"
 #include "game/frontend/hud/HudButtons.h"
 #include "game/frontend/hud/MenuHudController.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
 namespace {
 
@@ -37,6 +40,23 @@ protected:
             filled += Heart(i).GetComponent<HeartIcon>()->Filled() ? 1 : 0;
         }
         return filled;
+    }
+
+    static int Shown(std::string_view counter) {
+        return Strings::ParseInt(Find<Label>(fmt::format("MenuHud/{}/Label", counter)).Text());
+    }
+    /// Where a counter is heading; the stars' counter rests while the tasks button is away.
+    static int Target(std::string_view counter) {
+        return Find<TextValueUpdater>(fmt::format("MenuHud/{}/Label", counter)).TargetValue();
+    }
+    static std::vector<Ref<Object>> Flying() {
+        std::vector<Ref<Object>> flying;
+        for (const Ref<Object>& effect : Find("MenuHud/FlyingIcons").Children()) {
+            if (effect->IsActive()) {
+                flying.push_back(effect);
+            }
+        }
+        return flying;
     }
 
     static std::string Timer() { return Find<Label>("MenuHud/TopBar/Lives/Timer/Label").Text(); }
@@ -152,4 +172,67 @@ TEST_F(MenuHud, WhatWouldLeadNowhereIsHiddenAndTheEmptySocialMenuClosesByTheBack
     hands.Strike(Key::Escape);
     Wait(1);
     EXPECT_FALSE(SocialMenu::Instance());
+}
+
+TEST_F(MenuHud, TheRoundsStarsFlyInOneByOneAndTheCounterCountsBackUpToThem) {
+    for (int level = 0; level < 6; ++level) {
+        profile->FakeProcessLevelComplete(level);
+    }
+    SanctuaryEvents::PreAwardStars(4);
+    Step();
+    EXPECT_EQ(Target("TasksButton/Stars"), 2);
+    SanctuaryEvents::AwardStars(4);
+    const std::vector<Ref<Object>> stars = Flying();
+    ASSERT_EQ(stars.size(), 4);
+    // They leave 0.2 s apart: each pops in after its delay.
+    Wait(0.5f);
+    EXPECT_GT(stars[2]->LocalScale().x, 0);
+    EXPECT_EQ(stars[3]->LocalScale().x, 0);
+    EXPECT_EQ(Target("TasksButton/Stars"), 2);
+    // The first lands after its pop and flight of 1.3 to 1.45 s, the second 0.2 s later.
+    Wait(0.97f);
+    EXPECT_EQ(Target("TasksButton/Stars"), 3);
+    ASSERT_TRUE(StepUntil([] { return Flying().empty(); }, 4));
+    EXPECT_EQ(Target("TasksButton/Stars"), 6);
+}
+
+TEST_F(MenuHud, HatsLandOnTheTrueBalanceWhateverTheBackEndAnswersMeanwhileAndHoweverFewIconsAreLeft) {
+    // The back end pays the round's hats only while they fly.
+    SanctuaryEvents::PreAwardChefHats(3);
+    Step();
+    EXPECT_EQ(Shown("TopBar/ChefHats"), 97);
+    SanctuaryEvents::AwardChefHats(3);
+    Wait(0.7f);
+    profile->SetPremiumMoney(103);
+    ASSERT_TRUE(StepUntil([] { return Flying().empty(); }, 4));
+    Wait(1);
+    EXPECT_EQ(Shown("TopBar/ChefHats"), 103);
+
+    // All but one of the icons are in use elsewhere: the rest of the award shows at once.
+    const auto effects = Find("MenuHud/FlyingIcons").Children();
+    for (std::size_t i = 1; i < effects.size(); ++i) {
+        effects[i]->SetActive(true);
+    }
+    SanctuaryEvents::PreAwardChefHats(3);
+    Step();
+    EXPECT_EQ(Shown("TopBar/ChefHats"), 100);
+    SanctuaryEvents::AwardChefHats(3);
+    Wait(0.5f);
+    EXPECT_EQ(Shown("TopBar/ChefHats"), 102);
+    EXPECT_TRUE(StepUntil([] { return Shown("TopBar/ChefHats") == 103; }, 4));
+    Wait(1);
+    EXPECT_EQ(Shown("TopBar/ChefHats"), 103);
+}
+
+TEST_F(MenuHud, AnInteractionWithAPetThatNoHabitatHoldsShowsNothing) {
+    SanctuaryEvents::PetInteracted("ShibaInu", "FirstHouse", SanctuaryEvents::InteractionType::Basic,
+                                   {.Success = true, .NumHatsAwarded = 2});
+    SanctuaryEvents::PetInteracted("ShibaInu", "FirstHouse", SanctuaryEvents::InteractionType::Basic,
+                                   {.Success = true, .NumHatsAwarded = 0});
+    Step();
+    EXPECT_TRUE(Flying().empty());
+    for (const Ref<Object>& heart : Find("MenuHud/RisingHearts").Children()) {
+        EXPECT_FALSE(heart->IsActive());
+    }
+    EXPECT_EQ(Target("TopBar/ChefHats"), 100);
 }

@@ -4,12 +4,14 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
-#include "game/foundation/FoundationTest.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/renovation/HomeOptionsMenu.h"
 #include "game/renovation/HomeUpgradeController.h"
+#include "game/renovation/RenovationFixture.h"
 #include "game/renovation/UpgradeableFeature.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "support/Picture.h"
 
 #include <gmock/gmock.h>
 
@@ -21,67 +23,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using CrateState = CrateData::CrateState;
 
-constexpr int RedoPrice = 10;
-
-/// Answers the save's requests one frame later, as a back end would, and remembers what reached it.
-struct BackEnd final : Owner {
-    explicit BackEnd(Profile& player) {
-        player.HouseDataChangedEvent.Subscribe(
-            this, [this](const PlayerData::HouseData& house) { saved.push_back(house.Crates.front().AppliedOption); });
-        player.ConsumeInventoryItemEvent.Subscribe(this,
-                                                   [this](const InventoryItem& item, int, Callback<> done, Callback<>) {
-                                                       consumed.push_back(item.Id);
-                                                       Later([id = item.Id] { Own(id, -1); }, done);
-                                                   });
-        player.PurchaseStoreItemWithVirtualCurrencyEvent.Subscribe(
-            this, [this](const StoreItem& item, const std::string&, Callback<> done, Callback<>) {
-                bought.push_back(item.Id);
-                Later(
-                    [id = item.Id] {
-                        Profile::Instance()->SetPremiumMoney(Profile::Instance()->PremiumMoney() - RedoPrice);
-                        Own(id, 1);
-                    },
-                    done);
-            });
-    }
-
-    void Later(std::function<void()> change, Callback<> done) {
-        Routines::CallAfter(0, {this, [change, done] {
-                                    change();
-                                    done();
-                                }});
-    }
-
-    static void Own(const std::string& id, int more) {
-        const InventoryItem* held = Profile::Instance()->GetInventoryItem(id);
-        InventoryItem item = held ? *held : InventoryItem{.Id = id, .Name = id};
-        item.Quantity += more;
-        Profile::Instance()->SetInventoryFromList({item});
-    }
-
-    std::vector<int> saved;
-    std::vector<std::string> consumed;
-    std::vector<std::string> bought;
-};
+constexpr int RedoPrice = TestBackEnd::RedoPrice;
 
 /// The garden's sign and kennel in a scene of their own, bound to a house record that the test holds.
-class Renovation : public FoundationTest {
+class Renovation : public RenovationFixture {
 protected:
     void SetUp() override {
-        FoundationTest::SetUp();
-        Boot("plugins/ConfigPlugin, plugins/AnalyticSystem");
-        // The bundles are ready once every plug-in has started.
-        ASSERT_TRUE(StepUntil([] { return PluginManager::Progress() >= 1; }));
-        ConfigPlugin::Instance()->UseConfig(GameConfig::Config::CreateFromXml(R"(<root>
-            <houses><house name="FirstHouse">
+        RenovationFixture::SetUp();
+        InstallHouses(R"(<house name="FirstHouse">
               <crates><crate renovation="Sign"/><crate renovation="Kennel"/><crate renovation="Fence"/></crates>
               <renovations><renovation name="Sign"/><renovation name="Kennel"/></renovations>
-            </house></houses>
-            <localAssetBundles><localAssetBundle name="firsthouseoptions"/></localAssetBundles></root>)"));
-        player.emplace("tester");
-        backEnd.emplace(*player);
-        StoreItemRepo::Instance()->SetStoreItemsFromList(
-            {{.Id = "Boost_RedoReno", .Prices = {{.Currency = "PM", .Price = RedoPrice, .FormattedPrice = "10"}}}});
+            </house>
+            <house name="Lakeside" houseNum="1"><restaurant/><crates><crate/></crates></house>)");
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
             &*backEnd, [this](const std::string& name, const AnalyticParameters& parameters) {
                 if (name.find("HOME.") != std::string::npos) {
@@ -101,12 +54,6 @@ protected:
         for (const char* name : {"Sign", "Kennel", "Fence"}) {
             house.Crates.push_back({.State = CrateState::Available, .Renovation = name});
         }
-    }
-
-    void TearDown() override {
-        backEnd.reset();
-        player.reset();
-        FoundationTest::TearDown();
     }
 
     static HomeUpgradeController& Controller() { return Find<HomeUpgradeController>("Habitat"); }
@@ -139,8 +86,6 @@ protected:
                StepUntil([] { return !Controller().IsBusy(); });
     }
 
-    std::optional<Profile> player;
-    std::optional<BackEnd> backEnd;
     PlayerData::HouseData house;
     std::vector<std::string> reported;
 };
@@ -174,6 +119,7 @@ TEST_F(Renovation, AFirstRenovationIsChosenFreelyAndAppliedOnceThoughTappedTwice
     Back();
     EXPECT_TRUE(HomeOptionsMenu::Instance()->IsFullyIn());
 
+    Picture().Save("HomeOptionsMenu");
     TapMenu("Panel/Options/Option2");
     Step(2);
     EXPECT_EQ(Feature("Sign")->Option(), 2);
@@ -222,7 +168,7 @@ TEST_F(Renovation, ARestyleStartsOnAnotherLookAndTheBackKeyPutsTheOldOneBackUnsa
 TEST_F(Renovation, ARestyleUsesAnOwnedRedoOrBuysOneAndTheBackKeyWaitsForThePayment) {
     Init(0);
     player->SetPremiumMoney(RedoPrice - 1);
-    BackEnd::Own("Boost_RedoReno", 1);
+    TestBackEnd::Own("Boost_RedoReno", 1);
     Controller().ChangeRenovationOption(Feature("Sign"));
     AwaitMenu();
     // Too few chef hats, even with a redo owned: nothing is spent.
@@ -271,6 +217,19 @@ TEST_F(Renovation, WithoutItsOptionsTheMenuStillLetsThePlayerChoose) {
     TapMenu("Panel/Accept");
     ASSERT_TRUE(AwaitClosed());
     EXPECT_EQ(house.Crates[0].AppliedOption, 0);
+}
+
+TEST_F(Renovation, AHouseAddedLaterIsReachedWithTheNumberOfTheHouseJustFinished) {
+    Init(0);
+    RestaurantRoundInfo& round = RestaurantRoundInfo::Create();
+    round.HouseNumber = 1;
+    const GameConfig::Config& config = *ConfigPlugin::Current();
+    Controller().ShowNewlyAddedHabitatSequence(*config.GetHouse("FirstHouse"), *config.GetHouse("Lakeside"));
+    Step(2);
+    // The film and the intro after it are chosen by this number: the garden's film leads to the lake shore.
+    EXPECT_EQ(round.HouseNumber, 0);
+    EXPECT_EQ(round.CurrentHouse, "Lakeside");
+    EXPECT_EQ(player->CurrentHouseIndex, 1);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/sanctuary/Habitat.h"
 
+#include "engine/scene/Scenes.h"
+#include "game/renovation/props/Prop.h"
+#include "game/sanctuary/AdvancedPropSpawner.h"
 #include "game/sanctuary/CharacterBounds.h"
 #include "game/sanctuary/HammerSpot.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
@@ -7,19 +10,25 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using testing::UnorderedElementsAre;
 
 /// A garden with two spots of every kind that always exist, and spots that wait for the sign or for a kennel, which
-/// the first house does not have.
+/// this garden does not have.
 constexpr std::string_view Garden = R"(
     <Object name="Garden">
-      <Habitat houseId="FirstHouse" graphName="Garden" chopperLandingSpot="Landing"
+      <Habitat houseId="FirstHouse" graphName="Garden" chopperLandingSpot="Landing" upgradeController="Renovations"
                defaultIdleSpots="Idle0, Idle1" defaultCharacterIdleSpots="Keeper0, Keeper1"
                upgradeIdleSpots="KeeperSign, KeeperKennel" defaultPropSpots="Prop0, Prop1, Prop2"
                upgradePropSpots="PropSign" defaultFountainSpots="Fountain"
                defaultHammerSpots="HammerSign, HammerKennel"/>
+      <Object name="Renovations">
+        <HomeUpgradeController upgrades="Sign"/>
+        <Object name="Sign"><UpgradeableFeature upgradeName="Sign"/></Object>
+      </Object>
       <Object name="Landing" position="5 5"/>
       <Object name="Idle0"/><Object name="Idle1"/>
       <Object name="Keeper0" position="4 0"/><Object name="Keeper1" position="-4 0"/>
@@ -63,7 +72,7 @@ TEST_F(Habitats, SpotsThatNeedARenovationJoinTheirPoolsOnlyOnceItIsDone) {
     EXPECT_EQ(after.GetPropSpotAmount(), 4);
     EXPECT_THAT(Drain([&] { return after.ClaimHammerSpot(); }), UnorderedElementsAre("HammerSign"));
     EXPECT_TRUE(Find<HammerSpot>("HammerSign").Flip());
-    EXPECT_FALSE(Find<HammerSpot>("HammerKennel").Available()) << "the first house has no kennel to renovate";
+    EXPECT_FALSE(Find<HammerSpot>("HammerKennel").Available()) << "a renovation that the habitat lacks opens nothing";
 }
 
 TEST_F(Habitats, ReturnedSpotsGoBackToTheirPoolsButTheLandingSpotAndSecondCopiesDoNot) {
@@ -105,6 +114,49 @@ TEST_F(Habitats, PropsTakeFreeSpotsUntilNoneIsLeftAndCountAsPlacedUntilClaimed) 
     const Ref<Object> spot = habitat.GetRandomPropSpotWithProp();
     habitat.ReturnPropSpot(spot);
     EXPECT_EQ(habitat.GetPropSpotAmount(), 1);
+}
+
+TEST_F(Habitats, TheSpawnerWaitsForTheHabitatAndFillsOnlyTheFreeSpots) {
+    AddFile("templates/Litter.xml",
+            R"(<Object name="Litter"><Prop groundPivot="Foot"/><Object name="Foot"/></Object>)");
+    LoadScene(fmt::format(R"({}
+        <Object name="Spawner">
+          <AdvancedPropSpawner habitat="/Garden">
+            <props>
+              <PropSpawnerReference/>
+              <PropSpawnerReference prop="Litter"><variance minimumSpawn="7" maximumSpawn="8"/></PropSpawnerReference>
+              <PropSpawnerReference prop="Litter"/>
+            </props>
+          </AdvancedPropSpawner>
+        </Object>)",
+                          Garden));
+    Step(2);
+    EXPECT_TRUE(Scenes::FindComponents<Prop>().empty()) << "nothing is placed before the habitat has its spots";
+    Habitat& habitat = Find<Habitat>("Garden");
+    habitat.Init();
+    Step();
+    const std::vector<Ref<Prop>> props = Scenes::FindComponents<Prop>();
+    ASSERT_EQ(props.size(), 3u);
+    EXPECT_EQ(habitat.GetPropSpotAmount(), 0);
+    EXPECT_EQ(habitat.GetNumAvailablePropSpots(), 3);
+    const Object& spot = *props[0]->GetObject().Parent();
+    EXPECT_THAT(spot.Name(), testing::StartsWith("Prop"));
+
+    const std::optional<Habitat::PropSpot> claimed = habitat.ClaimPropSpotWithProp(spot);
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->Prop, props[0]);
+    EXPECT_EQ(claimed->PropLocation->Name(), "Foot");
+    EXPECT_FALSE(habitat.ClaimPropSpotWithProp(spot)) << "a claimed prop is no longer offered";
+    EXPECT_EQ(habitat.GetNumAvailablePropSpots(), 2);
+}
+
+TEST_F(Habitats, BetweenItsBoundsAVarianceDrawsEveryAmountAndNoOther) {
+    const PropVariance variance;
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) {
+        drawn.insert(variance.GetAmount());
+    }
+    EXPECT_EQ(drawn, (std::set<int>{5, 6, 7, 8, 9}));
 }
 
 /// The limits of a garden that opens to the west with its sign and the north with its fence, and to a second

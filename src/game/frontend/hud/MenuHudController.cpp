@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/sound/SoundPicker.h"
@@ -14,9 +16,15 @@
 #include "game/foundation/widgets/TextValueUpdater.h"
 #include "game/foundation/widgets/UI_Repo.h"
 #include "game/frontend/effects/CurrencyFlyEffect.h"
+#include "game/frontend/effects/HeartHoverEffect.h"
 #include "game/frontend/hud/HeartIcon.h"
 #include "game/frontend/options/OptionsMenu.h"
 #include "game/frontend/rewards/RewardCoin.h"
+#include "game/progression/tasks/TaskSystem.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 #include "game/services/backend/PlayFabPlugin.h"
 #include "game/store/StoreMenu.h"
 
@@ -30,6 +38,10 @@ constexpr float AwardSpread = 0.8f;
 /// Around the place they leave from, in world units.
 constexpr float LaunchScatter = 0.4f;
 constexpr std::string_view HatSprite = "Icon_Gem";
+constexpr std::string_view GoldHeartSprite = "Icon_Goldheart";
+constexpr float GoldHeartScale = 0.8f;
+
+using Events = SanctuaryEvents;
 
 bool IsLoadingScreenDisplayed() {
     const Ref<LoadingScreen> screen = LoadingScreen::Instance();
@@ -39,6 +51,18 @@ bool IsLoadingScreenDisplayed() {
 Vec3 Scattered(Vec3 position) {
     Random& random = Random::Shared();
     return position + Vec3(random.Range(-LaunchScatter, LaunchScatter), random.Range(-LaunchScatter, LaunchScatter), 0);
+}
+
+int StarsAvailable() {
+    return TaskSystem::IsNotNull() ? TaskSystem::Instance()->GetNumStarsAvailable() : 0;
+}
+
+std::vector<Asset<Sprite>> StarFrames() {
+    return HouseAssetsRepo::IsNotNull() ? HouseAssetsRepo::Instance()->StarFlipFrames : std::vector<Asset<Sprite>>{};
+}
+
+float Delay(int index, int count) {
+    return AwardSpread / static_cast<float>(count) * static_cast<float>(index);
 }
 
 Asset<Sprite> RepoSprite(std::string_view name) {
@@ -79,6 +103,12 @@ void MenuHudController::OnEnable() {
         profile->LivesChangedEvent.Subscribe(this, &MenuHudController::HandleLivesChangedEvent);
         profile->PremiumMoneyChangedEvent.Subscribe(this, &MenuHudController::HandlePremiumMoneyChangedEvent);
     }
+    Events::PreAwardStarsEvent.Subscribe(this, &MenuHudController::HandlePreAwardStarsEvent);
+    Events::AwardStarsEvent.Subscribe(this, &MenuHudController::HandleAwardStarsEvent);
+    Events::PreAwardChefHatsEvent.Subscribe(this, &MenuHudController::HandlePreAwardChefHatsEvent);
+    Events::AwardChefHatsEvent.Subscribe(this, &MenuHudController::HandleAwardChefHatsEvent);
+    Events::PetInteractedEvent.Subscribe(this, &MenuHudController::HandlePetInteractedEvent);
+    Events::TaskCompleteEvent.Subscribe(this, &MenuHudController::HandleTaskCompleteEvent);
 }
 
 void MenuHudController::OnDisable() {
@@ -87,6 +117,12 @@ void MenuHudController::OnDisable() {
         profile->LivesChangedEvent.Unsubscribe(this);
         profile->PremiumMoneyChangedEvent.Unsubscribe(this);
     }
+    for (Event<int>* event : {&Events::PreAwardStarsEvent, &Events::AwardStarsEvent, &Events::PreAwardChefHatsEvent,
+                              &Events::AwardChefHatsEvent}) {
+        event->Unsubscribe(this);
+    }
+    Events::PetInteractedEvent.Unsubscribe(this);
+    Events::TaskCompleteEvent.Unsubscribe(this);
     if (_instance.Get() == this) {
         _instance = nullptr;
     }
@@ -129,6 +165,7 @@ void MenuHudController::SettingsButtonHandler() {
 
 void MenuHudController::UpdateHudForHouse() {
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    _numStarsText->SetValue(StarsAvailable());
     if (!profile) {
         return;
     }
@@ -166,8 +203,8 @@ void MenuHudController::HandleInfiniteLivesBegan() {
     HandleLivesChangedEvent(PlayerData::Profile::Instance()->Lives(), true);
 }
 
-void MenuHudController::HandlePremiumMoneyChangedEvent(int balance) {
-    _chefHatsDisplay->SetTargetValue(balance);
+void MenuHudController::HandlePremiumMoneyChangedEvent(int /*balance*/) {
+    ShowHatsToCome();
 }
 
 void MenuHudController::OnUpdate() {
@@ -219,44 +256,126 @@ void MenuHudController::BreakLostHeart() {
     }
 }
 
+void MenuHudController::HandlePreAwardStarsEvent(int numStars) {
+    _starsToArrive += numStars;
+    _numStarsText->SetValue(StarsAvailable() - _starsToArrive);
+}
+
+void MenuHudController::HandleAwardStarsEvent(int numStars) {
+    const std::vector<Asset<Sprite>> frames = StarFrames();
+    const Asset<Sprite> face = frames.empty() ? nullptr : frames.front();
+    int launched = 0;
+    for (; launched < numStars; ++launched) {
+        const Ref<Object> effect = _currencyFlyEffectPool->GetObject();
+        if (!effect) {
+            break;
+        }
+        effect->SetActive(true);
+        effect->GetComponent<CurrencyFlyEffect>()->Setup(
+            face, frames, _starIconScale, Scattered(_playButton->Position()), _tasksButton->Position(),
+            Delay(launched, numStars), 1, {this, &MenuHudController::AddValueFromStars});
+    }
+    SoundPicker::PlaySound(Sounds::StarCollect);
+    // Stars for which no icon was left are shown at once.
+    _starsToArrive = std::max(_starsToArrive - (numStars - launched), 0);
+    ShowStarsToCome();
+}
+
+void MenuHudController::AddValueFromStars(int value) {
+    _starsToArrive = std::max(_starsToArrive - value, 0);
+    if (_anyTasksComplete) {
+        return;
+    }
+    ShowStarsToCome();
+    Object& icon = *_starIcon;
+    Tween::KillAll(icon);
+    icon.SetLocalScale(1);
+    Tween::PunchScale(icon, Vec2(0.25f), 0.45f, 10, 1).OnComplete({this, [this] { _starIcon->SetLocalScale(1); }});
+}
+
+void MenuHudController::HandleTaskCompleteEvent() {
+    _anyTasksComplete = true;
+    _numStarsText->SetTargetValue(StarsAvailable());
+}
+
+void MenuHudController::ShowStarsToCome() {
+    _numStarsText->SetTargetValue(StarsAvailable() - (_anyTasksComplete ? 0 : _starsToArrive));
+}
+
 void MenuHudController::HandlePreAwardChefHatsEvent(int numHats) {
-    _chefHatsDisplay->SetValue(PlayerData::Profile::Instance()->PremiumMoney() - numHats);
+    _hatsToArrive += numHats;
+    _chefHatsDisplay->SetValue(PlayerData::Profile::Instance()->PremiumMoney() - _hatsToArrive);
 }
 
 void MenuHudController::HandleAwardChefHatsEvent(int numHats) {
-    for (int i = 0; i < numHats; ++i) {
-        if (!_currencyFlyEffectPool->GetObject()) {
-            break;
-        }
-        LaunchHat(Scattered(_playButton->Position()),
-                  AwardSpread / static_cast<float>(numHats) * static_cast<float>(i));
+    int launched = 0;
+    while (launched < numHats && LaunchHat(Scattered(_playButton->Position()), Delay(launched, numHats))) {
+        ++launched;
     }
-    if (_hatFlights.inFlight == 0) {
-        SettleHats();
-    }
+    _hatsToArrive = std::max(_hatsToArrive - (numHats - launched), 0);
+    ShowHatsToCome();
 }
 
-void MenuHudController::LaunchHat(Vec3 from, float delay) {
+bool MenuHudController::LaunchHat(Vec3 from, float delay) {
     const Ref<Object> effect = _currencyFlyEffectPool->GetObject();
+    if (!effect) {
+        return false;
+    }
     effect->SetActive(true);
-    ++_hatFlights.inFlight;
     effect->GetComponent<CurrencyFlyEffect>()->Setup(RepoSprite(HatSprite), {}, _hatIconScale, from,
                                                      PremiumIconPosition(), delay, 1,
                                                      {this, &MenuHudController::AddValueFromHats});
+    return true;
 }
 
 void MenuHudController::AddValueFromHats(int value) {
-    _chefHatsDisplay->AddTargetValue(value);
+    _hatsToArrive = std::max(_hatsToArrive - value, 0);
+    ShowHatsToCome();
     Object& icon = *_premiumIcon;
     Tween::KillAll(icon);
     icon.SetLocalScale(1);
     Tween::PunchScale(icon, Vec2(0.2f), 0.15f, 10, 1);
-    if (--_hatFlights.inFlight <= 0) {
-        SettleHats();
+}
+
+void MenuHudController::ShowHatsToCome() {
+    _chefHatsDisplay->SetTargetValue(PlayerData::Profile::Instance()->PremiumMoney() - _hatsToArrive);
+}
+
+void MenuHudController::HandlePetInteractedEvent(const std::string& petId, const std::string& houseId,
+                                                 PlayerData::PetInteractionData::InteractionType /*interactionType*/,
+                                                 const PlayerData::PetInteractResult& result) {
+    const std::optional<Vec3> from = PetPositionOnHud(petId, houseId);
+    if (!from) {
+        return;
+    }
+    if (result.NumHatsAwarded <= 0) {
+        if (const Ref<Object> heart = _heartHoverEffectPool->GetObject()) {
+            heart->SetActive(true);
+            heart->GetComponent<HeartHoverEffect>()->Setup(RepoSprite(GoldHeartSprite), GoldHeartScale, *from);
+        }
+        return;
+    }
+    for (int i = 0; i < result.NumHatsAwarded && LaunchHat(*from, Delay(i, result.NumHatsAwarded)); ++i) {
+        ++_hatsToArrive;
+        _chefHatsDisplay->SetValue(_chefHatsDisplay->TargetValue() - 1);
     }
 }
 
-void MenuHudController::SettleHats() {
-    _hatFlights.inFlight = 0;
-    _chefHatsDisplay->SetTargetValue(PlayerData::Profile::Instance()->PremiumMoney());
+std::optional<Vec3> MenuHudController::PetPositionOnHud(const std::string& petId, const std::string& houseId) const {
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    const Ref<Habitat> habitat = sanctuary ? sanctuary->GetHabitat(houseId) : nullptr;
+    if (!habitat) {
+        return std::nullopt;
+    }
+    for (const Ref<SanctuaryPet>& pet : Scenes::FindComponents<SanctuaryPet>()) {
+        if (pet->PetId() == petId && pet->GetHabitat().Get() == habitat.Get()) {
+            const Ref<Camera> world = sanctuary->GetCamera();
+            if (!world || !_hudCamera) {
+                return std::nullopt;
+            }
+            const Vec2 onScreen = world->WorldToScreen(Vec2(pet->GetObject().Position()));
+            return Vec3(_hudCamera->ScreenToWorld(onScreen), 0);
+        }
+    }
+    return std::nullopt;
 }

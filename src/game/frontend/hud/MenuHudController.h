@@ -2,12 +2,16 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/data/save/PetInteractionData.h"
 
 class Camera;
 class HeartIcon;
 class Label;
 class ObjectPooler;
 class PlayFabPlugin;
+namespace PlayerData {
+struct PetInteractResult;
+}
 class RewardCoin;
 class TextValueUpdater;
 
@@ -33,12 +37,6 @@ public:
     void OnDisable() override;
 
 private:
-    /// Icons in flight toward one counter. When the last has landed the counter shows the true value, which the back
-    /// end's answer may have raised in the meantime.
-    struct Flights {
-        int inFlight = 0;
-    };
-
     void PlusButtonHandler();
     void SettingsButtonHandler();
 
@@ -48,11 +46,25 @@ private:
     void UpdateTimer();
     void BreakLostHeart();
 
+    void HandlePreAwardStarsEvent(int numStars);
+    void HandleAwardStarsEvent(int numStars);
+    void AddValueFromStars(int value);
+    void HandleTaskCompleteEvent();
+    /// The counters show the true amounts less what is still on its way, whenever the back end's answer comes.
+    void ShowStarsToCome();
+
     void HandlePreAwardChefHatsEvent(int numHats);
     void HandleAwardChefHatsEvent(int numHats);
     void AddValueFromHats(int value);
-    void SettleHats();
-    void LaunchHat(Vec3 from, float delay);
+    void ShowHatsToCome();
+    /// False when the pool has no icon left.
+    bool LaunchHat(Vec3 from, float delay);
+
+    void HandlePetInteractedEvent(const std::string& petId, const std::string& houseId,
+                                  PlayerData::PetInteractionData::InteractionType interactionType,
+                                  const PlayerData::PetInteractResult& result);
+    /// The pet's place on the screen, in the HUD's world; none when no habitat holds the pet.
+    std::optional<Vec3> PetPositionOnHud(const std::string& petId, const std::string& houseId) const;
 
     Ref<TextValueUpdater> _numStarsText;
     Ref<Object> _starIcon;
@@ -78,7 +90,9 @@ private:
     static inline Ref<MenuHudController> _instance;
 
     Ref<PlayFabPlugin> _playFabPlugin;
-    Flights _hatFlights;
+    int _starsToArrive = 0;
+    int _hatsToArrive = 0;
+    bool _anyTasksComplete = false;
     int _displayHearts = -1;
     bool _isInfiniteLivesEnabled = false;
 };

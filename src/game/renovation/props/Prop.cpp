@@ -4,6 +4,8 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
 
 REGISTER_COMPONENT(PropEffectController);
 REGISTER_COMPONENT(Prop);
@@ -11,6 +13,7 @@ REGISTER_COMPONENT(Prop);
 namespace {
 
 constexpr std::string_view PlayParameter = "Play";
+constexpr std::string_view CharacterTag = "Character";
 
 } // namespace
 
@@ -58,4 +61,58 @@ void Prop::AttachToSpot(Object& spot, Ref<::Habitat> habitat) {
     _habitat = habitat;
     GetObject().SetParent(spot, Keep::Local);
     GetObject().SetLocalPosition(Vec3(0));
+}
+
+void Prop::Remove() {
+    if (_habitat && _transformSpot) {
+        _habitat->ReturnPropSpot(_transformSpot);
+    }
+    GetObject().Destroy();
+}
+
+void Prop::OnTriggerEnter(Collider& other) {
+    if (other.GetObject().Tag() != CharacterTag) {
+        return;
+    }
+    _character = other.GetComponent<SanctuaryCharacter>();
+    if (_character && _character->Held()) {
+        _character->OverProp = true;
+        _other = other;
+        StartRoutine(CoWaitForDrop());
+    }
+}
+
+Routine Prop::CoWaitForDrop() {
+    const Ref<SanctuaryCharacter> keeper = _character;
+    const Ref<Collider> collider = _other;
+    co_await Until([keeper] { return !keeper || !keeper->Held(); });
+    if (!keeper) {
+        co_return;
+    }
+    bool takenByPet = false;
+    if (keeper->OverPet) {
+        co_await Until([keeper] { return !keeper || !keeper->OverPet; });
+        takenByPet = keeper && keeper->Pet;
+    }
+    // Every way out of the test leaves the keeper no longer over the prop.
+    if (keeper && !takenByPet) {
+        if (_collider2D && collider && _collider2D->IsTouching(*collider)) {
+            TakeKeeper();
+        } else if (keeper->DroppedOnObstacle) {
+            keeper->SetState(SanctuaryCharacter::State::ClosestIdle);
+        }
+    }
+    if (keeper) {
+        keeper->OverProp = false;
+    }
+}
+
+void Prop::TakeKeeper() {
+    if (!_habitat || !_transformSpot) {
+        return;
+    }
+    if (const std::optional<SanctuaryCharacter::PropSpot> spot = _habitat->ClaimPropSpotWithProp(*_transformSpot)) {
+        _character->SetPropSpotInfo(spot);
+        _character->SetState(SanctuaryCharacter::State::Prop);
+    }
 }

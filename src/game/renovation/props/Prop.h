@@ -46,12 +46,14 @@ private:
 /// habitat's prop spots until a keeper clears it; a keeper dropped on it by the player goes to work on it at once.
 ///
 /// The kinds override the actions below; the base offers none and is ready until `Completed`.
-class Prop : public Component {
+class Prop : public Component, public TriggerHandler {
 public:
     static void Describe(Schema<Prop>& schema);
 
     /// Puts the prop on a habitat's prop spot, at the spot's own position.
     void AttachToSpot(Object& spot, Ref<::Habitat> habitat);
+    /// Hands the spot back to the habitat's free spots and destroys the prop.
+    void Remove();
 
     virtual void UnBlockNode() {}
     virtual void DoAction(Ref<PathNode> /*cell*/) {}
@@ -74,9 +76,16 @@ public:
     Ref<Object> Spot() const { return _transformSpot; }
     Ref<::Habitat> Habitat() const { return _habitat; }
 
+    /// A held keeper over the prop: once it is let go here, it goes to work on the prop.
+    void OnTriggerEnter(Collider& other) override;
+
     bool Completed = false;
 
 private:
+    Routine CoWaitForDrop();
+    /// Sends the keeper to work on the prop, if no keeper has claimed it yet.
+    void TakeKeeper();
+
     Ref<Object> _groundPivot;
     int _overrideSortingLayer = -1;
     int _overrideSortingOrder = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Schema.h"
 #include "game/foundation/sound/SoundPicker.h"
+#include "game/sanctuary/Sanctuary.h"
 
 REGISTER_COMPONENT(SanctuaryRemoveDirtyTileEffect);
 
@@ -31,6 +32,9 @@ void SanctuaryRemoveDirtyTileEffect::ShowEffect(float delay) {
 Routine SanctuaryRemoveDirtyTileEffect::CoShow(float delay) {
     co_await Seconds(delay);
     SoundPicker::PlaySound(Sounds::CuttingGrass_Sanctuary);
+    if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance()) {
+        sanctuary->SpawnGrassParticles(GetObject().Position());
+    }
     if (_baseTilemap) {
         _baseTilemap->SetTile(_cell, _cleanTile);
     }

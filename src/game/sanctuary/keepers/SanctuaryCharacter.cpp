@@ -10,12 +10,14 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
-#include "engine/ui/text/WorldLabel.h"
+#include "engine/ui/text/Label.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/keepers/SanctuaryCharacterState.h"
 
 REGISTER_COMPONENT(SanctuaryCharacter);
@@ -74,7 +76,7 @@ void SanctuaryCharacter::OnCreate() {
 }
 
 void SanctuaryCharacter::Init(Ref<::Habitat> habitat) {
-    _currentHabitat = habitat;
+    SetCurrentHabitat(habitat);
     _states.clear();
     _state = nullptr;
     _states.push_back(std::make_unique<SanctuaryCharacterStateIdle>(*this));
@@ -112,6 +114,13 @@ void SanctuaryCharacter::SetState(State state) {
     }
     _state = found->get();
     _state->Activate();
+}
+
+void SanctuaryCharacter::SetCurrentHabitat(Ref<::Habitat> habitat) {
+    _currentHabitat = habitat;
+    if (_seeker && habitat) {
+        _seeker->SetGraphName(habitat->GraphName());
+    }
 }
 
 std::optional<SanctuaryCharacter::State> SanctuaryCharacter::CurrentState() const {
@@ -191,6 +200,7 @@ void SanctuaryCharacter::OnPointerUp(const PointerEvent& event) {
 void SanctuaryCharacter::PickUp() {
     _held = true;
     ChangeSortingOrder(RaisedSortingOrder);
+    SetCameraDraggable(false);
     ReactionSound();
     SetState(State::Grabbed);
 }
@@ -199,19 +209,48 @@ void SanctuaryCharacter::Drop() {
     MarkOwnPlace();
     SetState(State::Dropped);
     _held = false;
+    SetCameraDraggable(true);
 }
 
 bool SanctuaryCharacter::IsBlocked() const {
-    return _doingProp || _petting || _teleporting;
+    const Ref<SanctuaryCameraController> camera = SanctuaryCameraController::Instance();
+    return (camera && camera->Pinching()) || _doingProp || _petting || _teleporting;
 }
 
+void SanctuaryCharacter::SetCameraDraggable(bool draggable) {
+    if (const Ref<SanctuaryCameraController> camera = SanctuaryCameraController::Instance()) {
+        camera->SetDraggable(draggable);
+    }
+}
+
+/// The keeper follows the finger halfway in each frame, and near the edge of the view the view scrolls along. Neither
+/// goes past the limits of dragging.
 void SanctuaryCharacter::MoveDrag() {
-    if (!_pointerCamera) {
+    const Ref<SanctuaryCameraController> controller = SanctuaryCameraController::Instance();
+    const Ref<Camera> camera = controller ? controller->GetCamera() : _pointerCamera;
+    if (!camera) {
         return;
     }
-    const Vec2 finger = _pointerCamera->ScreenToWorld(_pointerPosition);
+    const Vec2 finger = camera->ScreenToWorld(_pointerPosition);
     const Vec3 keeper = GetObject().Position();
-    GetObject().SetPosition(Vec3(Vec2(keeper) + (finger - Vec2(keeper)) * DragFollow, keeper.z));
+    Vec2 next = Vec2(keeper) + (finger - Vec2(keeper)) * DragFollow;
+    if (controller) {
+        _cameraCenter = camera->GetObject().Position();
+        const Vec2 limits = controller->DragLimits();
+        if (next.y > _cameraCenter.y + limits.y && next.y < controller->TopLimit()) {
+            controller->ScrollUp(std::abs(next.y - _cameraCenter.y));
+        } else if (next.y < _cameraCenter.y - limits.y && next.y > controller->BottomLimit()) {
+            controller->ScrollDown(std::abs(_cameraCenter.y - next.y));
+        }
+        if (next.x > _cameraCenter.x + limits.x && next.x < controller->RightLimit()) {
+            controller->ScrollRight(std::abs(next.x - _cameraCenter.x));
+        } else if (next.x < _cameraCenter.x - limits.x && next.x > controller->LeftLimit()) {
+            controller->ScrollLeft(std::abs(_cameraCenter.x - next.x));
+        }
+        next.y = std::clamp(next.y, controller->BottomLimit(), controller->TopLimit());
+        next.x = std::clamp(next.x, controller->LeftLimit(), controller->RightLimit());
+    }
+    GetObject().SetPosition(Vec3(next, keeper.z));
 }
 
 void SanctuaryCharacter::ReactionSound() {
@@ -227,7 +266,11 @@ Routine SanctuaryCharacter::CoTapHandler() {
         co_return;
     }
     _liner = _settings->GetOneLiner();
+    const std::optional<State> left = CurrentState();
     SetState(State::Talking);
+    if (left) {
+        ReturnSpotOfWalk(*left);
+    }
     MarkOwnPlace();
     _monologCoroutine = StartRoutine(CoDoMonolog(_liner));
     co_await _monologCoroutine;

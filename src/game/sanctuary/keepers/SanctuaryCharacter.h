@@ -18,7 +18,7 @@ class SanctuaryPet;
 class SkeletonRenderer;
 class SortingGroup;
 class SpriteRenderer;
-class WorldLabel;
+class Label;
 
 /// One of the sanctuary's three keepers. It lives on its own in one habitat at a time: it idles at the habitat's idle
 /// spots and now and then walks off to tidy a prop, use a fountain or hammer at a hammer spot. A tap makes it say a
@@ -90,6 +90,8 @@ public:
     /// None before `Init`.
     std::optional<State> CurrentState() const;
 
+    /// Moves the keeper to a habitat and its path graph.
+    void SetCurrentHabitat(Ref<::Habitat> habitat);
     Ref<::Habitat> CurrentHabitat() const { return _currentHabitat; }
 
     /// Plays on track 0, unless that animation is already playing; a name that the skeleton lacks changes nothing.
@@ -98,11 +100,27 @@ public:
     bool FlipX() const;
     void SetFlipX(bool flip);
 
+    // Spots, each from the current habitat's pools. An empty pool gives none.
+    void ClaimNewIdleSpot();
+    Ref<Object> ClaimClosestIdleSpot();
+    void ReturnIdleSpot();
+    void ClaimFountainSpot();
+    void ReturnFountainSpot();
+    void ClaimHammerSpot();
+    void ReturnHammerSpot();
+    void ClaimNewPropSpot();
+    void ClaimChopperLandingSpot();
+    /// Where this keeper stands while the helicopter lands in its habitat; none when the habitat has no such place.
+    Ref<Object> ChopperSpot() const;
+    /// Gives back the spot that a walk toward it had claimed.
+    void ReturnSpotOfWalk(State walk);
     /// Marks where the keeper stands as the start of its next walk.
     void MarkOwnPlace();
 
     const std::string& Name() const { return _name; }
     const std::optional<IdleSpot>& IdleSpotInfo() const { return _idleSpotInfo; }
+    Ref<Object> FountainSpot() const { return _fountainSpot; }
+    Ref<Object> HammerSpot() const { return _hammerSpot; }
     void SetIdleSpotInfo(std::optional<IdleSpot> spot) { _idleSpotInfo = std::move(spot); }
     Ref<Object> UpgradeSpot() const { return _upgradeSpot; }
     void SetUpgradeSpot(Ref<Object> spot) { _upgradeSpot = spot; }
@@ -170,6 +188,7 @@ private:
     void PickUp();
     void Drop();
     void ReactionSound();
+    void SetCameraDraggable(bool draggable);
     void MoveDrag();
     Routine CoTapHandler();
     Routine CoDoMonolog(GameConfig::Narration line);
@@ -205,13 +224,15 @@ private:
     Ref<SpriteRenderer> _shadow;
     Ref<SortingGroup> _sortingGroup;
     Ref<Object> _talkBox;
-    Ref<WorldLabel> _talkLabel;
+    Ref<Label> _talkLabel;
 
     Ref<::Habitat> _currentHabitat;
     std::vector<std::unique_ptr<SanctuaryCharacterState>> _states;
     SanctuaryCharacterState* _state = nullptr;
     State _previousState = State::Idle;
     std::optional<IdleSpot> _idleSpotInfo;
+    Ref<Object> _fountainSpot;
+    Ref<Object> _hammerSpot;
     std::optional<PropSpot> _propSpot;
     Ref<Object> _upgradeSpot;
     Ref<Object> _goToUpgradeSpot;

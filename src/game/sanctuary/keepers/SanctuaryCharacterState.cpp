@@ -4,6 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/render/Tilemap.h"
+#include "game/renovation/props/Prop.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/HammerSpot.h"
+#include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 
 namespace {
 
@@ -36,6 +42,64 @@ void SanctuaryCharacterState::CoinFlip() {
 
 double SanctuaryCharacterState::Now() {
     return Time::Now();
+}
+
+// Choosing what to do next
+
+void SanctuaryCharacterDecidingState::RollWhenDue() {
+    if (Now() >= _nextDecisionTime) {
+        Roll();
+    }
+}
+
+void SanctuaryCharacterDecidingState::Roll() {
+    switch (Choose()) {
+    case Outcome::Switched: return;
+    case Outcome::NoChoice:
+        PlayRandomIdle();
+        RestartTimer();
+        return;
+    case Outcome::RestartOnly: RestartTimer(); return;
+    }
+}
+
+SanctuaryCharacterDecidingState::Outcome SanctuaryCharacterDecidingState::Choose() {
+    const RollRules rules = Rules();
+    const Outcome nothing = rules.restartOnlyAlways ? Outcome::RestartOnly : Outcome::NoChoice;
+    const Ref<Habitat> habitat = Character.CurrentHabitat();
+    const auto draw = [] { return Random::Shared().Value(); };
+
+    if (draw() < Character.IdleChance()) {
+        if (!habitat || habitat->GetNumAvailableCharacterIdleSpots() == 0) {
+            return nothing;
+        }
+        Switch(State::GoToIdleSpot);
+        return Outcome::Switched;
+    }
+    if (habitat && habitat->GetNumAvailablePropSpots() > 0 && draw() < Character.PropChance()) {
+        Switch(State::GoToPropSpot);
+        return Outcome::Switched;
+    }
+    if (!rules.skipFountain && draw() < Character.FountainChance()) {
+        if (!habitat || habitat->GetNumAvailableFountainSpots() == 0) {
+            return rules.restartOnlyForFountain ? Outcome::RestartOnly : nothing;
+        }
+        Switch(State::GoToFountainSpot);
+        return Outcome::Switched;
+    }
+    if (!rules.skipHammer && draw() < Character.HammerChance()) {
+        if (!habitat || habitat->GetNumAvailableHammerSpots() == 0) {
+            return rules.restartOnlyForHammer ? Outcome::RestartOnly : nothing;
+        }
+        Switch(State::GoToHammerSpot);
+        return Outcome::Switched;
+    }
+    return nothing;
+}
+
+void SanctuaryCharacterDecidingState::Switch(State walk) {
+    Release();
+    Character.SetState(walk);
 }
 
 // Walking
@@ -92,6 +156,315 @@ void SanctuaryCharacterWalkingState::OnUpdate() {
     Character.SetFlipX(direction.x > 0);
 }
 
+/// Where a walk begins when it does not say otherwise: the keeper's idle spot, or where it stands.
+static Vec3 WalkStart(const SanctuaryCharacter& character) {
+    const std::optional<SanctuaryCharacter::IdleSpot>& record = character.IdleSpotInfo();
+    return record && record->Location ? record->Location->Position() : character.GetObject().Position();
+}
+
+void SanctuaryCharacterStateGoToIdleSpot::OnActivate() {
+    BeginWalk();
+    const Ref<Habitat> habitat = Character.CurrentHabitat();
+    Ref<Object> start;
+    if (const std::optional<SanctuaryCharacter::IdleSpot>& record = Character.IdleSpotInfo()) {
+        start = record->Location;
+    } else if (const Ref<Object> spot = habitat ? habitat->GetRandomCharacterIdleSpot() : nullptr) {
+        start = spot;
+        SetPosition(*spot);
+    } else {
+        Log::Error("Couldn't find an idle spot...");
+        return;
+    }
+    Character.ClaimNewIdleSpot();
+    const Ref<Object> destination = Character.IdleSpotInfo()->Location;
+    if (!destination || !start) {
+        Log::Warning("Couldn't find a destination to go to");
+        return;
+    }
+    Character.SetAnimation("idle1_front", true);
+    RequestPath(start->Position(), destination->Position());
+}
+
+void SanctuaryCharacterStateGoToIdleSpot::OnArrived() {
+    PlayRandomIdle();
+    Character.SetState(State::Idle);
+}
+
+void SanctuaryCharacterStateGoToPropSpot::OnActivate() {
+    BeginWalk();
+    const Vec3 start = WalkStart(Character);
+    Character.ClaimNewPropSpot();
+    const std::optional<SanctuaryCharacter::PropSpot>& prop = Character.PropSpotInfo();
+    if (!prop || !prop->PropLocation) {
+        Log::Warning("Couldn't find a prop destination to go to");
+        return;
+    }
+    RequestPath(start, prop->PropLocation->Position());
+}
+
+void SanctuaryCharacterStateGoToPropSpot::OnArrived() {
+    Character.SetState(State::Prop);
+}
+
+void SanctuaryCharacterStateGoToFountainSpot::OnActivate() {
+    BeginWalk();
+    const Vec3 start = WalkStart(Character);
+    Character.ClaimFountainSpot();
+    const Ref<Object> fountain = Character.FountainSpot();
+    if (!fountain) {
+        Log::Warning("Couldn't find a fountain to go to");
+        return;
+    }
+    Character.SetAnimation("idle1_front", true);
+    RequestPath(start, fountain->Position());
+}
+
+void SanctuaryCharacterStateGoToFountainSpot::OnArrived() {
+    Character.SetState(State::FountainSpot);
+}
+
+void SanctuaryCharacterStateGoToHammerSpot::OnActivate() {
+    BeginWalk();
+    const Vec3 start = WalkStart(Character);
+    Character.ClaimHammerSpot();
+    const Ref<Object> hammer = Character.HammerSpot();
+    if (!hammer) {
+        return;
+    }
+    Character.SetAnimation("idle1_front", true);
+    RequestPath(start, hammer->Position());
+}
+
+void SanctuaryCharacterStateGoToHammerSpot::OnArrived() {
+    Character.SetState(State::HammerSpot);
+}
+
+void SanctuaryCharacterStateGoToUpgrade::OnActivate() {
+    BeginWalk();
+    const Ref<Habitat> habitat = Character.CurrentHabitat();
+    Ref<Object> start = Character.GoToUpgradeSpot();
+    if (!start && habitat) {
+        start = habitat->GetRandomCharacterIdleSpot();
+    }
+    if (start) {
+        SetPosition(*start);
+    }
+    const Ref<Object> destination = Character.UpgradeSpot();
+    if (!destination) {
+        Log::Warning("Couldn't find a destination to go to");
+        return;
+    }
+    RequestPath(CharTransform.Position(), destination->Position());
+}
+
+void SanctuaryCharacterStateGoToUpgrade::OnArrived() {
+    Character.SetState(State::UpgradeSpot);
+}
+
+// Idling
+
+void SanctuaryCharacterStateIdle::OnActivate() {
+    if (!Character.IdleSpotInfo()) {
+        Character.ClaimNewIdleSpot();
+    }
+    if (const Ref<Object> spot = Character.IdleSpotInfo()->Location) {
+        SetPosition(*spot);
+    }
+    PlayRandomIdle();
+    RestartTimer();
+}
+
+void SanctuaryCharacterStateIdle::OnDeactivate() {
+    Character.ReturnIdleSpot();
+}
+
+void SanctuaryCharacterStateIdle::Release() {
+    Character.ReturnIdleSpot();
+}
+
+void SanctuaryCharacterStateIdle::RestartTimer() {
+    _nextDecisionTime = Now() + Random::Shared().Range(Character.IdleDecideTimeMin(), Character.IdleDecideTimeMax());
+}
+
+void SanctuaryCharacterStateClosestIdle::OnActivate() {
+    const Ref<Object> spot = Character.ClaimClosestIdleSpot();
+    if (!spot) {
+        PlayRandomIdle();
+        Character.DroppedOnObstacle = false;
+        RestartTimer();
+        return;
+    }
+    Character.SetTeleporting(true);
+    Tween::KillAll(CharTransform);
+    Character.ChangeSortingOrder(SanctuaryCharacter::RaisedSortingOrder);
+    CharTransform.SetLocalScale(JumpScale);
+    const Vec3 target(Vec2(spot->Position()), CharTransform.Position().z);
+    Tween::Move(CharTransform, target, JumpSeconds).OnComplete({&Character, [this] { Landed(); }});
+}
+
+void SanctuaryCharacterStateClosestIdle::Landed() {
+    Character.ChangeSortingOrder(SanctuaryCharacter::GroundSortingOrder);
+    Character.SetTeleporting(false);
+    Character.SetAnimation("DustOff", false);
+    CharTransform.SetLocalRotation(0);
+    CharTransform.SetLocalScale(1);
+    Character.DroppedOnObstacle = false;
+    RestartTimer();
+}
+
+void SanctuaryCharacterStateClosestIdle::OnUpdate() {
+    // A keeper in mid-air decides nothing until it has landed.
+    if (!Character.Teleporting()) {
+        RollWhenDue();
+    }
+}
+
+void SanctuaryCharacterStateClosestIdle::OnDeactivate() {
+    Character.ReturnIdleSpot();
+}
+
+void SanctuaryCharacterStateClosestIdle::Release() {
+    Character.ReturnIdleSpot();
+}
+
+void SanctuaryCharacterStateClosestIdle::RestartTimer() {
+    _nextDecisionTime = Now() + DecideSeconds;
+}
+
+// At work
+
+void SanctuaryCharacterStateProp::OnActivate() {
+    const std::optional<SanctuaryCharacter::PropSpot>& claimed = Character.PropSpotInfo();
+    if (!claimed || !claimed->Prop) {
+        Character.ClaimNewPropSpot();
+    }
+    const std::optional<SanctuaryCharacter::PropSpot>& prop = Character.PropSpotInfo();
+    if (!prop || !prop->Prop) {
+        Character.SetState(State::GoToIdleSpot);
+        return;
+    }
+    if (prop->PropLocation) {
+        SetPosition(*prop->PropLocation);
+    }
+    _propTime = prop->Prop->PropTime();
+    Character.SetDoingProp(true);
+    Character.SetFlipX(true);
+    _removed = false;
+    switch (prop->Prop->PropType()) {
+    case Props::Poop: Character.SetAnimation("pickupdogpoop", false); break;
+    case Props::Weeds: Character.SetAnimation("use_weedwhacker", false); break;
+    default: Character.SetAnimation("PickUpTrash", false); break;
+    }
+    RestartTimer();
+}
+
+void SanctuaryCharacterStateProp::OnUpdate() {
+    if (Now() < _removalTime) {
+        return;
+    }
+    if (!_removed) {
+        RemoveProp();
+    }
+    RollWhenDue();
+}
+
+void SanctuaryCharacterStateProp::RemoveProp() {
+    Character.MarkOwnPlace();
+    if (const std::optional<SanctuaryCharacter::PropSpot>& prop = Character.PropSpotInfo(); prop && prop->Prop) {
+        prop->Prop->Remove();
+    }
+    _removed = true;
+    Character.SetDoingProp(false);
+}
+
+void SanctuaryCharacterStateProp::OnDeactivate() {
+    // A keeper called away before the prop is gone is free again all the same.
+    Character.SetDoingProp(false);
+}
+
+void SanctuaryCharacterStateProp::RestartTimer() {
+    _nextDecisionTime = Now() + Character.PropTimeAnim();
+    _removalTime = Now() + _propTime;
+}
+
+void SanctuaryCharacterStateFountain::OnActivate() {
+    if (!Character.FountainSpot()) {
+        Character.ClaimFountainSpot();
+    }
+    if (const Ref<Object> fountain = Character.FountainSpot()) {
+        SetPosition(*fountain);
+    }
+    Character.SetAnimation("use_seedbag", false);
+    Character.SetFlipX(true);
+    Character.MarkOwnPlace();
+    RestartTimer();
+}
+
+void SanctuaryCharacterStateFountain::OnDeactivate() {
+    Character.ReturnFountainSpot();
+}
+
+void SanctuaryCharacterStateFountain::Release() {
+    Character.ReturnFountainSpot();
+}
+
+void SanctuaryCharacterStateFountain::RestartTimer() {
+    _nextDecisionTime = Now() + Character.FountainTime();
+}
+
+void SanctuaryCharacterStateHammer::OnActivate() {
+    if (!Character.HammerSpot()) {
+        Character.ClaimHammerSpot();
+    }
+    if (const Ref<Object> spot = Character.HammerSpot()) {
+        SetPosition(*spot);
+        if (const Ref<::HammerSpot> hammer = spot->GetComponent<::HammerSpot>()) {
+            Character.SetAnimation(hammer->HammerAnim(), true);
+            Character.SetFlipX(hammer->Flip());
+        }
+    }
+    Character.MarkOwnPlace();
+    RestartTimer();
+}
+
+void SanctuaryCharacterStateHammer::OnDeactivate() {
+    Character.ReturnHammerSpot();
+}
+
+void SanctuaryCharacterStateHammer::Release() {
+    Character.ReturnHammerSpot();
+}
+
+void SanctuaryCharacterStateHammer::RestartTimer() {
+    _nextDecisionTime = Now() + Random::Shared().Range(Character.HammerTimeMin(), Character.HammerTimeMax());
+}
+
+// Renovations and rescues
+
+void SanctuaryCharacterStateChopperLanding::OnActivate() {
+    if (Character.IdleSpotInfo()) {
+        Character.ReturnIdleSpot();
+    }
+    if (const Ref<Object> spot = Character.ChopperSpot()) {
+        SetPosition(*spot);
+    }
+    PlayRandomCelebrate();
+    CoinFlip();
+    Character.MarkOwnPlace();
+}
+
+void SanctuaryCharacterStateUpgradePicked::OnActivate() {
+    PlayRandomCelebrate();
+    CoinFlip();
+    Character.SetIdleSpotInfo(SanctuaryCharacter::IdleSpot{Character.UpgradeSpot(), Character.CurrentHabitat()});
+    RestartTimer();
+}
+
+void SanctuaryCharacterStateUpgradePicked::RestartTimer() {
+    _nextDecisionTime =
+        Now() + Random::Shared().Range(Character.UpgradeCelebrationTimeMin(), Character.UpgradeCelebrationTimeMax());
+}
+
 // Standing still
 
 void SanctuaryCharacterStateUpgradeSpot::OnActivate() {
@@ -114,6 +487,7 @@ void SanctuaryCharacterStateGrabbed::OnActivate() {
                                                                                                  }});
     }
     Character.SetAnimation("Pickedup", true);
+    ReturnWalkSpot();
 }
 
 void SanctuaryCharacterStateGrabbed::Wobble() {
@@ -122,6 +496,101 @@ void SanctuaryCharacterStateGrabbed::Wobble() {
     }
 }
 
+void SanctuaryCharacterStateGrabbed::ReturnWalkSpot() {
+    Character.ReturnSpotOfWalk(Character.PreviousState());
+}
+
 void SanctuaryCharacterStateGrabbed::OnDeactivate() {
     PlayRandomIdle();
+}
+
+void SanctuaryCharacterStateDropped::OnActivate() {
+    _droppedFrame = Time::Frame();
+    Character.ChangeSortingOrder(SanctuaryCharacter::GroundSortingOrder);
+    if (LandedOffTheGround()) {
+        Character.DroppedOnObstacle = true;
+        if (!Character.OverProp && !Character.OverPet) {
+            Character.SetState(State::ClosestIdle);
+        }
+    }
+    if (const Ref<Object> skeleton = Character.Skeleton()) {
+        Tween::KillAll(*skeleton);
+        skeleton->SetLocalPosition(Vec3(0));
+    }
+    PlayRandomIdle();
+}
+
+bool SanctuaryCharacterStateDropped::LandedOffTheGround() const {
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    if (!sanctuary) {
+        return false;
+    }
+    const Vec2 at = CharTransform.Position();
+    const Ref<Tilemap> obstacles = sanctuary->ObstaclesTilemap();
+    const Ref<Tilemap> zones = sanctuary->ZoneTilemap();
+    return (obstacles && obstacles->HasTile(obstacles->WorldToCell(at))) ||
+           (zones && !zones->HasTile(zones->WorldToCell(at)));
+}
+
+void SanctuaryCharacterStateDropped::OnUpdate() {
+    if (Time::Frame() > _droppedFrame) {
+        RollWhenDue();
+    }
+}
+
+void SanctuaryCharacterStateDropped::RestartTimer() {
+    _nextDecisionTime = Now() + Character.DropTime();
+}
+
+// Petting
+
+void SanctuaryCharacterStatePetting::OnActivate() {
+    if (!Character.PetSpot) {
+        Character.SetState(State::GoToIdleSpot);
+        return;
+    }
+    SetPosition(*Character.PetSpot);
+    Character.SetPetting(true);
+    Character.SetFlipX(false);
+    _petReleased = false;
+    Character.SetAnimation("Pet_Animal", true);
+    RestartTimer();
+}
+
+void SanctuaryCharacterStatePetting::OnUpdate() {
+    if (Now() < _nextDecisionTime) {
+        return;
+    }
+    if (!_petReleased) {
+        ReleasePet();
+        PlayRandomIdle();
+    }
+    Roll();
+}
+
+void SanctuaryCharacterStatePetting::ReleasePet() {
+    Character.MarkOwnPlace();
+    Character.PetSpot = nullptr;
+    if (const Ref<SanctuaryPet> pet = Character.Pet) {
+        // A pet that died while it was petted stays where it lies.
+        if (pet->CurrentState() != SanctuaryPet::State::Dead) {
+            pet->SetState(SanctuaryPet::State::GoToIdleSpot);
+        }
+        pet->SetCharacter(nullptr);
+    }
+    Character.Pet = nullptr;
+    _petReleased = true;
+    Character.SetPetting(false);
+}
+
+void SanctuaryCharacterStatePetting::OnDeactivate() {
+    // Called away in the middle of petting, the keeper lets its pet go as at the end of the petting time.
+    if (Character.Petting()) {
+        ReleasePet();
+    }
+}
+
+void SanctuaryCharacterStatePetting::RestartTimer() {
+    _nextDecisionTime =
+        Now() + Random::Shared().Range(Character.PettingDecideTimeMin(), Character.PettingDecideTimeMax());
 }

@@ -38,6 +38,41 @@ protected:
     Object& CharTransform;
 };
 
+/// A state that ends in choosing the keeper's next activity when its timer runs out.
+class SanctuaryCharacterDecidingState : public SanctuaryCharacterState {
+public:
+    using SanctuaryCharacterState::SanctuaryCharacterState;
+
+protected:
+    /// How a state's roll differs from the plain one.
+    struct RollRules {
+        bool skipFountain = false;
+        bool skipHammer = false;
+        /// A fountain or hammer step without a free spot only restarts the timer, leaving the animation playing.
+        bool restartOnlyForFountain = false;
+        bool restartOnlyForHammer = false;
+        /// Every choice of nothing only restarts the timer.
+        bool restartOnlyAlways = false;
+    };
+
+    /// Rolls for the next activity when the timer has passed.
+    void RollWhenDue();
+    /// Rolls now: switches to a walk, or, on no choice, restarts the timer.
+    void Roll();
+
+    virtual RollRules Rules() const { return {}; }
+    /// Gives back what the state holds before it switches to a walk.
+    virtual void Release() {}
+    virtual void RestartTimer() = 0;
+
+    double _nextDecisionTime = 0;
+
+private:
+    enum class Outcome { Switched, NoChoice, RestartOnly };
+    Outcome Choose();
+    void Switch(State walk);
+};
+
 /// A walk to a destination on the habitat's path graph. Each entry asks for a new path, and nothing moves until it has
 /// arrived.
 class SanctuaryCharacterWalkingState : public SanctuaryCharacterState {
@@ -69,88 +104,91 @@ private:
     int _walkNumber = 0;
 };
 
-class SanctuaryCharacterStateIdle final : public SanctuaryCharacterState {
+class SanctuaryCharacterStateIdle final : public SanctuaryCharacterDecidingState {
 public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
     State StateId() const override { return State::Idle; }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override { RollWhenDue(); }
+
+private:
+    void Release() override;
+    void RestartTimer() override;
 };
 
-class SanctuaryCharacterStateClosestIdle final : public SanctuaryCharacterState {
+class SanctuaryCharacterStateClosestIdle final : public SanctuaryCharacterDecidingState {
 public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
+    /// The keeper jumps back to the ground in this long.
+    static constexpr float JumpSeconds = 0.5f;
+    static constexpr float JumpScale = 0.75f;
+    static constexpr float DecideSeconds = 2.333f;
+
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
     State StateId() const override { return State::ClosestIdle; }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override;
+
+private:
+    void Landed();
+    void Release() override;
+    void RestartTimer() override;
 };
 
-class SanctuaryCharacterStateGoToIdleSpot final : public SanctuaryCharacterState {
+class SanctuaryCharacterStateGoToIdleSpot final : public SanctuaryCharacterWalkingState {
 public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
+    using SanctuaryCharacterWalkingState::SanctuaryCharacterWalkingState;
     State StateId() const override { return State::GoToIdleSpot; }
+    void OnActivate() override;
+
+private:
+    void OnArrived() override;
 };
 
-class SanctuaryCharacterStateProp final : public SanctuaryCharacterState {
+class SanctuaryCharacterStateProp final : public SanctuaryCharacterDecidingState {
 public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
     State StateId() const override { return State::Prop; }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override;
+
+private:
+    RollRules Rules() const override { return {.restartOnlyForHammer = true}; }
+    void RestartTimer() override;
+    void RemoveProp();
+
+    double _removalTime = 0;
+    float _propTime = 0;
+    bool _removed = false;
 };
 
-class SanctuaryCharacterStateGoToPropSpot final : public SanctuaryCharacterState {
+class SanctuaryCharacterStateGoToPropSpot final : public SanctuaryCharacterWalkingState {
 public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
+    using SanctuaryCharacterWalkingState::SanctuaryCharacterWalkingState;
     State StateId() const override { return State::GoToPropSpot; }
+    void OnActivate() override;
+
+private:
+    void OnArrived() override;
 };
 
 class SanctuaryCharacterStateChopperLanding final : public SanctuaryCharacterState {
 public:
     using SanctuaryCharacterState::SanctuaryCharacterState;
     State StateId() const override { return State::ChopperLanding; }
+    void OnActivate() override;
 };
 
-class SanctuaryCharacterStateGoToUpgrade final : public SanctuaryCharacterState {
+class SanctuaryCharacterStateGoToUpgrade final : public SanctuaryCharacterWalkingState {
 public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
+    using SanctuaryCharacterWalkingState::SanctuaryCharacterWalkingState;
     State StateId() const override { return State::GoToUpgrade; }
-};
+    void OnActivate() override;
 
-class SanctuaryCharacterStateUpgradePicked final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::UpgradePicked; }
-};
-
-class SanctuaryCharacterStateFountain final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::FountainSpot; }
-};
-
-class SanctuaryCharacterStateGoToFountainSpot final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::GoToFountainSpot; }
-};
-
-class SanctuaryCharacterStateHammer final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::HammerSpot; }
-};
-
-class SanctuaryCharacterStateGoToHammerSpot final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::GoToHammerSpot; }
-};
-
-class SanctuaryCharacterStateDropped final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::Dropped; }
-};
-
-class SanctuaryCharacterStatePetting final : public SanctuaryCharacterState {
-public:
-    using SanctuaryCharacterState::SanctuaryCharacterState;
-    State StateId() const override { return State::Petting; }
+private:
+    void OnArrived() override;
 };
 
 class SanctuaryCharacterStateUpgradeSpot final : public SanctuaryCharacterState {
@@ -158,6 +196,66 @@ public:
     using SanctuaryCharacterState::SanctuaryCharacterState;
     State StateId() const override { return State::UpgradeSpot; }
     void OnActivate() override;
+};
+
+class SanctuaryCharacterStateUpgradePicked final : public SanctuaryCharacterDecidingState {
+public:
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
+    State StateId() const override { return State::UpgradePicked; }
+    void OnActivate() override;
+    void OnUpdate() override { RollWhenDue(); }
+
+private:
+    RollRules Rules() const override { return {.restartOnlyAlways = true}; }
+    void RestartTimer() override;
+};
+
+class SanctuaryCharacterStateFountain final : public SanctuaryCharacterDecidingState {
+public:
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
+    State StateId() const override { return State::FountainSpot; }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override { RollWhenDue(); }
+
+private:
+    RollRules Rules() const override { return {.skipFountain = true}; }
+    void Release() override;
+    void RestartTimer() override;
+};
+
+class SanctuaryCharacterStateGoToFountainSpot final : public SanctuaryCharacterWalkingState {
+public:
+    using SanctuaryCharacterWalkingState::SanctuaryCharacterWalkingState;
+    State StateId() const override { return State::GoToFountainSpot; }
+    void OnActivate() override;
+
+private:
+    void OnArrived() override;
+};
+
+class SanctuaryCharacterStateHammer final : public SanctuaryCharacterDecidingState {
+public:
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
+    State StateId() const override { return State::HammerSpot; }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override { RollWhenDue(); }
+
+private:
+    RollRules Rules() const override { return {.skipHammer = true, .restartOnlyForFountain = true}; }
+    void Release() override;
+    void RestartTimer() override;
+};
+
+class SanctuaryCharacterStateGoToHammerSpot final : public SanctuaryCharacterWalkingState {
+public:
+    using SanctuaryCharacterWalkingState::SanctuaryCharacterWalkingState;
+    State StateId() const override { return State::GoToHammerSpot; }
+    void OnActivate() override;
+
+private:
+    void OnArrived() override;
 };
 
 class SanctuaryCharacterStateGrabbed final : public SanctuaryCharacterState {
@@ -175,6 +273,24 @@ public:
 
 private:
     void Wobble();
+    /// Gives back the spot that the walk it was picked up from had claimed.
+    void ReturnWalkSpot();
+};
+
+class SanctuaryCharacterStateDropped final : public SanctuaryCharacterDecidingState {
+public:
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
+    State StateId() const override { return State::Dropped; }
+    void OnActivate() override;
+    void OnUpdate() override;
+
+private:
+    RollRules Rules() const override { return {.restartOnlyForFountain = true, .restartOnlyForHammer = true}; }
+    void RestartTimer() override;
+    bool LandedOffTheGround() const;
+
+    /// The drop targets under the keeper have their say in the frame of the drop; the first roll waits for the next.
+    std::int64_t _droppedFrame = 0;
 };
 
 class SanctuaryCharacterStateTalking final : public SanctuaryCharacterState {
@@ -182,4 +298,19 @@ public:
     using SanctuaryCharacterState::SanctuaryCharacterState;
     State StateId() const override { return State::Talking; }
     void OnActivate() override;
+};
+
+class SanctuaryCharacterStatePetting final : public SanctuaryCharacterDecidingState {
+public:
+    using SanctuaryCharacterDecidingState::SanctuaryCharacterDecidingState;
+    State StateId() const override { return State::Petting; }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override;
+
+private:
+    void RestartTimer() override;
+    void ReleasePet();
+
+    bool _petReleased = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/scene/Schema.h"
 #include "game/foundation/sound/SoundPicker.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 
 REGISTER_COMPONENT(SanctuaryChopper);
 
@@ -12,12 +13,6 @@ namespace {
 constexpr std::string_view HoverAnimation = "Idle_Hover";
 constexpr std::string_view LandAnimation = "Land";
 constexpr std::string_view TakeOffAnimation = "Take Off";
-
-/// The pet's place in the world. A pet is a component, and the helicopter need know no more of it than that.
-std::optional<Vec3> PositionOf(const Ref<SanctuaryPet>& pet) {
-    const auto* component = dynamic_cast<const Component*>(Owner::Find(pet.Id()));
-    return component ? std::optional(component->GetObject().Position()) : std::nullopt;
-}
 
 } // namespace
 
@@ -34,8 +29,7 @@ void SanctuaryChopper::OnStart() {
 }
 
 void SanctuaryChopper::Show(Ref<SanctuaryPet> pet, Callback<> onComplete) {
-    const std::optional<Vec3> petPosition = PositionOf(pet);
-    if (!petPosition) {
+    if (!pet) {
         return;
     }
     _pet = pet;
@@ -48,7 +42,7 @@ void SanctuaryChopper::Show(Ref<SanctuaryPet> pet, Callback<> onComplete) {
     skeleton.Play(HoverAnimation, Playback::Loop);
     SoundPicker::PlaySound(Sounds::ChopperDropOffPet);
 
-    _landingPosition = *petPosition + Vec3(LandingOffset, 0);
+    _landingPosition = pet->GetObject().Position() + Vec3(LandingOffset, 0);
     GetObject().SetPosition(_landingPosition + Vec3(FlightDistance, 0, 0));
     Tween::Move(GetObject(), _landingPosition, FlightSeconds).OnComplete({this, &SanctuaryChopper::Land});
 }
@@ -61,7 +55,11 @@ void SanctuaryChopper::Land() {
 }
 
 void SanctuaryChopper::HandleSpineEvent(std::string_view name) {
-    if (name == _takeOffSpineEventName) {
+    if (name == _showPetSpineEventName) {
+        if (_pet) {
+            _pet->Rescued();
+        }
+    } else if (name == _takeOffSpineEventName) {
         FlyAway();
         _onComplete();
     }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/InputField.h"
+#include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
 #include "game/sanctuary/pets/PetInteractionMenuButton.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
@@ -35,6 +37,25 @@ void PetInteractionMenu::Init(SanctuaryPet& pet) {
     for (const Ref<PetInteractionMenuButton>& button : _interactionButtons) {
         button->Setup(pet);
     }
+    SanctuaryEvents::PetInteractedEvent.Unsubscribe(this);
+    SanctuaryEvents::PetInteractedEvent.Subscribe(this, &PetInteractionMenu::HandlePetInteractedEvent);
+}
+
+void PetInteractionMenu::HandlePetInteractedEvent(const std::string& /*petId*/, const std::string& /*houseId*/,
+                                                  InteractionType /*type*/,
+                                                  const PlayerData::PetInteractResult& /*result*/) {
+    if (!_pet || !_pet->BeingPet()) {
+        return;
+    }
+    if (const Ref<SanctuaryCharacter> keeper = _pet->Character()) {
+        keeper->SetPetting(false);
+        keeper->PetSpot = nullptr;
+        keeper->SetState(SanctuaryCharacter::State::GoToIdleSpot);
+        _pet->SetCharacter(nullptr);
+    }
+    if (!_pet->Data() || !_pet->Data()->AreAnyInteractionsAvailable()) {
+        _pet->SetState(SanctuaryPet::State::Idle);
+    }
 }
 
 DateTime PetInteractionMenu::PetNameChanged() const {
@@ -55,6 +76,9 @@ void PetInteractionMenu::CloseMenu() {
     if (IsHiding()) {
         return;
     }
+    if (_pet) {
+        SanctuaryEvents::PetInteractionMenuClosed(*_pet);
+    }
     UnregisterButtons();
     Hide();
 }
@@ -68,9 +92,11 @@ void PetInteractionMenu::UnregisterButtons() {
 }
 
 void PetInteractionMenu::AnimMoveOutHandler() {
+    SanctuaryEvents::PetInteractedEvent.Unsubscribe(this);
     MenuBase::AnimMoveOutHandler();
 }
 
 void PetInteractionMenu::OnDestroy() {
+    SanctuaryEvents::PetInteractedEvent.Unsubscribe(this);
     UnregisterButtons();
 }

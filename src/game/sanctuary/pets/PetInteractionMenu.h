@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "game/data/save/PetInteractionData.h"
 #include "game/foundation/menus/Menu.h"
 
 class InputField;
 class PetInteractionMenuButton;
 class SanctuaryPet;
+
+namespace PlayerData {
+struct PetInteractResult;
+}
 
 /// The menu of a tapped pet: its name, which the player may change, and a button for each way of playing with it.
 /// A tap on another pet fills the open menu again for that one.
@@ -27,9 +32,14 @@ public:
     DateTime PetNameChanged() const;
 
 private:
+    using InteractionType = PlayerData::PetInteractionData::InteractionType;
+
     void OnDestroy() override;
     void CloseMenu();
     void UnregisterButtons();
+    /// A keeper that pets the menu's pet lets go once the player plays with it.
+    void HandlePetInteractedEvent(const std::string& petId, const std::string& houseId, InteractionType type,
+                                  const PlayerData::PetInteractResult& result);
 
     Ref<InputField> _petDisplayNameText;
     std::vector<Ref<PetInteractionMenuButton>> _interactionButtons;

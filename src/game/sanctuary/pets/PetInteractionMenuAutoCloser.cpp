@@ -41,7 +41,7 @@ bool PetInteractionMenuAutoCloser::KeepsMenuOpen(const Ref<Object>& pressed) con
 void PetInteractionMenuAutoCloser::OnUpdate() {
     if (_gameObjectDeselected) {
         _gameObjectDeselected = false;
-        if (!KeepsMenuOpen(CustomStandaloneInputModule::GetPointerPress())) {
+        if (!KeepsMenuOpen(CustomStandaloneInputModule::GetLastPointerPress())) {
             _petInteractionMenu->OnBackPressed();
         }
     }
@@ -66,6 +66,5 @@ void PetInteractionMenuAutoCloser::StartedEditingPetName() {
         }
         return;
     }
-    field.BeginEditing();
     _isEditingName = true;
 }

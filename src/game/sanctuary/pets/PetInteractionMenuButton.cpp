@@ -20,6 +20,8 @@ namespace {
 
 /// How often a recharging button counts down, in game seconds.
 constexpr double CountdownInterval = 1;
+/// What the play button says for a pet whose play has no name of its own, or that offers none.
+constexpr std::string_view DefaultPlayLabel = "Pet_Play";
 
 } // namespace
 
@@ -54,7 +56,8 @@ void PetInteractionMenuButton::Setup(SanctuaryPet& pet) {
     switch (_interactionType) {
     case InteractionType::Training: _localizedInteractionName = Utils::Localize("Train"); break;
     case InteractionType::Basic:
-        _localizedInteractionName = _interactionConfig ? Utils::Localize(_interactionConfig->Label) : "";
+        _localizedInteractionName = Utils::Localize(
+            _interactionConfig && !_interactionConfig->Label.empty() ? _interactionConfig->Label : DefaultPlayLabel);
         break;
     default: throw std::runtime_error("Invalid type");
     }

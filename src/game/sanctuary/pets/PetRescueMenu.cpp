@@ -6,6 +6,8 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/foundation/widgets/Wiggle.h"
+#include "game/frontend/effects/ThrobberEffect.h"
 
 REGISTER_COMPONENT(PetRescueMenu);
 
@@ -46,10 +48,11 @@ void PetRescueMenu::Init(int houseNum, std::string petId, const Template& pet, C
     PlayerData::HouseData* saved = PlayerData::Profile::Instance()->GetHouse(houseNum);
     const PlayerData::PetData* record = saved ? saved->GetPet(_petId) : nullptr;
 
-    for (const Ref<Component>& effect : {_wiggle, _throbberEffect}) {
-        if (effect) {
-            effect->SetEnabled(false);
-        }
+    if (_wiggle) {
+        _wiggle->SetEnabled(false);
+    }
+    if (_throbberEffect) {
+        _throbberEffect->SetEnabled(false);
     }
     _petNameText->SetText(Utils::LocalizeDict(_petId + "_Name", RenovationNames));
     _petDescText->SetText(Utils::LocalizeDict(_petId + "_Desc", RenovationNames));

@@ -5,6 +5,7 @@
 
 class InputField;
 class Label;
+class ThrobberEffect;
 class Wiggle;
 
 namespace GameConfig {
@@ -38,8 +39,8 @@ private:
     Ref<Object> _dismissButton;
     Ref<Object> _sanctuaryButton;
     Ref<Object> _adoptButton;
-    Ref<Component> _wiggle;
-    Ref<Component> _throbberEffect;
+    Ref<Wiggle> _wiggle;
+    Ref<ThrobberEffect> _throbberEffect;
 
     int _houseNum = 0;
     std::string _petId;

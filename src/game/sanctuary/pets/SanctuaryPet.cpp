@@ -12,6 +12,10 @@
 #include "game/data/save/Profile.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/graveyard/AnimalGraveyard.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
 #include "game/sanctuary/pets/SanctuaryPetAvailableInteractionEffect.h"
 #include "game/sanctuary/pets/SanctuaryPetState.h"
 
@@ -23,6 +27,8 @@ REGISTER_COMPONENT(SanctuaryPet);
 namespace {
 
 constexpr std::string_view NorthEastMove = "NorthEast_Move";
+/// The tag of a keeper's collider.
+constexpr std::string_view CharacterTag = "Character";
 
 } // namespace
 
@@ -53,16 +59,49 @@ void SanctuaryPet::OnCreate() {
     _pathRequester = GetComponent<PathRequester>();
 }
 
-void SanctuaryPet::Init(Habitat& /*habitat*/) {
+void SanctuaryPet::Init(Habitat& habitat) {
+    _habitat = habitat;
+    _houseId = habitat.HouseId();
     GetObject().SetActive(false);
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    const GameConfig::House* house = config ? config->GetHouse(_houseId) : nullptr;
+    _rechargeTime = house ? house->PetInteractionConfig.RechargeTime : 0;
+    _config = house ? house->GetPet(_petId) : nullptr;
+    _houseData = PlayerData::Profile::Instance() ? PlayerData::Profile::Instance()->GetHouse(_houseId) : nullptr;
+    _data = _houseData ? _houseData->GetPet(_petId) : nullptr;
+    if (!_config || !_data) {
+        Log::Error("Couldn't find Config or Data for {}", _petId);
+        return;
+    }
+    GetObject().SetActive(_data->State == PetData::PetState::Collected || _data->State == PetData::PetState::Dead);
     _bones->SetActive(false);
+    if (_pathRequester && _pathRequester->GraphName().empty()) {
+        _pathRequester->SetGraphName(habitat.GraphName());
+    }
+    ListenToEvents();
+    CheckInteractionRecharge();
     CreateStates();
-    SetState(State::Locked);
+    ChooseInitialState();
+    RefreshInteractionMarker();
 }
 
-const std::string& SanctuaryPet::HouseId() const {
-    static const std::string none;
-    return _houseData ? _houseData->Name : none;
+void SanctuaryPet::ListenToEvents() {
+    StopListening();
+    SanctuaryEvents::PetSelectedEvent.Subscribe(this, &SanctuaryPet::PetSelected);
+    SanctuaryEvents::PetInteractionMenuClosedEvent.Subscribe(this, &SanctuaryPet::PetInteractionMenuClosed);
+    AnimalGraveyard::AnimalKilledEvent.Subscribe(this, &SanctuaryPet::AnimalKilled);
+    AnimalGraveyard::AnimalRevivedEvent.Subscribe(this, &SanctuaryPet::AnimalRevived);
+}
+
+void SanctuaryPet::StopListening() {
+    SanctuaryEvents::PetSelectedEvent.Unsubscribe(this);
+    SanctuaryEvents::PetInteractionMenuClosedEvent.Unsubscribe(this);
+    AnimalGraveyard::AnimalKilledEvent.Unsubscribe(this);
+    AnimalGraveyard::AnimalRevivedEvent.Unsubscribe(this);
+}
+
+void SanctuaryPet::OnDestroy() {
+    StopListening();
 }
 
 void SanctuaryPet::CreateStates() {
@@ -93,6 +132,13 @@ void SanctuaryPet::ChooseInitialState() {
 }
 
 void SanctuaryPet::SetState(State state) {
+    if (CurrentState() == State::Dead && state != State::Dead) {
+        return;
+    }
+    EnterState(state);
+}
+
+void SanctuaryPet::EnterState(State state) {
     const auto found = std::ranges::find_if(
         _states, [state](const std::unique_ptr<SanctuaryPetState>& each) { return each->StateId() == state; });
     if (found == _states.end()) {
@@ -146,6 +192,7 @@ void SanctuaryPet::Interact(InteractionType type) {
         return;
     }
     InteractionStateChangedEvent.Raise(*this, type);
+    SanctuaryEvents::PetInteracted(_petId, _houseId, type, result);
     SoundPicker::PlaySound(Sounds::PetAnimal);
 }
 
@@ -172,11 +219,69 @@ void SanctuaryPet::RefreshInteractionMarker() {
     _availableInteractionMarker->SetActive(show);
 }
 
-void SanctuaryPet::OnPointerClick(const PointerEvent& /*event*/) {
+bool SanctuaryPet::HandlePointerClick(const PointerEvent& /*event*/) {
     if (CurrentState() == State::Dead) {
+        return false;
+    }
+    SanctuaryEvents::PetSelected(*this);
+    _availableInteractionMarker->SetActive(false);
+    return true;
+}
+
+void SanctuaryPet::PetSelected(SanctuaryPet& pet) {
+    if (&pet != this) {
+        RefreshInteractionMarker();
+    }
+}
+
+void SanctuaryPet::PetInteractionMenuClosed(SanctuaryPet& /*pet*/) {
+    RefreshInteractionMarker();
+}
+
+void SanctuaryPet::AnimalKilled(const std::string& petId) {
+    if (petId == _petId) {
+        EnterState(State::Dead);
+        RefreshInteractionMarker();
+    }
+}
+
+void SanctuaryPet::AnimalRevived(const std::string& petId) {
+    if (petId == _petId) {
+        EnterState(State::Idle);
+        RefreshInteractionMarker();
+    }
+}
+
+void SanctuaryPet::OnTriggerEnter(Collider& other) {
+    if (other.GetObject().Tag() != CharacterTag || _beingPet || CurrentState() == State::Dead) {
         return;
     }
-    _availableInteractionMarker->SetActive(false);
+    const Ref<SanctuaryCharacter> keeper = other.GetObject().GetComponent<SanctuaryCharacter>();
+    if (!keeper || !keeper->Held()) {
+        return;
+    }
+    _character = keeper;
+    _other = other;
+    keeper->OverPet = true;
+    StartRoutine(CoWaitForDrop(keeper, other));
+}
+
+Routine SanctuaryPet::CoWaitForDrop(Ref<SanctuaryCharacter> keeper, Ref<Collider> keeperCollider) {
+    co_await Until([keeper] { return !keeper || !keeper->Held(); });
+    if (!keeper) {
+        co_return;
+    }
+    if (keeperCollider && keeperCollider->IsTouching(*_collider) && !_beingPet && CurrentState() != State::Dead) {
+        keeper->Pet = *this;
+        _beingPet = true;
+        _petSpot = GetObject();
+        keeper->PetSpot = _pettingLocation;
+        keeper->SetState(SanctuaryCharacter::State::Petting);
+        SetState(State::BeingPet);
+    } else if (keeper->DroppedOnObstacle) {
+        keeper->SetState(SanctuaryCharacter::State::ClosestIdle);
+    }
+    keeper->OverPet = false;
 }
 
 void SanctuaryPet::SetAnimation(std::string_view name, bool loop) {
@@ -202,20 +307,31 @@ void SanctuaryPet::SetFlipX(bool flip) {
     }
 }
 
-void SanctuaryPet::ClaimNewIdleSpot() {}
+void SanctuaryPet::ClaimNewIdleSpot() {
+    if (!_habitat) {
+        return;
+    }
+    const Ref<Object> claimed = _habitat->ClaimIdleSpot();
+    _habitat->ReturnIdleSpot(_idleSpot);
+    _idleSpot = claimed;
+}
 
 void SanctuaryPet::ReturnIdleSpot() {
+    if (_habitat) {
+        _habitat->ReturnIdleSpot(_idleSpot);
+    }
     _idleSpot = nullptr;
 }
 
 void SanctuaryPet::ClaimChopperLandingSpot() {
     ReturnIdleSpot();
+    _idleSpot = _habitat ? _habitat->ChopperLandingSpot() : nullptr;
 }
 
 bool SanctuaryPet::HasFreeIdleSpots() const {
-    return false;
+    return _habitat && _habitat->GetNumAvailableIdleSpots() > 0;
 }
 
 Ref<Object> SanctuaryPet::GetRandomIdleSpot() const {
-    return nullptr;
+    return _habitat ? _habitat->GetRandomIdleSpot() : nullptr;
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/input/PointerHandlers.h"
-#include "engine/scene/Component.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/Template.h"
 #include "game/data/save/HouseData.h"
+#include "game/renovation/InputHandler.h"
 
 #include <memory>
 #include <vector>
 
-class Collider;
 class Habitat;
 class PathRequester;
 class SanctuaryCharacter;
@@ -29,7 +28,7 @@ struct Pet;
 ///
 /// It runs one state object for each `State`; nothing of the machine is saved, so each start begins again from the
 /// saved record.
-class SanctuaryPet final : public Component, public PointerClickHandler {
+class SanctuaryPet final : public InputHandler, public TriggerHandler {
 public:
     enum class State { Locked, Idle, GoToIdleSpot, InteractionAvailable, ChopperLanding, BeingPet, Dead };
 
@@ -44,7 +43,8 @@ public:
     /// without either stays hidden and inert.
     void Init(Habitat& habitat);
 
-    /// Moves to the first state object of that id; without one it logs and stays where it is.
+    /// Moves to the first state object of that id; without one it logs and stays where it is. A dead pet stays dead:
+    /// only the graveyard's revival brings it back.
     void SetState(State state);
     State CurrentState() const;
     /// Asks the house record to play; a refused interaction changes nothing and raises nothing.
@@ -76,7 +76,7 @@ public:
 
     const std::string& PetId() const { return _petId; }
     /// The habitat's house; empty before `Init`.
-    const std::string& HouseId() const;
+    const std::string& HouseId() const { return _houseId; }
     Ref<Habitat> GetHabitat() const { return _habitat; }
     const GameConfig::Pet* Config() const { return _config; }
     PlayerData::PetData* Data() const { return _data; }
@@ -113,13 +113,27 @@ public:
     /// Raised when one of the pet's interactions changes state.
     Event<SanctuaryPet&, InteractionType> InteractionStateChangedEvent;
 
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    /// A dead pet lets the tap through to what lies beneath.
+    bool HandlePointerClick(const PointerEvent& event) override;
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     void CreateStates();
     void ChooseInitialState();
+    void EnterState(State state);
+    void ListenToEvents();
+    void StopListening();
+    void PetSelected(SanctuaryPet& pet);
+    void PetInteractionMenuClosed(SanctuaryPet& pet);
+    void AnimalKilled(const std::string& petId);
+    void AnimalRevived(const std::string& petId);
+    /// Waits for the keeper to be let go over the pet, and then has it pet the pet.
+    Routine CoWaitForDrop(Ref<SanctuaryCharacter> keeper, Ref<Collider> keeperCollider);
 
     std::string _petId;
     float _idleDecideTimeMin = 5;
@@ -141,6 +155,7 @@ private:
     Template _popupLevelStartPetPrefab;
 
     Ref<Habitat> _habitat;
+    std::string _houseId;
     Ref<PathRequester> _pathRequester;
     const GameConfig::Pet* _config = nullptr;
     PlayerData::PetData* _data = nullptr;

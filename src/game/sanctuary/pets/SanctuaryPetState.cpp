@@ -72,9 +72,9 @@ void SanctuaryPetStateGoToIdleSpot::OnActivate() {
     Ref<Object> start = Pet.IdleSpot();
     if (!start) {
         start = Pet.PetSpot() ? Pet.PetSpot() : Pet.GetRandomIdleSpot();
-        if (start) {
-            SetPosition(*start);
-        }
+    }
+    if (start) {
+        SetPosition(*start);
     }
     Pet.SetPetSpot(nullptr);
     Pet.ClaimNewIdleSpot();

@@ -1,0 +1,17 @@
+#include "game/frontend/popups/TrappedPetRescueAnimationComplete.h"
+
+#include "engine/scene/Schema.h"
+#include "game/frontend/popups/TrappedPetPopup.h"
+
+REGISTER_COMPONENT(TrappedPetRescueAnimationComplete);
+
+void TrappedPetRescueAnimationComplete::Describe(Schema<TrappedPetRescueAnimationComplete>& schema) {
+    schema.Handler("AnimationEvent_Rescued", &TrappedPetRescueAnimationComplete::AnimationEvent_Rescued);
+}
+
+void TrappedPetRescueAnimationComplete::AnimationEvent_Rescued() {
+    if (const Ref<TrappedPetPopup> popup = TrappedPetPopup::Instance();
+        popup && popup->TrappedPet() == Ref<Object>(GetObject())) {
+        popup->PetRescueAnimationComplete();
+    }
+}

@@ -1,0 +1,90 @@
+#include "engine/render/Tile.h"
+#include "engine/render/Tilemap.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/save/HouseData.h"
+#include "game/foundation/widgets/ObjectPooler.h"
+#include "game/renovation/RenovationFixture.h"
+#include "game/renovation/UpgradeableFeature.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/Sanctuary.h"
+
+namespace {
+
+using CrateState = PlayerData::CrateData::CrateState;
+
+Ref<Tile> TileOf(std::string_view name) {
+    return DataAsset::Load<Tile>(std::string("tiles/sanctuary/") + std::string(name));
+}
+
+/// The real sanctuary, whose ground the test lays out: a strip of four cells that is the sign's zone, grass with a
+/// flower on one cell, and mud and litter as their dirty look.
+class ZoneReveal : public RenovationFixture {
+protected:
+    void SetUp() override {
+        RenovationFixture::SetUp();
+        RestaurantRoundInfo::Create();
+        Scenes::LoadNow("Sanctuary");
+        ASSERT_TRUE(StepUntil([] { return bool(Sanctuary::Instance()); }));
+        Step(2);
+        Sanctuary& sanctuary = *Sanctuary::Instance();
+        // Only the test's strip is a zone, and every pooled effect is taken, so the reveal must do without them.
+        Tilemap& zones = *sanctuary.ZoneTilemap();
+        zones.CellBounds().ForEach([&zones](Int2 cell) { zones.SetTile(cell, nullptr); });
+        for (const Ref<ObjectPooler>& pool :
+             {sanctuary.RemoveDirtyTileEffectPool(), sanctuary.RemoveDecorationEffectPool(),
+              sanctuary.AddDecorationEffectPool()}) {
+            while (const Ref<Object> effect = pool ? pool->GetObject() : nullptr) {
+                effect->SetActive(true);
+            }
+        }
+        for (int x = 0; x < 4; ++x) {
+            const Int2 cell(x - 20, -20);
+            sanctuary.ZoneTilemap()->SetTile(cell, TileOf("Zone/Sign"));
+            sanctuary.BaseTilemap()->SetTile(cell, TileOf("Grass"));
+            sanctuary.DirtyBaseTilemap()->SetTile(cell, TileOf("Mud"));
+        }
+        sanctuary.DecorationsTilemap()->SetTile({-19, -20}, TileOf("Flowers"));
+        sanctuary.DirtyDecorationsTilemap()->SetTile({-18, -20}, TileOf("Litter"));
+        LoadScene(R"(<Object name="Feature" position="-18 -19" template="sanctuary/features/Sign"/>)");
+        house.Name = "FirstHouse";
+        house.Crates.push_back({.State = CrateState::Available, .Renovation = "Sign"});
+    }
+
+    static Ref<Tile> Base(int x) { return Sanctuary::Instance()->BaseTilemap()->GetTile({x - 20, -20}); }
+    static Ref<Tile> Decoration(int x) { return Sanctuary::Instance()->DecorationsTilemap()->GetTile({x - 20, -20}); }
+
+    PlayerData::HouseData house;
+};
+
+TEST_F(ZoneReveal, AClosedCrateLeavesTheZoneDirtyAndItsRevealCleansEveryCellEvenWithoutEffects) {
+    UpgradeableFeature& sign = Find<UpgradeableFeature>("Feature");
+    sign.Init(house);
+    EXPECT_EQ(sign.ZoneTileCoordinates().size(), 4u);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(Base(x), TileOf("Mud")) << x;
+    }
+    EXPECT_FALSE(Decoration(1));
+    EXPECT_EQ(Decoration(2), TileOf("Litter"));
+
+    const UpgradeableFeature::EffectsInfo effects = sign.PrepareZoneReveal();
+    EXPECT_TRUE(effects.RemoveDirtyTileEffects.empty() && effects.AddDecorationEffects.empty());
+    bool revealed = false;
+    sign.RevealZone(effects, {&sign, [&revealed] { revealed = true; }});
+    ASSERT_TRUE(StepUntil([&revealed] { return revealed; }));
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(Base(x), TileOf("Grass")) << x;
+    }
+    EXPECT_EQ(Decoration(1), TileOf("Flowers"));
+    EXPECT_FALSE(Decoration(2));
+}
+
+TEST_F(ZoneReveal, ACrateCollectedAtLoadLeavesTheGroundAlone) {
+    house.Crates.front().State = CrateState::Collected;
+    Find<UpgradeableFeature>("Feature").Init(house);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(Base(x), TileOf("Grass")) << x;
+    }
+    EXPECT_FALSE(Decoration(2));
+}
+
+} // namespace
