@@ -233,13 +233,15 @@ void HomeUpgradeController::HandleUpgradeAppliedEvent(UpgradeableFeature& featur
 
 void HomeUpgradeController::SendKeeperToCelebrate() {
     // The keepers are Janet, Olivia and Monica, in that order; the one the player chose as a guide renovates.
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    if (!sanctuary) {
+        return;
+    }
     const std::optional<std::string>& guide = PlayerData::Profile::Instance()->TutorialCharacter();
-    const std::string_view keeper = guide == "Monica" ? "Monica" : guide == "Olivia" ? "Olivia" : "Janet";
-    for (const Ref<SanctuaryCharacter>& each : Scenes::FindComponents<SanctuaryCharacter>()) {
-        if (each->Name() == keeper) {
-            each->SetState(SanctuaryCharacter::State::UpgradePicked);
-            return;
-        }
+    const std::size_t keeper = guide == "Monica" ? 2 : guide == "Olivia" ? 1 : 0;
+    const std::vector<Ref<SanctuaryCharacter>>& keepers = sanctuary->SanctuaryCharacters();
+    if (keeper < keepers.size() && keepers[keeper]) {
+        keepers[keeper]->SetState(SanctuaryCharacter::State::UpgradePicked);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
+#include "game/renovation/HomeUpgradeController.h"
+#include "game/renovation/UpgradeableFeature.h"
 
 #include <algorithm>
 
@@ -56,4 +59,31 @@ const UpgradeOptionsContainer* UpgradeOptionsSO::GetOptionsOrComplain(std::strin
 const UpgradeOptionsContainer* UpgradeOptionsSO::GetOptions(std::string_view upgradeName) const {
     const auto found = std::ranges::find(_upgrades, upgradeName, &UpgradeOptionsContainer::UpgradeName);
     return found == _upgrades.end() ? nullptr : &*found;
+}
+
+void UpgradeOptionsSO::GrabOptions() {
+    _reference = Scenes::FindComponent<HomeUpgradeController>();
+    if (!_reference) {
+        Log::Warning("Didn't find a home upgrade controller");
+        return;
+    }
+    _upgrades.clear();
+    for (const Ref<UpgradeableFeature>& feature : _reference->Upgrades()) {
+        UpgradeOptionsContainer& container = _upgrades.emplace_back();
+        container.UpgradeName = feature->UpgradeName();
+        for (int option = 1; option <= OptionsPerFeature; ++option) {
+            container.Options.push_back({.Name = fmt::format("Option {}", option)});
+        }
+    }
+}
+
+void UpgradeOptionsSO::OptionNamesFromFilesNames() {
+    for (UpgradeOptionsContainer& container : _upgrades) {
+        for (UpgradeOptionsInfo& option : container.Options) {
+            if (option.Icon) {
+                const std::string_view name = option.Icon->ShortName();
+                option.Name = std::string(Strings::Trim(name.substr(name.rfind('-') + 1)));
+            }
+        }
+    }
 }

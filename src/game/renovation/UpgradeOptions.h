@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class HomeUpgradeController;
 class Sprite;
 
 /// The name and icon of one decoration option.
@@ -44,8 +45,19 @@ public:
     const UpgradeOptionsContainer* GetOptionsOrComplain(std::string_view upgradeName) const;
     /// Drawn behind every option icon.
     const Asset<Sprite>& UpgradeHolderSprite() const { return _upgradeHolderSprite; }
+    const std::vector<UpgradeOptionsContainer>& Upgrades() const { return _upgrades; }
+
+    // For whoever lays out a house's options.
+    /// Starts the list afresh from the renovation controller of the loaded scenes: each of its features gets three
+    /// options, "Option 1" to "Option 3", without icons.
+    void GrabOptions();
+    /// Names each option after its icon: the part of the icon's name after its last "-", trimmed.
+    void OptionNamesFromFilesNames();
 
 private:
+    static constexpr int OptionsPerFeature = 3;
+
     Asset<Sprite> _upgradeHolderSprite;
     std::vector<UpgradeOptionsContainer> _upgrades;
+    Ref<HomeUpgradeController> _reference;
 };

@@ -90,6 +90,7 @@ void UpgradeableFeature::Init(PlayerData::HouseData& house) {
         _destroyedRoot->SetActive(false);
     }
     for (const Ref<Object>& option : _options) {
+        _optionScales.push_back(option->LocalScale());
         if (_shouldScaleOnChange) {
             _optionTweeners.push_back(Tween::Scale(*option, 0, OptionScaleSeconds).SetEase(Ease::OutBack));
         } else {
@@ -249,10 +250,14 @@ void UpgradeableFeature::ShrinkOption(int option) {
 
 void UpgradeableFeature::GrowOption(int option) {
     if (_shouldScaleOnChange && option < static_cast<int>(_optionTweeners.size())) {
-        _optionTweeners[option].Retarget(Vec2(1)).SetEase(Ease::OutBack).SetDelay(OptionGrowDelay).Restart();
+        _optionTweeners[option].Retarget(FullScale(option)).SetEase(Ease::OutBack).SetDelay(OptionGrowDelay).Restart();
     } else {
-        _options[option]->SetLocalScale(1);
+        _options[option]->SetLocalScale(FullScale(option));
     }
+}
+
+Vec2 UpgradeableFeature::FullScale(int option) const {
+    return option < static_cast<int>(_optionScales.size()) ? _optionScales[option] : Vec2(1);
 }
 
 void UpgradeableFeature::GatherIdleSpots(std::vector<Ref<Object>>& spots) const {

@@ -83,6 +83,8 @@ private:
 
     void ShrinkOption(int option);
     void GrowOption(int option);
+    /// The size that content gave the option's look, at which it is shown.
+    Vec2 FullScale(int option) const;
     Routine CoRevealZone(EffectsInfo effects, Callback<> onComplete);
     void WriteCleanTiles() const;
 
@@ -100,6 +102,7 @@ private:
     int _option = -1;
     PlayerData::CrateData* _data = nullptr;
     std::vector<Tween> _optionTweeners;
+    std::vector<Vec2> _optionScales;
     std::vector<Int2> _zoneTileCoordinates;
     std::map<std::pair<int, int>, Ref<Tile>> _cleanBaseTiles;
     std::map<std::pair<int, int>, Ref<Tile>> _cleanDecorationTiles;

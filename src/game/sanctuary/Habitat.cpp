@@ -62,8 +62,11 @@ void Habitat::Init() {
         }
     }
 
-    for (const Ref<SanctuaryPet>& pet : _pets) {
-        pet->Init(*this);
+    // Pets are bound to the save's records, so before a login they stay as the scene has them.
+    if (PlayerData::Profile::Instance()) {
+        for (const Ref<SanctuaryPet>& pet : _pets) {
+            pet->Init(*this);
+        }
     }
     _initialized = true;
 }

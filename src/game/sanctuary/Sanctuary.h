@@ -76,6 +76,10 @@ public:
     void ShowSanctuaryIntro();
     /// The newly opened restaurant's narration, then its reward.
     void ShowThemeIntro(Task& task);
+    /// Once the loading screen has gone: the camera pans to the habitat, its story is told and it is welcomed.
+    void ShowHabitatIntro(const GameConfig::House& houseConfig);
+    /// The same for the house of a habitat-unlock task, at once; past the last level, the end of what there is.
+    void ShowHabitatIntro(Task& task);
     /// Pans to the habitat's focal point in 3 s. Nothing happens, and `onComplete` is never called, without the
     /// habitat.
     void PanToHabitat(std::string_view houseId, Callback<> onComplete = {});
@@ -113,6 +117,7 @@ private:
     Routine CoShowRescuedPet(Ref<SanctuaryPet> pet);
     void RescuedPetDelivered(std::string petId);
     Routine CoShowThemeIntro(Task* task);
+    Routine CoShowHabitatIntro(std::string houseName, bool afterLoading);
     Routine CoSetCharactersToChopperSpot(Ref<Habitat> habitat);
     Routine CoFireworks(Vec2 focus);
     /// Spends what the stars buy, pass after pass, and names the houses whose records changed.

@@ -3,7 +3,6 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Waits.h"
-#include "engine/navigation/PathRequester.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
@@ -13,12 +12,14 @@
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
+#include "game/frontend/account/EndOfContentPopUp.h"
 #include "game/frontend/options/OptionsMenu.h"
 #include "game/progression/tasks/Task.h"
 #include "game/progression/tasks/TaskGroup.h"
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/ThemeUnlockTask.h"
+#include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/Sanctuary.h"
@@ -72,7 +73,7 @@ void Sanctuary::ChooseRenovationOption(const std::string& houseName, PlayerData:
     }
     _cameraController->PanAndZoomTo(Vec3(feature->FocalPoint(), 0), feature->OrthoSize(), FeatureFocusSeconds);
     if (const Ref<SanctuaryCharacter> keeper = TutorialCharacter()) {
-        keeper->Seeker()->SetGraphName(habitat->GraphName());
+        keeper->SetCurrentHabitat(habitat);
         keeper->SetGoToUpgradeSpot(feature->GoToIdlePointCharacter());
         keeper->SetUpgradeSpot(feature->IdlePointCharacter());
         keeper->SetState(SanctuaryCharacter::State::GoToUpgrade);
@@ -112,7 +113,7 @@ void Sanctuary::SetCharactersToChopperSpot(Ref<Habitat> habitat) {
 Routine Sanctuary::CoSetCharactersToChopperSpot(Ref<Habitat> habitat) {
     co_await Until([this] { return _characterInit; });
     for (const Ref<SanctuaryCharacter>& keeper : _characters) {
-        keeper->Seeker()->SetGraphName(habitat->GraphName());
+        keeper->SetCurrentHabitat(habitat);
         keeper->SetState(SanctuaryCharacter::State::ChopperLanding);
     }
 }
@@ -143,6 +144,47 @@ Routine Sanctuary::CoShowThemeIntro(Task* task) {
         co_await While([&narration] { return narration.InProgress(); });
     }
     TaskRewardMenu::Show(*task);
+}
+
+void Sanctuary::ShowHabitatIntro(const GameConfig::House& houseConfig) {
+    StartRoutine(CoShowHabitatIntro(houseConfig.Name, true));
+}
+
+void Sanctuary::ShowHabitatIntro(Task& task) {
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    if (!config) {
+        return;
+    }
+    if (Profile::Instance()->LevelIndex() >= config->GetNumLevels()) {
+        EndOfContentPopUp::Show();
+        return;
+    }
+    if (const GameConfig::House* house = config->GetHouse(task.HouseNum)) {
+        StartRoutine(CoShowHabitatIntro(house->Name, false));
+    }
+}
+
+Routine Sanctuary::CoShowHabitatIntro(std::string houseName, bool afterLoading) {
+    if (afterLoading) {
+        co_await While(IsLoadingScreenDisplayed);
+    }
+    PanToHabitat(houseName);
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    const GameConfig::House* house = config ? config->GetHouse(std::string_view(houseName)) : nullptr;
+    if (!house) {
+        co_return;
+    }
+    if (!house->HouseIntroNarrative.empty()) {
+        NarrativeManager& narration = *NarrativeManager::Instance();
+        narration.SetupNarration(narration.DefaultDialog());
+        narration.DoNarrativeQueue(
+            NarrativeManager::MakeLocalizedListFromItems(house->HouseIntroNarrative, NarrationTable));
+        co_await While([&narration] { return narration.InProgress(); });
+        house = ConfigPlugin::Current()->GetHouse(std::string_view(houseName));
+    }
+    if (house) {
+        NewHomePopup::Show(*house);
+    }
 }
 
 void Sanctuary::HandlePetSelectedEvent(SanctuaryPet& pet) {

@@ -43,8 +43,8 @@ void SanctuaryPlayButton::StartThrobbing() {
 }
 
 void SanctuaryPlayButton::ButtonSelected() {
-    if (const Ref<TaskReminderManager> reminder = TaskReminderManager::Instance();
-        reminder && reminder->RemindMode() != TaskReminderManager::RemindModeType::None) {
+    const Ref<TaskReminderManager> reminder = TaskReminderManager::Instance();
+    if (reminder && reminder->RemindMode() != TaskReminderManager::RemindModeType::None) {
         reminder->Show();
         return;
     }

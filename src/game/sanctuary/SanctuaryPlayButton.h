@@ -6,7 +6,8 @@ class Label;
 class ThrobberEffect;
 
 /// The way from the sanctuary into the next level. It shows that level's number, and throbs once the player has seen
-/// their first renovation or rescue. Without lives it offers more; once every level is won it is hidden.
+/// their first renovation or rescue. While a reminder to spend stars is pending it shows that instead; without lives
+/// it offers more; once every level is won it is hidden.
 class SanctuaryPlayButton final : public Component {
 public:
     static void Describe(Schema<SanctuaryPlayButton>& schema);

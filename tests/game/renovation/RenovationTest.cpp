@@ -9,6 +9,7 @@
 #include "game/renovation/HomeOptionsMenu.h"
 #include "game/renovation/HomeUpgradeController.h"
 #include "game/renovation/RenovationFixture.h"
+#include "game/renovation/UpgradeOptions.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/Picture.h"
@@ -230,6 +231,21 @@ TEST_F(Renovation, AHouseAddedLaterIsReachedWithTheNumberOfTheHouseJustFinished)
     EXPECT_EQ(round.HouseNumber, 0);
     EXPECT_EQ(round.CurrentHouse, "Lakeside");
     EXPECT_EQ(player->CurrentHouseIndex, 1);
+}
+
+TEST_F(Renovation, AHousesOptionsAreLaidOutFromItsFeaturesAndNamedAfterTheirIcons) {
+    UpgradeOptionsSO laidOut;
+    laidOut.GrabOptions();
+    ASSERT_EQ(laidOut.Upgrades().size(), 2u);
+    EXPECT_EQ(laidOut.Upgrades()[1].UpgradeName, "Kennel");
+    EXPECT_EQ(laidOut.Upgrades()[1].Options.back().Name, "Option 3");
+
+    const auto load = UpgradeOptionsSO::LoadForHouse("FirstHouse");
+    ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); }));
+    const Ref<UpgradeOptionsSO> shipped = UpgradeOptionsSO::Loaded(*load, "FirstHouse");
+    ASSERT_TRUE(shipped);
+    shipped->OptionNamesFromFilesNames();
+    EXPECT_EQ(shipped->GetOptions("Kennel")->Options[1].Name, "Kennel2");
 }
 
 } // namespace

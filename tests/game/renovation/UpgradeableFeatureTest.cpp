@@ -15,7 +15,7 @@ protected:
               <UpgradeableFeature upgradeName="Sign" destroyedRoot="Ruined" idleSpotsRoot="Spots" focalPoint="Focus"
                                   options="Looks/Board, Looks/Arch, Looks/Iron"/>
               <Object name="Ruined"/>
-              <Object name="Looks"><Object name="Board"/><Object name="Arch"/><Object name="Iron"/></Object>
+              <Object name="Looks"><Object name="Board"/><Object name="Arch"/><Object name="Iron" scale="1.3"/></Object>
               <Object name="Spots"><Object name="Left"/><Object name="Right"/></Object>
               <Object name="Focus" position="0 1.5"/>
             </Object>)");
@@ -61,19 +61,19 @@ TEST_F(Feature, ANewLookGrowsAfterTheOldOneHasShrunkAndABadNumberShowsTheRuin) {
     EXPECT_EQ(Scale("Iron"), 0);
     Wait(0.55f);
     EXPECT_EQ(Scale("Board"), 0);
-    EXPECT_FLOAT_EQ(Scale("Iron"), 1);
+    EXPECT_FLOAT_EQ(Scale("Iron"), 1.3f) << "a look grows to the size it was given";
 
     // Choosing the shown look again leaves it shown.
     Sign().SetOption(2);
     Wait(1);
-    EXPECT_FLOAT_EQ(Scale("Iron"), 1);
+    EXPECT_FLOAT_EQ(Scale("Iron"), 1.3f);
 
     for (const int bad : {-1, 3}) {
         Sign().SetOption(bad);
         Wait(0.8f);
         EXPECT_TRUE(Ruined()) << bad;
         EXPECT_EQ(Sign().Option(), 2) << bad;
-        EXPECT_FLOAT_EQ(Scale("Iron"), 1) << bad;
+        EXPECT_FLOAT_EQ(Scale("Iron"), 1.3f) << bad;
     }
 }
 

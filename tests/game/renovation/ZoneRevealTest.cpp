@@ -1,12 +1,18 @@
 #include "engine/render/Tile.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/Label.h"
 #include "game/data/save/HouseData.h"
 #include "game/foundation/widgets/ObjectPooler.h"
+#include "game/renovation/CrateOpenPopUp.h"
+#include "game/renovation/HomeOptionsMenu.h"
+#include "game/renovation/HomeUpgradeController.h"
 #include "game/renovation/RenovationFixture.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/Sanctuary.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -85,6 +91,44 @@ TEST_F(ZoneReveal, ACrateCollectedAtLoadLeavesTheGroundAlone) {
         EXPECT_EQ(Base(x), TileOf("Grass")) << x;
     }
     EXPECT_FALSE(Decoration(2));
+}
+
+TEST_F(ZoneReveal, AnOpenedCrateShowsItsLooksAndThenHandsItsRenovationToTheSanctuary) {
+    PlayerData::CrateData& crate = *player->GetHouse("FirstHouse")->GetCrate("Sign");
+    crate.State = CrateState::Collected;
+    crate.AppliedOption = 0;
+    CrateOpenPopUp::Show("FirstHouse", &crate);
+    ASSERT_TRUE(StepUntil([] { return CrateOpenPopUp::Instance() && Find("CrateOpenPopUp/Panel/Name").IsActive(); }));
+    EXPECT_EQ(Find<Label>("CrateOpenPopUp/Panel/Name").Text(), "Gate sign");
+    EXPECT_EQ(Find<Label>("CrateOpenPopUp/Panel/Looks/Look0/Label").Text(), "Roofed Board");
+    EXPECT_TRUE(Find("CrateOpenPopUp/Panel/Looks/Look2/Icon").IsActive());
+    Wait(1);
+    Picture().Save("CrateOpenPopUp");
+    hands.Strike(Key::Escape);
+
+    ASSERT_TRUE(StepUntil([] { return !CrateOpenPopUp::Instance(); }));
+    EXPECT_TRUE(Sanctuary::IsOpeningCrate());
+    const Ref<Habitat> garden = Sanctuary::Instance()->GetHabitat("FirstHouse");
+    ASSERT_TRUE(garden && garden->UpgradeController());
+    EXPECT_TRUE(StepUntil([garden] { return garden->UpgradeController()->IsBusy(); }));
+
+    // The keepers talk it through, the ground is cleaned, and the style menu opens; its choice is saved.
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            hands.Tap({640, 360});
+            return HomeOptionsMenu::Instance() && HomeOptionsMenu::Instance()->IsFullyIn();
+        },
+        30));
+    Step(2);
+    Picture().Save("SanctuaryStyleMenu");
+    backEnd->saved.clear();
+    Tap("HomeOptionsMenu/Panel/Options/Option1");
+    Step(2);
+    Tap("HomeOptionsMenu/Panel/Accept");
+    ASSERT_TRUE(StepUntil([garden] { return !HomeOptionsMenu::Instance() && !garden->UpgradeController()->IsBusy(); }));
+    EXPECT_EQ(crate.AppliedOption, 1);
+    EXPECT_FALSE(backEnd->savedHouses.empty());
+    EXPECT_EQ(garden->UpgradeController()->GetUpgrade("Sign")->Option(), 1);
 }
 
 } // namespace

@@ -165,11 +165,12 @@ void MenuHudController::SettingsButtonHandler() {
 
 void MenuHudController::UpdateHudForHouse() {
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
-    _numStarsText->SetValue(StarsAvailable());
+    // Whatever is still on its way stays out of the counters until it lands.
+    _numStarsText->SetValue(StarsAvailable() - _starsToArrive);
     if (!profile) {
         return;
     }
-    _chefHatsDisplay->SetValue(profile->PremiumMoney());
+    _chefHatsDisplay->SetValue(profile->PremiumMoney() - _hatsToArrive);
     _isInfiniteLivesEnabled = profile->AreLivesInfinite();
     _infinityHeartTimer->SetActive(_isInfiniteLivesEnabled);
     HandleLivesChangedEvent(profile->Lives(), false);
@@ -364,18 +365,11 @@ void MenuHudController::HandlePetInteractedEvent(const std::string& petId, const
 std::optional<Vec3> MenuHudController::PetPositionOnHud(const std::string& petId, const std::string& houseId) const {
     const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
     const Ref<Habitat> habitat = sanctuary ? sanctuary->GetHabitat(houseId) : nullptr;
-    if (!habitat) {
+    const Ref<SanctuaryPet> pet = habitat ? habitat->GetPet(petId) : nullptr;
+    const Ref<Camera> world = sanctuary ? sanctuary->GetCamera() : nullptr;
+    if (!pet || !world || !_hudCamera) {
         return std::nullopt;
     }
-    for (const Ref<SanctuaryPet>& pet : Scenes::FindComponents<SanctuaryPet>()) {
-        if (pet->PetId() == petId && pet->GetHabitat().Get() == habitat.Get()) {
-            const Ref<Camera> world = sanctuary->GetCamera();
-            if (!world || !_hudCamera) {
-                return std::nullopt;
-            }
-            const Vec2 onScreen = world->WorldToScreen(Vec2(pet->GetObject().Position()));
-            return Vec3(_hudCamera->ScreenToWorld(onScreen), 0);
-        }
-    }
-    return std::nullopt;
+    const Vec2 onScreen = world->WorldToScreen(Vec2(pet->GetObject().Position()));
+    return Vec3(_hudCamera->ScreenToWorld(onScreen), 0);
 }

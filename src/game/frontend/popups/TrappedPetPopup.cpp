@@ -31,15 +31,6 @@ constexpr float CentreDrop = 2;
 constexpr float CanvasUnitsPerWorldUnit = 100;
 constexpr float SlideSeconds = 0.35f;
 
-Ref<SanctuaryPet> FindPetForNumStars(const Habitat& habitat, int numStars) {
-    for (const Ref<SanctuaryPet>& pet : habitat.GetObject().GetComponentsInChildren<SanctuaryPet>(Include::Inactive)) {
-        if (pet->Config() && pet->Config()->NumStars == numStars) {
-            return pet;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void TrappedPetPopup::Describe(Schema<TrappedPetPopup>& schema) {
@@ -80,7 +71,7 @@ bool TrappedPetPopup::SetupCommon(LevelSelectNodePet& node) {
     const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
     const GameConfig::House* house = node.HouseConfig();
     const Ref<Habitat> habitat = sanctuary && house ? sanctuary->GetHabitat(house->Name) : nullptr;
-    const Ref<SanctuaryPet> pet = habitat ? FindPetForNumStars(*habitat, node.LocationNum()) : nullptr;
+    const Ref<SanctuaryPet> pet = habitat ? habitat->GetPetForNumStars(node.LocationNum()) : nullptr;
     if (!pet) {
         return false;
     }
@@ -103,9 +94,8 @@ void TrappedPetPopup::ShowTrapScene(const SanctuaryPet& pet) {
     _trappedPetGO->SetLocalRotation(0);
     _trappedPetAnimator = _trappedPetGO->GetComponent<Animator>();
     _renderTexture = std::make_shared<Texture>(TrapPictureSize);
-    if (const Ref<Camera> camera = _trappedPetGO->GetComponentInChildren<Camera>(Include::Inactive)) {
+    if (const Ref<Camera> camera = _trappedPetGO->GetComponentInChildren<Camera>()) {
         camera->SetTarget(_renderTexture);
-        camera->SetEnabled(true);
     }
     _petPicture->SetTexture(_renderTexture);
     if (pet.Data() && pet.Data()->State == PlayerData::PetData::PetState::Collected && _trappedPetAnimator) {

@@ -4,6 +4,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/scene/Schema.h"
 #include "game/foundation/sound/SoundPicker.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
 REGISTER_COMPONENT(SanctuaryChopper);
@@ -66,6 +67,10 @@ void SanctuaryChopper::HandleSpineEvent(std::string_view name) {
 }
 
 void SanctuaryChopper::FlyAway() {
+    // The keepers go back to their spots as the helicopter lifts off, before it leaves.
+    if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance()) {
+        sanctuary->SetCharactersToIdle();
+    }
     Tween::Move(GetObject(), _landingPosition - Vec3(FlightDistance, 0, 0), FlightSeconds)
         .SetDelay(TakeOffDelay)
         .OnComplete({this, &SanctuaryChopper::Gone});

@@ -13,6 +13,7 @@
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"

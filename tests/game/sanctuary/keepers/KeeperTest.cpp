@@ -1,32 +1,35 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/navigation/PathRequester.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
-#include "game/data/config/ConfigTest.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/renovation/props/Prop.h"
 #include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/SanctuaryFixture.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
 #include "game/sanctuary/keepers/SanctuaryChopper.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
-using State = SanctuaryCharacter::State;
+using KeeperState = SanctuaryCharacter::State;
 
-/// A garden with two idle spots, a fountain and a patch for a prop, walked on one graph, and Janet in it.
-class KeeperTest : public ConfigTest {
+/// A garden with two idle spots, a fountain and a patch for a prop, walked on one graph; a lake shore beside it;
+/// the garden's first pet, the helicopter, and Janet.
+class KeeperTest : public SanctuaryFixture {
 protected:
     /// The screen is 72 pixels to a world unit, with the world's origin in its middle.
     static Vec2 ScreenOf(Vec2 world) { return Vec2(640, 360) + world * 72.0f; }
 
     SanctuaryCharacter& LoadGarden(std::string_view keeperFields = "", std::string_view speech = "Hello there") {
-        // Each garden is a game of its own.
+        // Each garden starts afresh.
         if (garden) {
-            Launch();
+            Scenes::Unload("Test");
+            EXPECT_TRUE(StepUntil([] { return !Scenes::Get("Test"); }));
         }
-        Install(fmt::format(R"(<characters><character name="Janet"><actions><action name="Idle" weight="1"/></actions>
-            <oneLiners><line weight="1"><narration character="Janet" mood="Happy" speech="{}"/></line></oneLiners>
-            </character></characters>)",
-                            speech));
+        SpeakOnly(speech);
         LoadScene(fmt::format(R"(
             <Object name="Main Camera"><EventSystem/><Camera orthoSize="5"/><ColliderRaycaster/></Object>
             <Object name="Walk"><PathGraph name="Garden" outline="-8 -5, 8 -5, 8 5, -8 5" cellSize="0.25"/></Object>
@@ -89,6 +92,14 @@ protected:
         return keeper;
     }
 
+    /// Janet has this one line to say.
+    static void SpeakOnly(std::string_view speech) {
+        std::vector<GameConfig::Character>& characters = ConfigPlugin::Current()->Characters;
+        GameConfig::Character& janet = *std::ranges::find(characters, "Janet", &GameConfig::Character::Name);
+        janet.OneLiners = {
+            {.Weight = 1, .Line = {.Character = "Janet", .Mood = "Happy", .Speech = std::string(speech)}}};
+    }
+
     static std::string_view Playing(const SanctuaryCharacter& keeper) {
         return keeper.Skeleton()->GetComponent<SkeletonRenderer>()->GetSkeleton().CurrentAnimation();
     }
@@ -99,7 +110,7 @@ protected:
     SanctuaryCharacter& SettledKeeper(std::string_view speech = "Hello there") {
         SanctuaryCharacter& keeper =
             LoadGarden(R"(idleChance="0" propChance="0" fountainChance="0" hammerChance="0")", speech);
-        EXPECT_TRUE(StepUntil([&] { return keeper.CurrentState() == State::Idle; }));
+        EXPECT_TRUE(StepUntil([&] { return keeper.CurrentState() == KeeperState::Idle; }));
         return keeper;
     }
 
@@ -125,13 +136,13 @@ TEST_F(KeeperTest, AKeeperWalksTheGraphToAFreeIdleSpotAndTakesItFromThePool) {
 
 TEST_F(KeeperTest, PickingUpRemembersNothingAndDroppingIsTheLastStateSet) {
     SanctuaryCharacter& keeper = SettledKeeper();
-    keeper.SetState(State::UpgradeSpot);
-    keeper.SetState(State::Grabbed);
-    EXPECT_EQ(keeper.PreviousState(), State::UpgradeSpot);
-    keeper.SetState(State::Dropped);
-    keeper.SetState(State::Grabbed);
-    EXPECT_EQ(keeper.CurrentState(), State::Grabbed);
-    EXPECT_EQ(keeper.PreviousState(), State::Dropped);
+    keeper.SetState(KeeperState::UpgradeSpot);
+    keeper.SetState(KeeperState::Grabbed);
+    EXPECT_EQ(keeper.PreviousState(), KeeperState::UpgradeSpot);
+    keeper.SetState(KeeperState::Dropped);
+    keeper.SetState(KeeperState::Grabbed);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Grabbed);
+    EXPECT_EQ(keeper.PreviousState(), KeeperState::Dropped);
 }
 
 TEST_F(KeeperTest, AnAnimationPlayingGoesOnAndAnUnknownOneChangesNothing) {
@@ -151,8 +162,8 @@ TEST_F(KeeperTest, OnlyADragAMomentAfterThePressPicksTheKeeperUp) {
     hands.Move(at + Vec2(80, 0));
     EXPECT_FALSE(keeper.Held());
     hands.Release(at + Vec2(80, 0));
-    EXPECT_EQ(keeper.CurrentState(), State::Talking);
-    ASSERT_TRUE(StepUntil([&] { return keeper.CurrentState() == State::Idle; }));
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Talking);
+    ASSERT_TRUE(StepUntil([&] { return keeper.CurrentState() == KeeperState::Idle; }));
 
     const Vec2 now = ScreenOf(PositionOf(keeper) + Vec2(0, 0.8f));
     hands.Press(now);
@@ -160,30 +171,30 @@ TEST_F(KeeperTest, OnlyADragAMomentAfterThePressPicksTheKeeperUp) {
     hands.Move(now + Vec2(40, 0));
     hands.Move(now + Vec2(80, 0));
     EXPECT_TRUE(keeper.Held());
-    EXPECT_EQ(keeper.CurrentState(), State::Grabbed);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Grabbed);
     EXPECT_EQ(Playing(keeper), "Pickedup");
     hands.Release(now + Vec2(80, 0));
     EXPECT_FALSE(keeper.Held());
-    EXPECT_EQ(keeper.CurrentState(), State::Dropped);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Dropped);
     EXPECT_EQ(keeper.IdleSpotInfo()->Location, Ref<Object>(keeper.GetObject()));
 }
 
 TEST_F(KeeperTest, EachStateRollsForTheNextActivityByItsOwnRules) {
     struct Case {
-        State from;
+        KeeperState from;
         std::string_view chances;
-        std::optional<State> next;
+        std::optional<KeeperState> next;
         /// What plays after the roll when the keeper stays: an idle animation, or the one it had.
         std::string_view playing;
     };
     const Case cases[] = {
-        {State::Idle, R"(idleChance="1")", State::GoToIdleSpot, {}},
-        {State::Idle, R"(idleChance="0" fountainChance="1")", State::GoToFountainSpot, {}},
-        {State::FountainSpot, R"(idleChance="0" fountainChance="1" hammerChance="0")", {}, "idle2_stretch"},
-        {State::HammerSpot, R"(idleChance="0" fountainChance="1")", State::GoToFountainSpot, {}},
-        {State::Dropped, R"(idleChance="0" fountainChance="0" hammerChance="1")", {}, "talk_wave"},
-        {State::UpgradePicked, R"(idleChance="0" fountainChance="0" hammerChance="0")", {}, "talk_wave"},
-        {State::Idle, R"(idleChance="0" fountainChance="0" hammerChance="1")", {}, "idle2_stretch"},
+        {KeeperState::Idle, R"(idleChance="1")", KeeperState::GoToIdleSpot, {}},
+        {KeeperState::Idle, R"(idleChance="0" fountainChance="1")", KeeperState::GoToFountainSpot, {}},
+        {KeeperState::FountainSpot, R"(idleChance="0" fountainChance="1" hammerChance="0")", {}, "idle2_stretch"},
+        {KeeperState::HammerSpot, R"(idleChance="0" fountainChance="1")", KeeperState::GoToFountainSpot, {}},
+        {KeeperState::Dropped, R"(idleChance="0" fountainChance="0" hammerChance="1")", {}, "talk_wave"},
+        {KeeperState::UpgradePicked, R"(idleChance="0" fountainChance="0" hammerChance="0")", {}, "talk_wave"},
+        {KeeperState::Idle, R"(idleChance="0" fountainChance="0" hammerChance="1")", {}, "idle2_stretch"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} with {}", EnumName(test.from), test.chances));
@@ -207,7 +218,7 @@ TEST_F(KeeperTest, ATapGivesTheIdleSpotBackAndTheKeeperSaysItsLineBeforeWalkingO
     const Label& label = Find<Label>("Janet/TalkBox/Label");
 
     hands.Tap(ScreenOf(PositionOf(keeper) + Vec2(0, 0.8f)));
-    EXPECT_EQ(keeper.CurrentState(), State::Talking);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Talking);
     EXPECT_EQ(Playing(keeper), "talk_happy");
     EXPECT_EQ(garden->GetNumAvailableCharacterIdleSpots(), 2);
     EXPECT_TRUE(Find("Janet/TalkBox").IsActive());
@@ -215,10 +226,10 @@ TEST_F(KeeperTest, ATapGivesTheIdleSpotBackAndTheKeeperSaysItsLineBeforeWalkingO
     ASSERT_TRUE(StepUntil([&] { return label.Text() == "Hello there"; }));
     hands.Tap(ScreenOf(PositionOf(keeper) + Vec2(0, 0.8f)));
     Wait(2.5f);
-    EXPECT_EQ(keeper.CurrentState(), State::Talking);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Talking);
     Wait(0.5f);
     EXPECT_FALSE(Find("Janet/TalkBox").IsActive());
-    EXPECT_EQ(keeper.CurrentState(), State::GoToIdleSpot);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::GoToIdleSpot);
     EXPECT_EQ(garden->GetNumAvailableCharacterIdleSpots(), 1);
 }
 
@@ -240,7 +251,7 @@ TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {
 }
 
 TEST_F(KeeperTest, APickedUpKeeperGivesBackTheSpotItWasWalkingToOrStandingAt) {
-    for (const State from : {State::GoToFountainSpot, State::FountainSpot}) {
+    for (const KeeperState from : {KeeperState::GoToFountainSpot, KeeperState::FountainSpot}) {
         SCOPED_TRACE(EnumName(from));
         SanctuaryCharacter& keeper = SettledKeeper();
         keeper.SetState(from);
@@ -249,19 +260,19 @@ TEST_F(KeeperTest, APickedUpKeeperGivesBackTheSpotItWasWalkingToOrStandingAt) {
         EXPECT_EQ(garden->GetNumAvailableFountainSpots(), 1);
         EXPECT_EQ(keeper.FountainSpot(), Ref<Object>());
         hands.Release(ScreenOf(PositionOf(keeper)));
-        EXPECT_EQ(keeper.CurrentState(), State::Dropped);
-        EXPECT_EQ(keeper.PreviousState(), State::Dropped);
+        EXPECT_EQ(keeper.CurrentState(), KeeperState::Dropped);
+        EXPECT_EQ(keeper.PreviousState(), KeeperState::Dropped);
     }
 }
 
 TEST_F(KeeperTest, AKeeperAtTheHelicopterStandsAtItsOwnPlaceAndCelebrates) {
     SanctuaryCharacter& keeper = SettledKeeper();
-    keeper.SetState(State::ChopperLanding);
+    keeper.SetState(KeeperState::ChopperLanding);
     EXPECT_EQ(PositionOf(keeper), Vec2(Find("Wait0").Position()));
     EXPECT_EQ(Playing(keeper), "Celebrate");
     EXPECT_EQ(garden->GetNumAvailableCharacterIdleSpots(), 2);
-    keeper.SetState(State::GoToIdleSpot);
-    EXPECT_TRUE(StepUntil([&] { return keeper.CurrentState() == State::Idle; }));
+    keeper.SetState(KeeperState::GoToIdleSpot);
+    EXPECT_TRUE(StepUntil([&] { return keeper.CurrentState() == KeeperState::Idle; }));
 }
 
 TEST_F(KeeperTest, PettingEndsWithThePetLetGoWhetherItsTimeRunsOutOrTheKeeperIsCalledAway) {
@@ -288,16 +299,16 @@ TEST_F(KeeperTest, PettingEndsWithThePetLetGoWhetherItsTimeRunsOutOrTheKeeperIsC
         pet.SetCharacter(keeper);
         keeper.Pet = pet;
         keeper.PetSpot = Find("Shiba/Petting");
-        keeper.SetState(State::Petting);
+        keeper.SetState(KeeperState::Petting);
         ASSERT_TRUE(keeper.Petting());
         EXPECT_TRUE(keeper.IsBlocked());
         EXPECT_EQ(PositionOf(keeper), Vec2(Find("Shiba/Petting").Position()));
 
         if (test.calledAway) {
-            keeper.SetState(State::ChopperLanding);
+            keeper.SetState(KeeperState::ChopperLanding);
         } else {
             ASSERT_TRUE(StepUntil([&] { return !keeper.Petting(); }, 2));
-            EXPECT_EQ(keeper.CurrentState(), State::GoToIdleSpot);
+            EXPECT_EQ(keeper.CurrentState(), KeeperState::GoToIdleSpot);
         }
         EXPECT_FALSE(keeper.IsBlocked());
         EXPECT_EQ(keeper.PetSpot, Ref<Object>());
@@ -361,7 +372,7 @@ TEST_F(KeeperDropTest, AKeeperDroppedOnAPropTidiesItAwayOnceAndItsSpotIsFreeAgai
     EXPECT_TRUE(keeper.OverProp);
     hands.Release(ScreenOf(PositionOf(keeper)));
     Step();
-    EXPECT_EQ(keeper.CurrentState(), State::Prop);
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Prop);
     EXPECT_FALSE(keeper.OverProp);
     EXPECT_TRUE(keeper.DoingProp());
     EXPECT_EQ(Playing(keeper), "PickUpTrash");
@@ -375,9 +386,9 @@ TEST_F(KeeperDropTest, AKeeperDroppedOnAPropTidiesItAwayOnceAndItsSpotIsFreeAgai
 TEST_F(KeeperDropTest, AKeeperCalledAwayFromAPropIsFreeToBeTappedAgain) {
     SanctuaryCharacter& keeper = SettledKeeper();
     PlaceProp();
-    keeper.SetState(State::Prop);
+    keeper.SetState(KeeperState::Prop);
     ASSERT_TRUE(keeper.DoingProp());
-    keeper.SetState(State::ChopperLanding);
+    keeper.SetState(KeeperState::ChopperLanding);
     EXPECT_FALSE(keeper.DoingProp());
     EXPECT_FALSE(keeper.IsBlocked());
 }
@@ -402,7 +413,7 @@ TEST_F(KeeperDropTest, AKeeperThatAPropDoesNotTakeIsNoLongerOverIt) {
         hands.Release(ScreenOf(test.releasedAt));
         Step();
         EXPECT_FALSE(keeper.OverProp);
-        EXPECT_NE(keeper.CurrentState(), State::Prop);
+        EXPECT_NE(keeper.CurrentState(), KeeperState::Prop);
     }
 }
 
@@ -415,7 +426,7 @@ TEST_F(KeeperDropTest, AKeeperLetGoInAnotherHabitatMovesThereAndWalksItsGraph) {
     const Case cases[] = {
         {"let go by the lake", {{6.5f, -3.5f}}, "Lake"},
         {"let go in its own garden", {{-5, -3}}, "Garden"},
-        {"dragged over the lake and let go in the garden", {{6.5f, -3.5f}, {-2, -3}}, "Garden"},
+        {"dragged over the lake and let go in the garden", {{6.5f, -3.5f}, {-5, 2}}, "Garden"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -427,7 +438,7 @@ TEST_F(KeeperDropTest, AKeeperLetGoInAnotherHabitatMovesThereAndWalksItsGraph) {
         Step();
         EXPECT_EQ(keeper.CurrentHabitat(), Ref<Habitat>(Find<Habitat>(test.habitat)));
         EXPECT_EQ(keeper.Seeker()->GraphName(), test.habitat);
-        keeper.SetState(State::GoToIdleSpot);
+        keeper.SetState(KeeperState::GoToIdleSpot);
         EXPECT_EQ(keeper.IdleSpotInfo()->Location->Parent(), Ref<Object>(Find(test.habitat)));
     }
 }

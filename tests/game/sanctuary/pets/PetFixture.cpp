@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view Garden = R"(
     <Object name="Garden">
-      <Habitat houseId="FirstHouse" graphName="Garden" chopperLandingSpot="Landing" defaultIdleSpots="Idle0, Idle1"/>
+      <Habitat houseId="FirstHouse" graphName="Garden" chopperLandingSpot="Landing" defaultIdleSpots="Idle0, Idle1"
+               pets="Shiba, Beagle"/>
       <PathGraph name="Garden" outline="-8 -6, 8 -6, 8 7, -8 7" cellSize="0.25"/>
       <Object name="Landing" position="5 5"/>
       <Object name="Idle0" position="-3 0"/><Object name="Idle1" position="3 -1"/>
@@ -41,8 +42,6 @@ void PetFixture::LoadGarden() {
     LoadScene(Garden);
     Habitat& habitat = Find<Habitat>("Garden");
     habitat.Init();
-    Shiba().Init(habitat);
-    Beagle().Init(habitat);
     saves = 0;
 }
 

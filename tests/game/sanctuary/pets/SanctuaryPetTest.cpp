@@ -8,6 +8,7 @@
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
 #include "game/sanctuary/pets/PetFixture.h"
+#include "game/sanctuary/pets/PetInteractionMenu.h"
 
 namespace {
 
@@ -233,6 +234,31 @@ TEST_F(PettingPets, ADeadPetTakesNoKeeper) {
     DropKeeperAt(Vec2(Shiba().GetObject().Position()) + Vec2(0, 0.6f));
     EXPECT_EQ(Shiba().CurrentState(), PetMachine::Dead);
     EXPECT_FALSE(Janet().Pet);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PettingPets, PlayingWithAPettedPetSendsItsKeeperOffAndTheLastPlayMakesItSit) {
+    DropKeeperAt(Vec2(Shiba().GetObject().Position()) + Vec2(0, 0.6f));
+    ASSERT_EQ(Shiba().CurrentState(), PetMachine::BeingPet);
+    ASSERT_TRUE(Janet().Petting());
+    ASSERT_EQ(Shiba().Character(), Ref<SanctuaryCharacter>(Janet()));
+    PetInteractionMenu::Show(Shiba());
+    ASSERT_TRUE(
+        StepUntil([] { return PetInteractionMenu::Instance() && PetInteractionMenu::Instance()->IsFullyIn(); }));
+
+    Shiba().Interact(InteractionType::Training);
+    EXPECT_FALSE(Janet().Petting());
+    EXPECT_FALSE(Janet().PetSpot);
+    EXPECT_EQ(Janet().CurrentState(), SanctuaryCharacter::State::GoToIdleSpot);
+    EXPECT_FALSE(Shiba().Character());
+    EXPECT_EQ(Shiba().CurrentState(), PetMachine::BeingPet) << "the play that makes it want more is still to come";
+
+    Shiba().Interact(InteractionType::Basic);
+    EXPECT_EQ(Shiba().CurrentState(), PetMachine::Idle);
+    EXPECT_FALSE(Shiba().BeingPet());
 }
 
 } // namespace

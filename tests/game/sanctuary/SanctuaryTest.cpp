@@ -1,0 +1,251 @@
+#include "game/sanctuary/Sanctuary.h"
+
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/input/InputLocker.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/frontend/account/EndOfContentPopUp.h"
+#include "game/progression/tasks/HabitatUnlockTask.h"
+#include "game/progression/tasks/TaskSystem.h"
+#include "game/renovation/NewHomePopup.h"
+#include "game/renovation/UpgradeableFeature.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/SanctuaryCameraController.h"
+#include "game/sanctuary/SanctuaryFixture.h"
+#include "game/sanctuary/keepers/SanctuaryCharacter.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using PlayerData::Profile;
+using testing::ElementsAre;
+
+/// The game's own sanctuary scene, for a player who has won `levelsWon` levels.
+class SanctuaryScene : public SanctuaryFixture {
+protected:
+    /// `prepare` runs once the save has loaded, before the scene does.
+    void Enter(int levelsWon = 3, const PlayerData::UserData& saved = {}, const std::function<void()>& prepare = {}) {
+        ASSERT_TRUE(player->SetUserDataFromDictionary(saved));
+        for (int level = 0; level < levelsWon; ++level) {
+            player->FakeProcessLevelComplete(level);
+        }
+        // A new save takes every configured house for new; the title screen clears that before the sanctuary.
+        player->NewHouseAdded = false;
+        if (prepare) {
+            prepare();
+        }
+        PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
+            player.get(), [this](const std::string& name, const AnalyticParameters&) { reported.push_back(name); });
+        Scenes::LoadNow("Sanctuary");
+        Step();
+    }
+
+    static Sanctuary& Controller() { return *Sanctuary::Instance(); }
+    static SanctuaryCameraController& Camera() { return *SanctuaryCameraController::Instance(); }
+    static Vec2 CameraAt() { return Vec2(Camera().GetCamera()->GetObject().Position()); }
+    static float Size() { return Camera().GetCamera()->OrthoSize(); }
+    static UpgradeableFeature& Feature(std::string_view house, std::string_view name) {
+        return *Controller().GetHabitat(house)->GetUpgradeableFeature(name);
+    }
+
+    std::vector<std::string> reported;
+};
+
+TEST_F(SanctuaryScene, TheCameraStartsOnTheHabitatThePlayerIsIn) {
+    struct Case {
+        int levelsWon;
+        int maxHouse;
+        RestaurantRoundInfo::PlannerMode planner;
+        int roundHouse;
+        std::string_view expected;
+    };
+    using enum RestaurantRoundInfo::PlannerMode;
+    for (const Case& each : {Case{3, 0, Normal, 1, "FirstHouse"}, Case{3, 1, Normal, 0, "Lakeside"},
+                             Case{3, 1, Replay, 0, "FirstHouse"}, Case{1, 0, Normal, 0, "Start"}}) {
+        SCOPED_TRACE(each.expected);
+        SetUp();
+        Enter(each.levelsWon, {}, [&] {
+            player->SetMaxHouseUnlocked(each.maxHouse);
+            RestaurantRoundInfo::Instance()->PlannerAction = each.planner;
+            RestaurantRoundInfo::Instance()->HouseNumber = each.roundHouse;
+        });
+        const Vec2 expected = each.expected == "Start" ? Vec2(Scenes::Find("TutorialFlight/Start")->Position())
+                                                       : Vec2(Controller().GetHabitat(each.expected)->FocusPosition());
+        EXPECT_EQ(CameraAt(), expected);
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, AClosedOptionsMenuZoomsBackAndSetsOffFireworksBesideTheFeatureWhenAsked) {
+    Enter();
+    UpgradeableFeature& sign = Feature("FirstHouse", "Sign");
+    const Vec2 focus = sign.FocalPoint();
+    auto& left = *Scenes::Find("Effects/LeftFireworks")->GetComponent<ParticleSystem>();
+    auto& right = *Scenes::Find("Effects/RightFireworks")->GetComponent<ParticleSystem>();
+    Camera().ZoomTo(2, 0);
+    Sanctuary::SetOpeningCrate(true);
+
+    Sanctuary::Events::HomeOptionsMenuClosed(sign, false);
+    Wait(0.4f);
+    EXPECT_FALSE(Sanctuary::IsOpeningCrate());
+    EXPECT_EQ(Size(), Camera().OrthoDefault());
+    EXPECT_FALSE(left.IsEmitting() || right.IsEmitting());
+
+    Sanctuary::Events::HomeOptionsMenuClosed(sign, true);
+    Step();
+    EXPECT_TRUE(left.IsEmitting() && right.IsEmitting());
+    EXPECT_EQ(Vec2(left.GetObject().Position()), focus + Vec2(-2.5f, -4));
+    EXPECT_EQ(Vec2(right.GetObject().Position()), focus + Vec2(2.5f, -4));
+    EXPECT_EQ(left.GetObject().Position().z, -1) << "each keeps its own depth";
+    Wait(2.1f);
+    EXPECT_FALSE(left.IsEmitting() || right.IsEmitting());
+}
+
+TEST_F(SanctuaryScene, TappingARenovatedFeatureFramesItForARestyle) {
+    Enter();
+    UpgradeableFeature& bed = Feature("FirstHouse", "FlowerBed");
+    Sanctuary::Events::ChangeRenovation("FirstHouse", *bed.Data());
+    Wait(0.8f);
+    EXPECT_EQ(CameraAt(), bed.FocalPoint());
+    EXPECT_EQ(Size(), bed.OrthoSize());
+
+    const Vec2 before = CameraAt();
+    PlayerData::CrateData missing{.Renovation = "Moat"};
+    Sanctuary::Events::ChangeRenovation("FirstHouse", missing);
+    Sanctuary::Events::ChangeRenovation("Castle", *bed.Data());
+    Wait(0.8f);
+    EXPECT_EQ(CameraAt(), before) << "nothing to frame, nothing moves";
+}
+
+TEST_F(SanctuaryScene, AStoreClosedWithoutAPurchaseIsReportedTwoSecondsLater) {
+    Enter();
+    Wait(3);
+    reported.clear();
+    Sanctuary::Events::StoreMenuClosed(1);
+    Sanctuary::Events::StoreMenuClosed(0);
+    Wait(1.9f);
+    EXPECT_TRUE(reported.empty());
+    Wait(0.2f);
+    EXPECT_THAT(reported, ElementsAre(testing::EndsWith("SALES.STORE_CLOSED_NO_PURCHASE")));
+}
+
+TEST_F(SanctuaryScene, CheatingToALevelCompletesTheLevelsBeforeItOnlyWhenCheatsAreAllowed) {
+    Enter(1);
+    int writes = 0;
+    player->UpdateMultiUserDataEvent.Subscribe(player.get(), [&](const PlayerData::UserDataUpdate&) { ++writes; });
+    Sanctuary::Events::CheatToLevel(6);
+    EXPECT_EQ(player->LevelIndex(), 1);
+    EXPECT_EQ(writes, 0);
+    TearDown();
+
+    SetUp();
+    Enter(1, {{"allowCheats", "true"}});
+    player->UpdateMultiUserDataEvent.Subscribe(player.get(), [&](const PlayerData::UserDataUpdate&) { ++writes; });
+    Controller().CheatToLevel(1);
+    Controller().CheatToLevel(2);
+    EXPECT_EQ(player->LevelIndex(), 1) << "a level at or below the current one changes nothing";
+    Controller().CheatToLevel(6);
+    EXPECT_EQ(player->LevelIndex(), 5);
+    EXPECT_EQ(player->GetHouse("FirstHouse")->GetRestaurant(0)->LastLevelUnlocked, 5);
+    EXPECT_GE(writes, 1);
+}
+
+TEST_F(SanctuaryScene, AutoSpendingSpendsTheRoundsStarsAtOnceOnlyWithCheatsAndNoStarFlies) {
+    for (const bool cheats : {false, true}) {
+        SCOPED_TRACE(cheats);
+        SetUp();
+        TaskSystem::Instance()->CreateTaskGroupsFromCSV("Group,Kind,Stars,Item,House,Theme,Food level,Icon\n"
+                                                        "1,sanctuary upgrade,1,Sign,0,,,\n"
+                                                        "1,sanctuary upgrade,1,Kennel,0,,,\n");
+        Profile::SetCheat_AutoSpendStars(true);
+        int flown = 0;
+        Sanctuary::Events::AwardStarsEvent.Subscribe(player.get(), [&](int) { ++flown; });
+        RestaurantRoundInfo::Instance()->NumStarsAwarded = 3;
+        Enter(3, cheats ? PlayerData::UserData{{"allowCheats", "true"}} : PlayerData::UserData{});
+        Wait(1);
+        EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), cheats ? 1 : 3);
+        EXPECT_EQ(RestaurantRoundInfo::Instance()->NumStarsAwarded, 0);
+        EXPECT_EQ(flown, 0);
+        Profile::SetCheat_AutoSpendStars(false);
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, ThePartnerThePlayerChoseWalksToTheFeatureThatIsRenovated) {
+    for (const auto& [partner, keeper] :
+         {std::pair{"", "Janet"}, {R"("Janet")", "Janet"}, {R"("Olivia")", "Olivia"}, {R"("Monica")", "Monica"}}) {
+        SCOPED_TRACE(keeper);
+        SetUp();
+        Enter(3, *partner ? PlayerData::UserData{{"tutorialCharacter", partner}} : PlayerData::UserData{});
+        UpgradeableFeature& sign = Feature("FirstHouse", "Sign");
+        Controller().ChooseRenovationOption("FirstHouse", *sign.Data());
+        SanctuaryCharacter& sent = *Controller().TutorialCharacter();
+        EXPECT_EQ(sent.Name(), keeper);
+        EXPECT_EQ(sent.CurrentState(), SanctuaryCharacter::State::GoToUpgrade);
+        EXPECT_EQ(sent.UpgradeSpot(), sign.IdlePointCharacter());
+        EXPECT_EQ(player->SanctuaryCharacterAtUpgrade.Get(), &sent);
+        Wait(0.8f);
+        EXPECT_EQ(Size(), sign.OrthoSize());
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, TheKeepersStartInTheNewestHabitatThatTheSceneHas) {
+    for (const auto& [unlocked, habitat] : {std::pair{0, "FirstHouse"}, {1, "Lakeside"}, {2, "Lakeside"}}) {
+        SCOPED_TRACE(unlocked);
+        SetUp();
+        Enter(3, {}, [&] { player->SetMaxHouseUnlocked(unlocked); });
+        for (const Ref<SanctuaryCharacter>& keeper : Controller().SanctuaryCharacters()) {
+            EXPECT_EQ(keeper->CurrentHabitat()->HouseId(), habitat);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, TheRescuedPetArrivesWithInputLockedAndTheFirstOneIsCelebrated) {
+    for (const auto& [house, pet] : {std::pair{"FirstHouse", "ShibaInu"}, {"FirstHouse", "Beagle"}}) {
+        SCOPED_TRACE(pet);
+        SetUp();
+        Enter();
+        std::vector<std::string> raised;
+        Sanctuary::Events::TaskRewardDisplayedEvent.Subscribe(player.get(), [&] { raised.emplace_back("reward"); });
+        Sanctuary::Events::FirstPetSavedEvent.Subscribe(player.get(), [&] { raised.emplace_back("first"); });
+        Controller().ShowRescuedPet(*Controller().GetHabitat(house)->GetPet(pet));
+        EXPECT_TRUE(InputLocker::Instance()->IsLocked());
+        ASSERT_TRUE(StepUntil([&] { return !raised.empty(); }));
+        EXPECT_FALSE(InputLocker::Instance()->IsLocked());
+        Step();
+        const std::vector<std::string> expected = pet == std::string_view("ShibaInu")
+                                                      ? std::vector<std::string>{"reward", "first"}
+                                                      : std::vector<std::string>{"reward"};
+        EXPECT_EQ(raised, expected);
+        TearDown();
+    }
+}
+
+TEST_F(SanctuaryScene, ANewHabitatIsShownAndWelcomedOrTheEndOfTheGameIsToldPastTheLastLevel) {
+    Enter();
+    HabitatUnlockTask task;
+    task.HouseNum = 1;
+    Controller().ShowHabitatIntro(task);
+    Wait(3.2f);
+    EXPECT_EQ(CameraAt(), Vec2(Controller().GetHabitat("Lakeside")->FocusPosition()));
+    ASSERT_TRUE(StepUntil([] { return bool(NewHomePopup::Instance()); }));
+    EXPECT_FALSE(EndOfContentPopUp::Instance());
+    TearDown();
+
+    SetUp();
+    Enter(ConfigPlugin::Current()->GetNumLevels());
+    Controller().ShowHabitatIntro(task);
+    Step();
+    EXPECT_TRUE(EndOfContentPopUp::Instance());
+    EXPECT_FALSE(NewHomePopup::Instance());
+}
+
+} // namespace
