@@ -125,7 +125,7 @@ TEST_F(MenuHud, InfiniteLivesShowGoldHeartsUntilTheyRunOut) {
     TimeManager::Instance()->SetServerTime(TimeManager::Instance()->GetServerUTC().AddMinutes(2));
     Step(2);
     EXPECT_FALSE(Shows("Timer/Infinite"));
-    EXPECT_EQ(Find<Image>("MenuHud/TopBar/Lives/Hearts/Heart2/Filled").GetSprite()->Name(), "ui/icons/Heart");
+    EXPECT_EQ(Find<Image>("MenuHud/TopBar/Lives/Hearts/Heart2/Filled").GetSprite()->Name(), "hud/Heart");
     EXPECT_EQ(Timer(), "");
 }
 
