@@ -2,6 +2,7 @@
 
 #include "engine/scene/Schema.h"
 #include "game/frontend/popups/TrappedPetPopup.h"
+#include "game/progression/tasks/TaskSystemMenu.h"
 
 REGISTER_COMPONENT(TrappedPetRescueAnimationComplete);
 
@@ -10,6 +11,9 @@ void TrappedPetRescueAnimationComplete::Describe(Schema<TrappedPetRescueAnimatio
 }
 
 void TrappedPetRescueAnimationComplete::AnimationEvent_Rescued() {
+    if (const Ref<TaskSystemMenu> tasks = TaskSystemMenu::Instance()) {
+        tasks->PetRescueAnimationComplete();
+    }
     if (const Ref<TrappedPetPopup> popup = TrappedPetPopup::Instance();
         popup && popup->TrappedPet() == Ref<Object>(GetObject())) {
         popup->PetRescueAnimationComplete();
