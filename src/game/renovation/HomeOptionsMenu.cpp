@@ -1,6 +1,7 @@
 #include "game/renovation/HomeOptionsMenu.h"
 
 #include "engine/scene/Schema.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/ads/TavikAdEvents.h"
@@ -49,6 +50,10 @@ void HomeOptionsMenuButton::SetIsSelected(bool selected) {
     const Color tint = selected ? Color{1, 1, 1, 1} : UnselectedTint;
     _holderImage->SetColor(tint);
     _itemImage->SetColor(tint);
+    // The look on show is not chosen again.
+    if (const Ref<Button> button = GetComponent<Button>()) {
+        button->SetInteractable(!selected);
+    }
 }
 
 void HomeOptionsMenu::Describe(Schema<HomeOptionsMenu>& schema) {
