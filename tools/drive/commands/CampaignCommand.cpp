@@ -25,12 +25,11 @@ constexpr const char* WaysOn[] = {
     "GDPR_PopUp/Accept",         "IntroVideo/Touch",           "LevelWinMenu/Accept",
     "LevelFailMenu/Replay",      "LevelFailReasonMenu/Replay", "NewFoodUnlockedPopUp/Continue",
     "NewBoosterPopUp/Okay",      "TaskRewardMenu/Okay",        "PetRescueMenu/Sanctuary",
-    "PetRescueMenu/Dismiss",     "HomeOptionsMenu/Option0",    "HomeOptionsMenu/Accept",
     "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",      "Narration/Dialog/Bubble",
 };
 
 /// The longest that the campaign waits with nothing to tap before it gives up.
-constexpr float Patience = 60;
+constexpr float Patience = 180;
 
 bool TapIfReachable(Driver& driver, std::string_view name) {
     const Sight::Reach reach = Sight::FindReach(name);
@@ -123,7 +122,8 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             idleSince = float(Time::Now());
             driver.Wait(0.5f);
         } else if (float(Time::Now()) - idleSince > Patience) {
-            throw DriveError("campaign: stuck at level {} with nothing to tap", LevelsWon() + 1);
+            throw DriveError("campaign: stuck at level {} with nothing to tap, on this screen:\n{}", LevelsWon() + 1,
+                             Sight::Tree());
         } else {
             driver.Step();
         }
