@@ -25,6 +25,7 @@ constexpr const char* WaysOn[] = {
     "GDPR_PopUp/Accept",         "IntroVideo/Touch",           "LevelWinMenu/Accept",
     "LevelFailMenu/Replay",      "LevelFailReasonMenu/Replay", "NewFoodUnlockedPopUp/Continue",
     "NewBoosterPopUp/Okay",      "TaskRewardMenu/Okay",        "PetRescueMenu/Sanctuary",
+    "PetRescueMenu/Dismiss",     "HomeOptionsMenu/Accept",     "NewHomePopup/Continue",
     "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",      "Narration/Dialog/Bubble",
 };
 
@@ -98,7 +99,7 @@ int LevelsWon() {
 
 void PlayCampaign(Driver& driver, Arguments& arguments) {
     const int target = int(arguments.Number());
-    float idleSince = float(Time::Now());
+    double idleSince = Time::Now();
     Visitor visitor;
     while (LevelsWon() < target) {
         bool acted = false;
@@ -119,9 +120,9 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             acted = TapIfReachable(driver, "LevelStartMenu/Play") || TapIfReachable(driver, "MainMenu/Buttons/Play");
         }
         if (acted) {
-            idleSince = float(Time::Now());
+            idleSince = Time::Now();
             driver.Wait(0.5f);
-        } else if (float(Time::Now()) - idleSince > Patience) {
+        } else if (Time::Now() - idleSince > Patience) {
             throw DriveError("campaign: stuck at level {} with nothing to tap, on this screen:\n{}", LevelsWon() + 1,
                              Sight::Tree());
         } else {
