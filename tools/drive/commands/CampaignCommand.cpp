@@ -67,8 +67,12 @@ public:
     bool Act(Driver& driver) {
         const int stars = TaskSystem::Instance()->GetNumStarsAvailable();
         if (TaskSystemMenu::Instance()) {
-            if (const Ref<TaskButton> row = AffordableRow()) {
+            // A purchase that left the stars as they were was refused; trying it again would change nothing.
+            const Ref<TaskButton> row = AffordableRow();
+            if (row && !(row->GetObject().Name() == _lastBought && stars == _starsBeforeLastBuy)) {
                 fmt::print("  campaign: buy {}\n", row->GetObject().Name());
+                _lastBought = row->GetObject().Name();
+                _starsBeforeLastBuy = stars;
                 driver.hands.Tap(*Sight::ReachOf(row->GetObject()).point);
                 return true;
             }
@@ -85,6 +89,8 @@ public:
 
 private:
     int _starsWithNothingToBuy = -1;
+    std::string _lastBought;
+    int _starsBeforeLastBuy = -1;
 };
 
 bool IsLevelBeingPlayed() {
