@@ -60,6 +60,12 @@ TEST_F(PetPlay, ARescuedPetOpensItsMenuWhenTappedAndATapOnTheGroundClosesIt) {
         wait 1)");
     EXPECT_EQ(PetInteractionMenu::Instance()->GetPet(), shiba);
     Play(R"(
+        tap PetInteractionMenu/Panel/Name
+        type Mochi
+        key Enter
+        wait 0.5)");
+    EXPECT_EQ(shiba->Data()->DisplayName, "HanaMochi") << "the name is typed into the open menu and kept";
+    Play(R"(
         tap 160 600
         gone PetInteractionMenu)");
 }
