@@ -11,8 +11,9 @@ void TrappedPetRescueAnimationComplete::Describe(Schema<TrappedPetRescueAnimatio
 }
 
 void TrappedPetRescueAnimationComplete::AnimationEvent_Rescued() {
-    if (const Ref<TaskSystemMenu> tasks = TaskSystemMenu::Instance()) {
-        tasks->PetRescueAnimationComplete();
+    // The task menu's picture plays the same rescue, and hears only one in progress.
+    if (const Ref<TaskSystemMenu> menu = TaskSystemMenu::Instance()) {
+        menu->PetRescueAnimationComplete();
     }
     if (const Ref<TrappedPetPopup> popup = TrappedPetPopup::Instance();
         popup && popup->TrappedPet() == Ref<Object>(GetObject())) {
