@@ -19,6 +19,7 @@
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/ThemeUnlockTask.h"
+#include "game/renovation/CrateOpenPopUp.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/sanctuary/Habitat.h"
@@ -63,6 +64,14 @@ Ref<SanctuaryCharacter> Sanctuary::TutorialCharacter() const {
     const std::string partner = profile ? profile->TutorialCharacter().value_or("") : "";
     const std::size_t index = partner == "Monica" ? 2 : partner == "Olivia" ? 1 : 0;
     return index < _characters.size() ? _characters[index] : nullptr;
+}
+
+void Sanctuary::UnlockCrate(int houseNum, const std::string& upgradeId) {
+    PlayerData::HouseData* house = Profile::Instance()->GetHouse(houseNum);
+    PlayerData::CrateData* crate = house ? house->GetCrate(upgradeId) : nullptr;
+    if (crate) {
+        CrateOpenPopUp::Show(house->Name, crate);
+    }
 }
 
 void Sanctuary::ChooseRenovationOption(const std::string& houseName, PlayerData::CrateData& crateData) {

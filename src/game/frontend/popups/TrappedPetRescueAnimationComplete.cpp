@@ -2,6 +2,7 @@
 
 #include "engine/scene/Schema.h"
 #include "game/frontend/popups/TrappedPetPopup.h"
+#include "game/progression/tasks/TaskSystemMenu.h"
 
 REGISTER_COMPONENT(TrappedPetRescueAnimationComplete);
 
@@ -10,6 +11,10 @@ void TrappedPetRescueAnimationComplete::Describe(Schema<TrappedPetRescueAnimatio
 }
 
 void TrappedPetRescueAnimationComplete::AnimationEvent_Rescued() {
+    // The task menu's picture plays the same rescue, and hears only one in progress.
+    if (const Ref<TaskSystemMenu> menu = TaskSystemMenu::Instance()) {
+        menu->PetRescueAnimationComplete();
+    }
     if (const Ref<TrappedPetPopup> popup = TrappedPetPopup::Instance();
         popup && popup->TrappedPet() == Ref<Object>(GetObject())) {
         popup->PetRescueAnimationComplete();

@@ -12,6 +12,7 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/progression/tasks/PawvaleTask.h"
+#include "game/progression/tasks/ThemeUnlockTask.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 
 #include <algorithm>
@@ -201,6 +202,48 @@ std::optional<Utilities::LevelInfo> TaskSystem::LevelAddress(int levelIndex) {
     } catch (const FormatError&) {
         return std::nullopt;
     }
+}
+
+void TaskSystem::SimulatePlaythrough() {
+    Task::SetAutoSave(false);
+    Task::ResetNumStarsUsed();
+    const Ref<PlayerData::Profile> player = PlayerData::Profile::Instance();
+    _simulatedSave = std::make_unique<PlayerData::Profile>(player ? player->PFID() : std::string());
+    PlayerData::Profile& save = *_simulatedSave;
+    CreateTaskGroupsFromCSV(std::string(_csv));
+    UpdateStates();
+
+    std::string report = "---------- SIMULATE PLAYTHROUGH ----------\n";
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    const int levels = config ? config->GetNumLevels() : 0;
+    for (int level = 0; level < levels; ++level) {
+        save.FakeProcessLevelComplete(level);
+        const std::vector<Task*> completable = GetCompletableTasks();
+        if (completable.empty()) {
+            if (!IsNextLevelThemeUnlocked()) {
+                report +=
+                    fmt::format("Stuck on level {} with no completable tasks and no levels to play!\n", level + 1);
+                break;
+            }
+            continue;
+        }
+        Task& task = *completable.front();
+        if (!CompleteTask(task)) {
+            report += "I have enough stars to complete a task, but couldn't complete it. See error above\n";
+            break;
+        }
+        if (task.TaskType() == Task::Type_HabitatUnlock) {
+            report += fmt::format("INFO: Unlocked Habitat {} and have {} stars remaining\n", task.HouseNum,
+                                  GetNumStarsAvailable());
+        } else if (const auto* theme = dynamic_cast<const ThemeUnlockTask*>(&task)) {
+            report += fmt::format("INFO: Unlocked Habitat {} Theme {} and have {} stars remaining\n", task.HouseNum,
+                                  theme->ThemeNum, GetNumStarsAvailable());
+        }
+    }
+    report += fmt::format("---------- FINISHED SIMULATE PLAYTHROUGH ----------\nNum stars remaining: {}",
+                          GetNumStarsAvailable());
+    Log::Info("{}", report);
+    Task::SetAutoSave(true);
 }
 
 bool TaskSystem::IsNextLevelThemeUnlocked() {

@@ -4,9 +4,14 @@
 #include "game/foundation/Singleton.h"
 #include "game/progression/tasks/TaskGroup.h"
 
+#include <memory>
 #include <optional>
 
 class PawvaleTask;
+
+namespace PlayerData {
+class Profile;
+}
 
 /// The tasks that stars are spent on, and the order in which they open. It keeps no balance of stars: what the player
 /// can spend is always the levels won less the cost of every task that the save shows done, so the balance follows
@@ -55,6 +60,10 @@ public:
     /// The stars from the root to the group of this pet's rescue, done or not; -1 when no reachable group holds it.
     int GetNumStarsToPawvaleTask(std::string_view petId) const;
 
+    /// A debug tool: plays every configured level in memory on a fresh save of the same player, which then stays the
+    /// current one, buys the cheapest completable task after each, and logs how the stars went. Nothing is stored.
+    void SimulatePlaythrough();
+
     /// Whether the restaurant of the next level to play is open. True past the end of the level list.
     static bool IsNextLevelThemeUnlocked();
     /// The address of a level of the list; none past its end or when it does not read.
@@ -63,6 +72,8 @@ public:
 private:
     void HandleProgressLoaded() const;
 
+    /// The save of the last debug play-through, which has stood in for the player's since.
+    std::unique_ptr<PlayerData::Profile> _simulatedSave;
     TaskGroups _groups;
     std::vector<PawvaleTask*> _pawvaleTasks;
     std::string _csv;

@@ -28,6 +28,7 @@
 #include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/pets/PetRescueMenu.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
+#include "game/sanctuary/unlock/HabitatUnlocker.h"
 
 REGISTER_COMPONENT(TaskSystemMenu);
 
@@ -98,15 +99,7 @@ Ref<SanctuaryPet> TaskSystemMenu::FindPet(const Task& task) {
     const GameConfig::House* house = config ? config->GetHouse(task.HouseNum) : nullptr;
     const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
     const Ref<Habitat> habitat = house && sanctuary ? sanctuary->GetHabitat(house->Name) : nullptr;
-    if (!habitat) {
-        return nullptr;
-    }
-    for (const Ref<SanctuaryPet>& pet : Scenes::FindComponents<SanctuaryPet>(Include::Inactive)) {
-        if (pet->PetId() == task.ItemId && pet->GetHabitat() == habitat) {
-            return pet;
-        }
-    }
-    return nullptr;
+    return habitat ? habitat->GetPet(task.ItemId) : nullptr;
 }
 
 void TaskSystemMenu::SetupNextPetToRescue(SanctuaryPet& pet) {
@@ -188,8 +181,12 @@ void TaskSystemMenu::PresentCompletedTask(Task& task) {
     } else if (type == Task::Type_FoodUpgrade) {
         Hide();
         TaskRewardMenu::Show(task);
-    } else if (type == Task::Type_SanctuaryUpgrade || type == Task::Type_ThemeUnlock) {
+    } else if (type == Task::Type_SanctuaryUpgrade) {
         Hide();
+        OpenCrate(task);
+    } else if (type == Task::Type_ThemeUnlock) {
+        Hide();
+        Sanctuary::Instance()->ShowThemeIntro(task);
     } else if (type == Task::Type_HabitatUnlock) {
         Hide();
         PresentHabitat(task);
@@ -204,7 +201,16 @@ void TaskSystemMenu::PresentHabitat(Task& task) {
         EndOfContentPopUp::Show();
         return;
     }
-    static_cast<void>(task);
+    const Ref<Object> unlocker = TaskSystem::Instance()->GetObject().CreateChild("HabitatUnlocker");
+    unlocker->AddComponent<HabitatUnlocker>()->Show(task);
+}
+
+void TaskSystemMenu::OpenCrate(const Task& task) {
+    PlayerData::HouseData* house = PlayerData::Profile::Instance()->GetHouse(task.HouseNum);
+    PlayerData::CrateData* crate = house ? house->GetCrate(std::string_view(task.ItemId)) : nullptr;
+    if (crate) {
+        Sanctuary::Instance()->ChooseRenovationOption(house->Name, *crate);
+    }
 }
 
 void TaskSystemMenu::PetRescueAnimationComplete() {
@@ -228,7 +234,12 @@ Routine TaskSystemMenu::CoRescuePet(Task* task) {
 
     if (const Ref<SanctuaryPet> pet = FindPet(*task)) {
         pet->SetState(SanctuaryPet::State::ChopperLanding);
-        PetRescueMenu::Show(task->HouseNum, task->ItemId, pet->PopupPetRescuePrefab(), {});
+        PetRescueMenu::Show(task->HouseNum, task->ItemId, pet->PopupPetRescuePrefab(),
+                            {&*Sanctuary::Instance(), [pet] {
+                                 if (pet && Sanctuary::Instance()) {
+                                     Sanctuary::Instance()->ShowRescuedPet(*pet);
+                                 }
+                             }});
     }
     _rescuing = false;
     Hide();

@@ -44,6 +44,8 @@ private:
     void SetupNextPetToRescue(SanctuaryPet& pet);
     void CreateTaskButtons();
     void PresentHabitat(Task& task);
+    /// Hands the bought crate to the sanctuary, whose keeper begins its renovation.
+    static void OpenCrate(const Task& task);
     Routine CoRescuePet(Task* task);
 
     Ref<Button> _closeButton;

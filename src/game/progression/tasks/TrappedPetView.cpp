@@ -12,9 +12,11 @@
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
+#include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
+#include "game/worldmap/StoryCluePopUp.h"
 
 REGISTER_COMPONENT(TrappedPetView);
 
@@ -112,6 +114,13 @@ void TrappedPetView::HandleTrappedNarrationComplete() {
 void TrappedPetView::HandleClueNarrationComplete() {
     MoveTo(*_centerPos);
     _showingNarration = false;
+    const GameConfig::Clue* clue = _house && _petConfig ? _house->GetClue(_petConfig->StoryClue) : nullptr;
+    const Ref<HouseAssetsRepo> art = HouseAssetsRepo::Instance();
+    const HouseAssets* assets = art && _house ? art->GetAssetsForHouseId(_house->Name) : nullptr;
+    const StoryClueInfo* clueArt = assets && clue ? assets->GetAssetsForStoryClueId(clue->Name) : nullptr;
+    if (clue) {
+        StoryCluePopUp::Show(*clue, clueArt ? clueArt->Prefab : Template());
+    }
     _pictureButton->SetInteractable(true);
 }
 

@@ -256,4 +256,25 @@ TEST_F(TaskSystemTest, TheNextLevelsThemeIsOpenInTheFirstRestaurantAndPastTheEnd
     EXPECT_TRUE(TaskSystem::IsNextLevelThemeUnlocked());
 }
 
+TEST_F(TaskSystemTest, TheDebugPlaythroughBuysOneTaskALevelOnAFreshSaveAndReportsTheUnlocks) {
+    PlayerData::Profile& player = Load("1,sanctuary upgrade,1,Sign,0,,,\n"
+                                       "1,unlock tasks,,2\n"
+                                       "2,theme unlock,9,,0,1,,\n"
+                                       "2,unlock tasks,,3\n"
+                                       "3,habitat unlock,2,,1,,,\n",
+                                       0);
+    saved.clear();
+    Tasks().SimulatePlaythrough();
+    const std::vector<std::string> report = log.Lines("SIMULATE PLAYTHROUGH");
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_THAT(report[0], testing::HasSubstr("INFO: Unlocked Habitat 0 Theme 1 and have 0 stars remaining\n"
+                                              "INFO: Unlocked Habitat 1 and have 0 stars remaining\n"));
+    EXPECT_THAT(report[0], testing::EndsWith("Num stars remaining: 2"));
+    // The player's own save is neither changed nor stored.
+    EXPECT_EQ(player.GetHouse("Farm")->GetCrate(std::string_view("Sign"))->State,
+              PlayerData::CrateData::CrateState::Locked);
+    EXPECT_THAT(saved, IsEmpty());
+    EXPECT_TRUE(Task::AutoSave());
+}
+
 } // namespace
