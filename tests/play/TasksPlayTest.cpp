@@ -123,4 +123,18 @@ TEST_F(TasksPlay, ABoughtUpgradeSendsItsStarsAndShowsWhatChanged) {
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 1);
 }
 
+TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
+    Arrive("2", 2);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/TaskShibaInu \n wait 1 \n tap TaskSystemMenu/TaskShibaInu");
+    ASSERT_TRUE(
+        game->StepUntil([] { return TaskSystemMenu::Instance() && TaskSystemMenu::Instance()->IsRescuing(); }, 5));
+    Play("back \n wait 0.5 \n back");
+    EXPECT_TRUE(TaskSystemMenu::Instance());
+    // The rescued pet thanks the player, and its menu follows.
+    Play("until Narration/Dialog/Bubble \n wait 1 \n tap Narration/Dialog/Bubble \n wait 1 \n tap "
+         "Narration/Dialog/Bubble");
+    Play("until PetRescueMenu \n gone TaskSystemMenu");
+    EXPECT_FALSE(TaskSystemMenu::Instance());
+}
+
 } // namespace

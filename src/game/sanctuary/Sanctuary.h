@@ -102,6 +102,10 @@ public:
 private:
     static constexpr float DefaultZoomSeconds = 0.3f;
 
+    /// While a state change is on screen, nothing of the sanctuary plays.
+    static bool IsLoadingScreenDisplayed();
+    static void SetInputLocked(bool locked);
+
     void PresentRoundAwards();
     void WarpCameraToCurrentHabitat();
     void DirtyUnavailableGrounds();

@@ -2,6 +2,9 @@
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Tile.h"
+#include "engine/render/Tilemap.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
@@ -9,6 +12,7 @@
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/RestaurantState.h"
+#include "game/foundation/widgets/ObjectPooler.h"
 #include "game/foundation/widgets/TextValueUpdater.h"
 #include "game/frontend/account/EndOfContentPopUp.h"
 #include "game/frontend/levelselect/LevelSelectNodePet.h"
@@ -29,6 +33,9 @@
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <ranges>
 
 namespace {
 
@@ -341,6 +348,27 @@ TEST_F(SanctuaryScene, TheFirstVisitsIntroFliesOverTheGardenAndThenTellsItsStory
     EXPECT_EQ(CameraAt(), Vec2(Scenes::Find("TutorialFlight/End")->Position()));
     EXPECT_TRUE(NarrativeManager::Instance()->InProgress());
     EXPECT_EQ(completed, 0) << "the story is still being told";
+}
+
+TEST_F(SanctuaryScene, EachTileEffectPoolCoversTheLargestRenovationZone) {
+    Enter();
+    std::map<const Tile*, int> cells;
+    const Tilemap& zones = *Controller().ZoneTilemap();
+    zones.CellBounds().ForEach([&](Int2 cell) {
+        if (const Ref<Tile> tile = zones.GetTile(cell)) {
+            ++cells[tile.Get()];
+        }
+    });
+    for (const char* marker : {"FirstHouse", "Lakeside", "Dirty"}) {
+        cells.erase(DataAsset::Load<Tile>(fmt::format("tiles/sanctuary/Zone/{}", marker)).Get());
+    }
+    ASSERT_FALSE(cells.empty());
+    const int largest = std::ranges::max(cells | std::views::values);
+    for (const Ref<ObjectPooler>& pool :
+         {Controller().RemoveDirtyTileEffectPool(), Controller().RemoveDecorationEffectPool(),
+          Controller().AddDecorationEffectPool()}) {
+        EXPECT_GE(pool->PoolSize(), largest) << pool->Component::GetObject().Name();
+    }
 }
 
 } // namespace

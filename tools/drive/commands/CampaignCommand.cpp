@@ -22,15 +22,16 @@ namespace {
 /// What a player taps to go on from whatever a screen puts in front of them, most urgent first. Each is the way on
 /// that gives nothing up: the win menu's collect, a retry after a loss, the first style of a renovation.
 constexpr const char* WaysOn[] = {
-    "GDPR_PopUp/Accept",         "IntroVideo/Touch",           "LevelWinMenu/Accept",
-    "LevelFailMenu/Replay",      "LevelFailReasonMenu/Replay", "NewFoodUnlockedPopUp/Continue",
-    "NewBoosterPopUp/Okay",      "TaskRewardMenu/Okay",        "PetRescueMenu/Sanctuary",
-    "PetRescueMenu/Dismiss",     "HomeOptionsMenu/Option0",    "HomeOptionsMenu/Accept",
-    "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",      "Narration/Dialog/Bubble",
+    "GDPR_PopUp/Accept",       "IntroVideo/Touch",           "LevelWinMenu/Accept",
+    "LevelFailMenu/Replay",    "LevelFailReasonMenu/Replay", "NewFoodUnlockedPopUp/Continue",
+    "NewBoosterPopUp/Okay",    "TaskRewardMenu/Okay",        "PetRescueMenu/Sanctuary",
+    "PetRescueMenu/Dismiss",   "PetRescueMenu/Adopt",        "HomeOptionsMenu/Accept",
+    "NewHomePopup/Continue",   "EndOfContentPopUp/Collect",  "GenericInfoPopUp/Okay",
+    "Narration/Dialog/Bubble",
 };
 
 /// The longest that the campaign waits with nothing to tap before it gives up.
-constexpr float Patience = 60;
+constexpr float Patience = 180;
 
 bool TapIfReachable(Driver& driver, std::string_view name) {
     const Sight::Reach reach = Sight::FindReach(name);
@@ -66,8 +67,12 @@ public:
     bool Act(Driver& driver) {
         const int stars = TaskSystem::Instance()->GetNumStarsAvailable();
         if (TaskSystemMenu::Instance()) {
-            if (const Ref<TaskButton> row = AffordableRow()) {
+            // A purchase that left the stars as they were was refused; trying it again would change nothing.
+            const Ref<TaskButton> row = AffordableRow();
+            if (row && !(row->GetObject().Name() == _lastBought && stars == _starsBeforeLastBuy)) {
                 fmt::print("  campaign: buy {}\n", row->GetObject().Name());
+                _lastBought = row->GetObject().Name();
+                _starsBeforeLastBuy = stars;
                 driver.hands.Tap(*Sight::ReachOf(row->GetObject()).point);
                 return true;
             }
@@ -84,6 +89,8 @@ public:
 
 private:
     int _starsWithNothingToBuy = -1;
+    std::string _lastBought;
+    int _starsBeforeLastBuy = -1;
 };
 
 bool IsLevelBeingPlayed() {
@@ -99,7 +106,7 @@ int LevelsWon() {
 
 void PlayCampaign(Driver& driver, Arguments& arguments) {
     const int target = int(arguments.Number());
-    float idleSince = float(Time::Now());
+    double idleSince = Time::Now();
     Visitor visitor;
     while (LevelsWon() < target) {
         bool acted = false;
@@ -120,10 +127,11 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             acted = TapIfReachable(driver, "LevelStartMenu/Play") || TapIfReachable(driver, "MainMenu/Buttons/Play");
         }
         if (acted) {
-            idleSince = float(Time::Now());
+            idleSince = Time::Now();
             driver.Wait(0.5f);
-        } else if (float(Time::Now()) - idleSince > Patience) {
-            throw DriveError("campaign: stuck at level {} with nothing to tap", LevelsWon() + 1);
+        } else if (Time::Now() - idleSince > Patience) {
+            throw DriveError("campaign: stuck at level {} with nothing to tap, on this screen:\n{}", LevelsWon() + 1,
+                             Sight::Tree());
         } else {
             driver.Step();
         }
