@@ -150,6 +150,17 @@ Routine HomeUpgradeController::CoShowNewlyAddedHabitatSequence(std::string curre
         sanctuary->GetSanctuarySceneForHabitat(from->Name) != sanctuary->GetSanctuarySceneForHabitat(to->Name)) {
         states.SwitchStateTo<SanctuaryState>(GameState::AbstractGameState::LoadingModeType::Helicopter);
     }
+    // The game-state manager outlives the sanctuary that a helicopter ride replaces.
+    Routines::Start(states, CoShowHabitatIntro(to->Name));
+}
+
+Routine HomeUpgradeController::CoShowHabitatIntro(std::string house) {
+    co_await While(IsLoadingScreenDisplayed);
+    const GameConfig::Config* config = Configuration();
+    const GameConfig::House* next = config ? config->GetHouse(house) : nullptr;
+    if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance(); sanctuary && next) {
+        sanctuary->ShowHabitatIntro(*next);
+    }
 }
 
 Ref<UpgradeableFeature> HomeUpgradeController::GetUpgrade(std::string_view upgradeName) const {

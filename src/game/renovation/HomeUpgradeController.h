@@ -60,6 +60,8 @@ private:
     Routine CoChooseRenovationOption(Ref<UpgradeableFeature> feature, bool firstRenovation);
     Routine CoShowRenovationUnavailable(Ref<UpgradeableFeature> feature);
     Routine CoShowNewlyAddedHabitatSequence(std::string current, std::string next);
+    /// Runs on the game-state manager: once no loading screen is up, the sanctuary shows the habitat's intro.
+    static Routine CoShowHabitatIntro(std::string house);
 
     void HandleZoneRevealed();
     void SendKeeperToCelebrate();

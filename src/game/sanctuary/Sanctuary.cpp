@@ -43,11 +43,6 @@ constexpr int MaxGrassBits = 9;
 constexpr std::string_view IntroNarration = "sanctuary_intro_noworldmap";
 constexpr std::string_view NarrationTable = "Narration";
 
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> loading = LoadingScreen::Instance();
-    return loading && loading->IsDisplayed();
-}
-
 /// What every sales report of the sanctuary carries, as it stands when it is sent.
 AnalyticParameters SalesParameters() {
     const Profile& profile = *Profile::Instance();
@@ -95,6 +90,17 @@ void Sanctuary::Describe(Schema<Sanctuary>& schema) {
     schema.Field("taskIconsSpriteBank", &Sanctuary::_taskIconsSpriteBank);
     schema.Field("characters", &Sanctuary::_characters);
     schema.Field("chopper", &Sanctuary::_chopper);
+}
+
+bool Sanctuary::IsLoadingScreenDisplayed() {
+    const Ref<LoadingScreen> loading = LoadingScreen::Instance();
+    return loading && loading->IsDisplayed();
+}
+
+void Sanctuary::SetInputLocked(bool locked) {
+    if (const Ref<InputLocker> locker = InputLocker::Instance()) {
+        locked ? locker->Lock() : locker->Unlock();
+    }
 }
 
 void Sanctuary::OnCreate() {
@@ -324,9 +330,7 @@ Routine Sanctuary::CoShowSanctuaryIntro() {
 }
 
 void Sanctuary::TellSanctuaryIntro() {
-    if (const Ref<InputLocker> locker = InputLocker::Instance()) {
-        locker->Unlock();
-    }
+    SetInputLocked(false);
     UseDefaultDialog();
     GameConfig::Narration intro;
     intro.Key = IntroNarration;

@@ -67,6 +67,8 @@ public:
     /// The keeper of the partner that the player chose, who does the renovations.
     Ref<SanctuaryCharacter> TutorialCharacter() const;
 
+    /// Opens the crate of that renovation of the house, once its task is done; nothing without the crate.
+    void UnlockCrate(int houseNum, const std::string& upgradeId);
     /// After a crate has opened: the camera frames the feature, the tutorial keeper walks to it and its first
     /// renovation begins.
     void ChooseRenovationOption(const std::string& houseName, PlayerData::CrateData& crateData);
@@ -99,6 +101,10 @@ public:
 
 private:
     static constexpr float DefaultZoomSeconds = 0.3f;
+
+    /// While a state change is on screen, nothing of the sanctuary plays.
+    static bool IsLoadingScreenDisplayed();
+    static void SetInputLocked(bool locked);
 
     void PresentRoundAwards();
     void WarpCameraToCurrentHabitat();

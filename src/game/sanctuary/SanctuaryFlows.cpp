@@ -7,8 +7,6 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
-#include "game/foundation/input/InputLocker.h"
-#include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
@@ -19,6 +17,8 @@
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/ThemeUnlockTask.h"
+#include "game/renovation/CrateOpenPopUp.h"
+#include "game/renovation/Narrate.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/sanctuary/Habitat.h"
@@ -43,18 +43,6 @@ constexpr float FireworksSeconds = 2;
 /// Where the fireworks go up, beside and below the feature's focal point.
 constexpr Vec2 FireworksOffset{2.5f, -4};
 constexpr std::string_view FirstPet = "ShibaInu";
-constexpr std::string_view NarrationTable = "Narration";
-
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> loading = LoadingScreen::Instance();
-    return loading && loading->IsDisplayed();
-}
-
-void SetInputLocked(bool locked) {
-    if (const Ref<InputLocker> locker = InputLocker::Instance()) {
-        locked ? locker->Lock() : locker->Unlock();
-    }
-}
 
 } // namespace
 
@@ -63,6 +51,14 @@ Ref<SanctuaryCharacter> Sanctuary::TutorialCharacter() const {
     const std::string partner = profile ? profile->TutorialCharacter().value_or("") : "";
     const std::size_t index = partner == "Monica" ? 2 : partner == "Olivia" ? 1 : 0;
     return index < _characters.size() ? _characters[index] : nullptr;
+}
+
+void Sanctuary::UnlockCrate(int houseNum, const std::string& upgradeId) {
+    PlayerData::HouseData* house = Profile::Instance()->GetHouse(houseNum);
+    PlayerData::CrateData* crate = house ? house->GetCrate(upgradeId) : nullptr;
+    if (crate) {
+        CrateOpenPopUp::Show(house->Name, crate);
+    }
 }
 
 void Sanctuary::ChooseRenovationOption(const std::string& houseName, PlayerData::CrateData& crateData) {
@@ -137,11 +133,7 @@ Routine Sanctuary::CoShowThemeIntro(Task* task) {
         co_return;
     }
     if (!restaurant->IntroNarration.empty()) {
-        NarrativeManager& narration = *NarrativeManager::Instance();
-        narration.SetupNarration(narration.DefaultDialog());
-        narration.DoNarrativeQueue(
-            NarrativeManager::MakeLocalizedListFromItems(restaurant->IntroNarration, NarrationTable));
-        co_await While([&narration] { return narration.InProgress(); });
+        co_await CoNarrate(restaurant->IntroNarration);
     }
     TaskRewardMenu::Show(*task);
 }
@@ -175,11 +167,7 @@ Routine Sanctuary::CoShowHabitatIntro(std::string houseName, bool afterLoading) 
         co_return;
     }
     if (!house->HouseIntroNarrative.empty()) {
-        NarrativeManager& narration = *NarrativeManager::Instance();
-        narration.SetupNarration(narration.DefaultDialog());
-        narration.DoNarrativeQueue(
-            NarrativeManager::MakeLocalizedListFromItems(house->HouseIntroNarrative, NarrationTable));
-        co_await While([&narration] { return narration.InProgress(); });
+        co_await CoNarrate(house->HouseIntroNarrative);
         house = ConfigPlugin::Current()->GetHouse(std::string_view(houseName));
     }
     if (house) {

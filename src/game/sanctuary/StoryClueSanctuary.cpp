@@ -1,21 +1,14 @@
 #include "game/sanctuary/StoryClueSanctuary.h"
 
-#include "engine/core/Waits.h"
 #include "engine/scene/Schema.h"
 #include "game/data/config/Config.h"
 #include "game/data/store/HouseAssetsRepo.h"
-#include "game/foundation/narration/NarrativeManager.h"
 #include "game/frontend/levelselect/LevelSelectNodePet.h"
+#include "game/renovation/Narrate.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/worldmap/StoryCluePopUp.h"
 
 REGISTER_COMPONENT(StoryClueSanctuary);
-
-namespace {
-
-constexpr std::string_view NarrationTable = "Narration";
-
-} // namespace
 
 void StoryClueSanctuary::Describe(Schema<StoryClueSanctuary>&) {}
 
@@ -40,10 +33,6 @@ void StoryClueSanctuary::OnPointerClick(const PointerEvent&) {
 
 Routine StoryClueSanctuary::CoShowClue() {
     SanctuaryEvents::OpenedStoryClue();
-    NarrativeManager& narration = *NarrativeManager::Instance();
-    narration.SetupNarration(narration.DefaultDialog());
-    narration.DoNarrativeQueue(
-        NarrativeManager::MakeLocalizedListFromItems(_clue->BeforePopupNarration, NarrationTable));
-    co_await While([&narration] { return narration.InProgress(); });
+    co_await CoNarrate(_clue->BeforePopupNarration);
     StoryCluePopUp::Show(*_clue, _cluePrefab);
 }

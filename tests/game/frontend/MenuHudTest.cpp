@@ -12,6 +12,7 @@
 #include "game/frontend/hud/HeartIcon.h"
 #include "game/frontend/hud/HudButtons.h"
 #include "game/frontend/hud/MenuHudController.h"
+#include "game/progression/tasks/TaskGroup.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(MenuHud, InfiniteLivesShowGoldHeartsUntilTheyRunOut) {
     TimeManager::Instance()->SetServerTime(TimeManager::Instance()->GetServerUTC().AddMinutes(2));
     Step(2);
     EXPECT_FALSE(Shows("Timer/Infinite"));
-    EXPECT_EQ(Find<Image>("MenuHud/TopBar/Lives/Hearts/Heart2/Filled").GetSprite()->Name(), "ui/icons/Heart");
+    EXPECT_EQ(Find<Image>("MenuHud/TopBar/Lives/Hearts/Heart2/Filled").GetSprite()->Name(), "hud/Heart");
     EXPECT_EQ(Timer(), "");
 }
 
@@ -194,6 +195,16 @@ TEST_F(MenuHud, TheRoundsStarsFlyInOneByOneAndTheCounterCountsBackUpToThem) {
     EXPECT_EQ(Target("TasksButton/Stars"), 3);
     ASSERT_TRUE(StepUntil([] { return Flying().empty(); }, 4));
     EXPECT_EQ(Target("TasksButton/Stars"), 6);
+
+    // Once a task is bought here, the counter follows the stars left and arriving stars leave it alone.
+    SanctuaryEvents::PreAwardStars(2);
+    SanctuaryEvents::AwardStars(2);
+    const std::unique_ptr<Task> task = TaskFactory::Create(Task::Type_ThemeUnlock);
+    profile->FakeProcessLevelComplete(6);
+    SanctuaryEvents::TaskComplete(*task);
+    EXPECT_EQ(Target("TasksButton/Stars"), 7);
+    ASSERT_TRUE(StepUntil([] { return Flying().empty(); }, 4));
+    EXPECT_EQ(Target("TasksButton/Stars"), 7);
 }
 
 TEST_F(MenuHud, HatsLandOnTheTrueBalanceWhateverTheBackEndAnswersMeanwhileAndHoweverFewIconsAreLeft) {

@@ -2,6 +2,7 @@
 #include "game/foundation/localization/Localize.h"
 #include "game/frontend/hud/MenuHudController.h"
 #include "game/frontend/rewards/RewardCoin.h"
+#include "game/frontend/rewards/RewardEnvelope.h"
 #include "game/frontend/rewards/RewardItem.h"
 #include "game/frontend/rewards/RewardSpawner.h"
 #include "providers/settings/Settings.h"
@@ -106,4 +107,15 @@ TEST_F(Rewards, ACoinGoesToTheHudByItselfAfterThreeSecondsAndOnlyOnce) {
     coin->Complete();
     Step();
     EXPECT_FALSE(coin);
+}
+
+TEST_F(Rewards, ALetterArcsAcrossToItsEndAndIsGone) {
+    const Ref<RewardEnvelope> letter = Template("rewards/RewardEnvelope").Instantiate<RewardEnvelope>(Find("Canvas"));
+    Step();
+    letter->Deliver();
+    Wait(0.75f);
+    EXPECT_NEAR(letter->GetObject().LocalPosition().x, 600, 15);
+    EXPECT_NEAR(Find("RewardEnvelope/Holder").LocalPosition().y, 100, 5);
+    Wait(0.8f);
+    EXPECT_FALSE(letter);
 }

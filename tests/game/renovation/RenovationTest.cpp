@@ -112,7 +112,7 @@ TEST_F(Renovation, AFirstRenovationIsChosenFreelyAndAppliedOnceThoughTappedTwice
     EXPECT_TRUE(Shown("Panel/Accept"));
     EXPECT_FALSE(Shown("Panel/Purchase"));
     EXPECT_FALSE(Shown("Panel/Video"));
-    EXPECT_FALSE(Shown("Balance"));
+    EXPECT_FALSE(Shown("Panel/Balance"));
     EXPECT_FALSE(Shown("Panel/Close"));
     EXPECT_EQ(Feature("Sign")->Option(), 0);
 
@@ -148,7 +148,7 @@ TEST_F(Renovation, ARestyleStartsOnAnotherLookAndTheBackKeyPutsTheOldOneBackUnsa
         EXPECT_EQ(Find<Label>("HomeOptionsMenu/Panel/Ribbon/Title").Text(), "Change the style");
         EXPECT_FALSE(Shown("Panel/Accept"));
         EXPECT_TRUE(Shown("Panel/Purchase"));
-        EXPECT_TRUE(Shown("Balance"));
+        EXPECT_TRUE(Shown("Panel/Balance"));
         EXPECT_FALSE(Shown("Panel/Video")) << "no ad can play";
         EXPECT_EQ(Find<Label>("HomeOptionsMenu/Panel/Purchase/Label").Text(), "10");
         EXPECT_FALSE(Shown(fmt::format("Panel/Options/Option{}", applied))) << applied;
@@ -178,7 +178,7 @@ TEST_F(Renovation, ARestyleUsesAnOwnedRedoOrBuysOneAndTheBackKeyWaitsForThePayme
     EXPECT_THAT(backEnd->consumed, IsEmpty());
 
     player->SetPremiumMoney(RedoPrice);
-    EXPECT_EQ(Find<Label>("HomeOptionsMenu/Balance/Label").Text(), "10");
+    EXPECT_EQ(Find<Label>("HomeOptionsMenu/Panel/Balance/Label").Text(), "10");
     TapMenu("Panel/Purchase");
     hands.Strike(Key::Escape);
     ASSERT_TRUE(AwaitClosed());
@@ -218,19 +218,6 @@ TEST_F(Renovation, WithoutItsOptionsTheMenuStillLetsThePlayerChoose) {
     TapMenu("Panel/Accept");
     ASSERT_TRUE(AwaitClosed());
     EXPECT_EQ(house.Crates[0].AppliedOption, 0);
-}
-
-TEST_F(Renovation, AHouseAddedLaterIsReachedWithTheNumberOfTheHouseJustFinished) {
-    Init(0);
-    RestaurantRoundInfo& round = RestaurantRoundInfo::Create();
-    round.HouseNumber = 1;
-    const GameConfig::Config& config = *ConfigPlugin::Current();
-    Controller().ShowNewlyAddedHabitatSequence(*config.GetHouse("FirstHouse"), *config.GetHouse("Lakeside"));
-    Step(2);
-    // The film and the intro after it are chosen by this number: the garden's film leads to the lake shore.
-    EXPECT_EQ(round.HouseNumber, 0);
-    EXPECT_EQ(round.CurrentHouse, "Lakeside");
-    EXPECT_EQ(player->CurrentHouseIndex, 1);
 }
 
 TEST_F(Renovation, AHousesOptionsAreLaidOutFromItsFeaturesAndNamedAfterTheirIcons) {

@@ -136,6 +136,45 @@ TEST_F(CameraControl, PansAndZoomsEaseToTheirEndAndANewZoomReplacesTheOld) {
     EXPECT_EQ(View().OrthoSize(), 5);
 }
 
+TEST_F(CameraControl, AFollowedObjectKeepsTheViewUntilReleasedAndTheWheelWaitsMeanwhile) {
+    LoadScene(R"(<Object name="Pet" position="-12 2"/>)");
+    Object& pet = Find("Pet");
+    Controller().FollowEntity(pet, 2.5f, 0.5f);
+    Wait(0.6f);
+    EXPECT_EQ(X(), -12);
+    EXPECT_EQ(View().OrthoSize(), 2.5f);
+    pet.SetPosition(Vec2(-14, 1));
+    Wait(0.6f);
+    EXPECT_EQ(Vec2(Find("Main Camera").Position()), Vec2(-14, 1)) << "the view goes after it";
+    hands.TurnWheel(Middle(), 5);
+    hands.Drag(Middle(), Middle() - Vec2(300, 0), 5);
+    EXPECT_EQ(View().OrthoSize(), 2.5f);
+    EXPECT_EQ(X(), -14);
+
+    Controller().ClearFollowedEntity();
+    Wait(0.4f);
+    EXPECT_EQ(View().OrthoSize(), Controller().OrthoDefault());
+    hands.TurnWheel(Middle(), 5);
+    EXPECT_LT(View().OrthoSize(), Controller().OrthoDefault());
+}
+
+TEST_F(CameraControl, AThirdFingerNeitherDragsNorEndsADrag) {
+    const float start = X();
+    hands.Press(Middle(), 0);
+    hands.Move(Middle() - Vec2(100, 0), 0);
+    hands.Move(Middle() - Vec2(200, 0), 0);
+    const float dragged = X();
+    EXPECT_GT(dragged, start);
+    hands.Press(Middle() + Vec2(0, 200), 2);
+    hands.Move(Middle() + Vec2(200, 200), 2);
+    hands.Move(Middle() + Vec2(400, 200), 2);
+    EXPECT_EQ(X(), dragged);
+    hands.Release(Middle() + Vec2(400, 200), 2);
+    hands.Move(Middle() - Vec2(400, 0), 0);
+    EXPECT_GT(X(), dragged) << "the first finger still drags";
+    hands.Release(Middle() - Vec2(400, 0), 0);
+}
+
 TEST_F(CameraControl, WhatThePressTookIsKnownForTheMouseAsForAFinger) {
     for (const int pointer : {MousePointerId, 0}) {
         SCOPED_TRACE(pointer);

@@ -2,24 +2,40 @@
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Tile.h"
+#include "engine/render/Tilemap.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/input/InputLocker.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/states/RestaurantState.h"
+#include "game/foundation/widgets/ObjectPooler.h"
+#include "game/foundation/widgets/TextValueUpdater.h"
 #include "game/frontend/account/EndOfContentPopUp.h"
+#include "game/frontend/levelselect/LevelSelectNodePet.h"
 #include "game/progression/tasks/HabitatUnlockTask.h"
+#include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskSystem.h"
+#include "game/renovation/CrateOpenPopUp.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/PremiumCurrencyWindow.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/SanctuaryFixture.h"
+#include "game/sanctuary/SanctuaryPlayButton.h"
+#include "game/sanctuary/StoryClueSanctuary.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <ranges>
 
 namespace {
 
@@ -246,6 +262,113 @@ TEST_F(SanctuaryScene, ANewHabitatIsShownAndWelcomedOrTheEndOfTheGameIsToldPastT
     Step();
     EXPECT_TRUE(EndOfContentPopUp::Instance());
     EXPECT_FALSE(NewHomePopup::Instance());
+}
+
+TEST_F(SanctuaryScene, ABoughtRenovationOpensItsCrateAndAnUnknownOneNothing) {
+    Enter();
+    Controller().UnlockCrate(0, "Moat");
+    Controller().UnlockCrate(7, "Sign");
+    Step();
+    EXPECT_FALSE(CrateOpenPopUp::Instance());
+    Controller().UnlockCrate(0, "Sign");
+    Step();
+    EXPECT_TRUE(CrateOpenPopUp::Instance());
+}
+
+TEST_F(SanctuaryScene, PlayIsHiddenOnceEveryLevelIsWonAndShowsAPendingReminderInsteadOfALevel) {
+    Enter(ConfigPlugin::Current()->GetNumLevels());
+    EXPECT_FALSE(Scenes::Find("SanctuaryUI/Play", Include::Inactive)->IsActive());
+    TearDown();
+
+    SetUp();
+    Scenes::LoadNow("SanctuaryHud");
+    Enter(TaskReminderManager::TooManyStarsThreshold + 1);
+    ASSERT_NE(TaskReminderManager::Instance()->RemindMode(), TaskReminderManager::RemindModeType::None);
+    int played = 0;
+    Sanctuary::Events::PlayButtonEvent.Subscribe(player.get(), [&] { ++played; });
+    const int level = RestaurantRoundInfo::Instance()->LevelIndex;
+    Scenes::FindComponent<SanctuaryPlayButton>()->ButtonSelected();
+    Step();
+    EXPECT_EQ(played, 0);
+    EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, level);
+    EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
+}
+
+TEST_F(SanctuaryScene, AStoryClueTellsItsStoryOnlyOnceBoundToAPetThatHasOne) {
+    Enter();
+    LoadScene(R"(
+        <Object name="Clue"><StoryClueSanctuary/></Object>
+        <Object name="Hedgehog"><LevelSelectNodePet houseId="FirstHouse" locationNum="35"/></Object>
+        <Object name="Shiba"><LevelSelectNodePet houseId="FirstHouse" locationNum="2"/></Object>)");
+    int opened = 0;
+    Sanctuary::Events::OpenedStoryClueEvent.Subscribe(player.get(), [&] { ++opened; });
+    auto& clue = Find<StoryClueSanctuary>("Clue");
+    clue.OnPointerClick({});
+    clue.SetUp(Find<LevelSelectNodePet>("Shiba"));
+    clue.OnPointerClick({});
+    EXPECT_EQ(opened, 0);
+    clue.SetUp(Find<LevelSelectNodePet>("Hedgehog"));
+    ASSERT_TRUE(clue.HasClue());
+    clue.OnPointerClick({});
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(NarrativeManager::Instance()->InProgress());
+}
+
+TEST_F(SanctuaryScene, TheChefHatWindowStepsAsideForTheLevelMapAndCountsToEachNewBalance) {
+    Enter();
+    LoadScene(R"(
+        <Object name="Hats" position="3 4">
+          <PremiumCurrencyWindow visibilityTweenDuration="0.2" currencyAmountText="Amount" premiumIcon="Icon"/>
+          <Object name="Amount" size="200 60"><Label/><TextValueUpdater/></Object>
+          <Object name="Icon" position="-1 0"/>
+        </Object>)");
+    Step();
+    auto& amount = Find<TextValueUpdater>("Amount");
+    EXPECT_EQ(amount.TargetValue(), player->PremiumMoney());
+    EXPECT_EQ(PremiumCurrencyWindow::Instance()->PremiumTarget(), Vec3(2, 4, 0));
+    Sanctuary::Events::LevelSelectMenuOpened("FirstHouse", 3, 0);
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(Find("Hats").Position().y, 6.5f);
+    Sanctuary::Events::LevelSelectMenuClosed();
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(Find("Hats").Position().y, 4);
+    player->SetPremiumMoney(player->PremiumMoney() + 7);
+    EXPECT_EQ(amount.TargetValue(), player->PremiumMoney());
+}
+
+TEST_F(SanctuaryScene, TheFirstVisitsIntroFliesOverTheGardenAndThenTellsItsStory) {
+    Enter(1);
+    int completed = 0;
+    Sanctuary::Events::SanctuaryIntroCompleteEvent.Subscribe(player.get(), [&] { ++completed; });
+    Controller().ShowSanctuaryIntro();
+    EXPECT_EQ(CameraAt(), Vec2(Scenes::Find("TutorialFlight/Start")->Position()));
+    Wait(3);
+    EXPECT_FALSE(NarrativeManager::Instance()->InProgress());
+    Wait(3.1f);
+    EXPECT_EQ(CameraAt(), Vec2(Scenes::Find("TutorialFlight/End")->Position()));
+    EXPECT_TRUE(NarrativeManager::Instance()->InProgress());
+    EXPECT_EQ(completed, 0) << "the story is still being told";
+}
+
+TEST_F(SanctuaryScene, EachTileEffectPoolCoversTheLargestRenovationZone) {
+    Enter();
+    std::map<const Tile*, int> cells;
+    const Tilemap& zones = *Controller().ZoneTilemap();
+    zones.CellBounds().ForEach([&](Int2 cell) {
+        if (const Ref<Tile> tile = zones.GetTile(cell)) {
+            ++cells[tile.Get()];
+        }
+    });
+    for (const char* marker : {"FirstHouse", "Lakeside", "Dirty"}) {
+        cells.erase(DataAsset::Load<Tile>(fmt::format("tiles/sanctuary/Zone/{}", marker)).Get());
+    }
+    ASSERT_FALSE(cells.empty());
+    const int largest = std::ranges::max(cells | std::views::values);
+    for (const Ref<ObjectPooler>& pool :
+         {Controller().RemoveDirtyTileEffectPool(), Controller().RemoveDecorationEffectPool(),
+          Controller().AddDecorationEffectPool()}) {
+        EXPECT_GE(pool->PoolSize(), largest) << pool->Component::GetObject().Name();
+    }
 }
 
 } // namespace
