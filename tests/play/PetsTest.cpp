@@ -4,9 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RawImage.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/frontend/levelselect/LevelSelectNodePet.h"
 #include "game/frontend/popups/TrappedPetPopup.h"
 #include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/pets/PetInteractionMenu.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 #include "support/PlayTest.h"
@@ -60,6 +62,12 @@ TEST_F(PetPlay, ARescuedPetOpensItsMenuWhenTappedAndATapOnTheGroundClosesIt) {
         wait 1)");
     EXPECT_EQ(PetInteractionMenu::Instance()->GetPet(), shiba);
     Play(R"(
+        tap PetInteractionMenu/Panel/Name
+        type Mochi
+        key Enter
+        wait 0.5)");
+    EXPECT_EQ(shiba->Data()->DisplayName, "HanaMochi") << "the name is typed into the open menu and kept";
+    Play(R"(
         tap 160 600
         gone PetInteractionMenu)");
 }
@@ -72,6 +80,17 @@ TEST_F(PetPlay, ATrappedPetShowsLiveInItsTrapAndARescueOpensIt) {
     const Ref<Object> trap = TrappedPetPopup::Instance()->TrappedPet();
     ASSERT_TRUE(trap);
     EXPECT_TRUE(trap->GetComponentInChildren<Camera>()->Target());
+
+    const Object& panel = *Scenes::Find("TrappedPetPopup/Panel");
+    const float upper = panel.LocalPosition().y;
+    for (int time = 0; time < 2; ++time) {
+        SanctuaryEvents::ClosedStoryClue();
+        Play("wait 0.5");
+        EXPECT_FLOAT_EQ(panel.LocalPosition().y, upper - 200) << "the clue's pop-up has gone: back to the centre";
+        SanctuaryEvents::OpenedStoryClue();
+        Play("wait 0.5");
+        EXPECT_FLOAT_EQ(panel.LocalPosition().y, upper) << "up out of the clue's way, without drifting";
+    }
     TrappedPetPopup::Instance()->OnBackPressed();
     Play("gone TrappedPetPopup");
     EXPECT_FALSE(trap) << "the scene goes with the pop-up";
@@ -82,6 +101,20 @@ TEST_F(PetPlay, ATrappedPetShowsLiveInItsTrapAndARescueOpensIt) {
     Play("until TrappedPetPopup \n wait 3");
     EXPECT_EQ(rescued, 1);
     EXPECT_TRUE(TrappedPetPopup::Instance()->TrappedPet()->GetComponent<Animator>()->GetBool("Rescued"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PetPlay, ANodeWithoutAPetShowsOnlyItsName) {
+    ReachTheSanctuary();
+    const Ref<Object> node = Template("pets/EmptyNode").Instantiate();
+    TrappedPetPopup::Show(*node->GetComponent<LevelSelectNodePet>());
+    Play("until TrappedPetPopup \n wait 1");
+    EXPECT_FALSE(TrappedPetPopup::Instance()->TrappedPet());
+    EXPECT_TRUE(Scenes::Find("TrappedPetPopup/Panel/Close")->IsActive()) << "the close button keeps its own state";
+    EXPECT_FALSE(NarrativeManager::Instance()->InProgress()) << "no pet, no plea";
 }
 
 } // namespace

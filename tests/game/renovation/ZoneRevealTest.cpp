@@ -131,4 +131,13 @@ TEST_F(ZoneReveal, AnOpenedCrateShowsItsLooksAndThenHandsItsRenovationToTheSanct
     EXPECT_EQ(garden->UpgradeController()->GetUpgrade("Sign")->Option(), 1);
 }
 
+TEST_F(ZoneReveal, ACrateWithoutItsHousesLooksStillOpensAndHandsItsRenovationOver) {
+    PlayerData::CrateData crate{.State = CrateState::Collected, .Renovation = "Sign", .AppliedOption = 0};
+    CrateOpenPopUp::Show("Meadow", &crate);
+    ASSERT_TRUE(StepUntil([] { return !CrateOpenPopUp::Instance(); }, 20));
+    EXPECT_TRUE(log.TakeError("Couldn't load asset: meadowoptions"));
+    EXPECT_TRUE(log.TakeError("Failed downloading bundle meadowoptions"));
+    EXPECT_TRUE(Sanctuary::IsOpeningCrate());
+}
+
 } // namespace

@@ -34,13 +34,13 @@ protected:
         profile.reset();
     }
 
-    /// Counts levels from the first of the house; the kitchen's own progress stands at the level.
-    void EnterLevel(int levelIndex, int restaurant, int levelInRestaurant) {
+    /// Counts levels from the first of all; the kitchen's own progress stands at the level.
+    void EnterLevel(int levelIndex, int restaurant, int levelInRestaurant, const char* house = "FirstHouse") {
         // Whatever the last level left open would stand in front of this one.
         while (MenuManager::Instance()->HasMenus()) {
             MenuManager::Instance()->CloseTopMenu();
         }
-        profile->GetHouse("FirstHouse")->GetRestaurant(restaurant)->LastLevelUnlocked = levelInRestaurant;
+        profile->GetHouse(house)->GetRestaurant(restaurant)->LastLevelUnlocked = levelInRestaurant;
         RestaurantRoundInfo& round =
             RestaurantRoundInfo::Instance() ? *RestaurantRoundInfo::Instance() : RestaurantRoundInfo::Create();
         round.SetRoundInfo(levelIndex);
@@ -95,31 +95,38 @@ TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
     EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
 }
 
-/// Both kitchens, all their levels: a quick player wins each; a slow one wins the first five and hardly any of the
-/// last five; one who does nothing loses every level that can be lost.
+/// Every kitchen, all its levels: a quick player wins each; a slow one wins the first five and hardly any of the last
+/// five; one who does nothing loses every level that can be lost.
 TEST_F(KitchenPlay, EveryLevelIsWonQuicklyAndLostSlowly) {
-    constexpr int Kitchens[] = {20, 25};
+    struct Kitchen {
+        const char* house;
+        int restaurant;
+        int levels;
+    };
+    constexpr Kitchen Kitchens[] = {{"FirstHouse", 0, 20}, {"FirstHouse", 1, 25}, {"Lakeside", 0, 25}};
     constexpr int Few = 5;
-    for (int kitchen = 0, first = 0; kitchen < 2; first += Kitchens[kitchen++]) {
+    int first = 0;
+    for (const Kitchen& kitchen : Kitchens) {
         int lateWinsWhenSlow = 0;
-        for (int level = 0; level < Kitchens[kitchen]; ++level) {
+        for (int level = 0; level < kitchen.levels; ++level) {
             for (const char* pace : {"0.5", "1.5", "0 300"}) {
-                EnterLevel(first + level, kitchen, level);
+                EnterLevel(first + level, kitchen.restaurant, level, kitchen.house);
                 Play(fmt::format("cook {}", pace));
                 const bool won = Runner().IsWon();
-                SCOPED_TRACE(fmt::format("kitchen {} level {} at {}: {}", kitchen, level, pace,
-                                         won ? "won" : EnumName(Runner().FailType())));
+                SCOPED_TRACE(fmt::format("{} kitchen {} level {} at {}: {}", kitchen.house, kitchen.restaurant, level,
+                                         pace, won ? "won" : EnumName(Runner().FailType())));
                 if (std::string_view(pace) == "0.5") {
                     EXPECT_TRUE(won);
                 } else if (std::string_view(pace) == "1.5") {
                     EXPECT_TRUE(won || level >= Few);
-                    lateWinsWhenSlow += won && level >= Kitchens[kitchen] - Few;
+                    lateWinsWhenSlow += won && level >= kitchen.levels - Few;
                 } else if (level > 0) {
                     EXPECT_NE(Runner().FailType(), LevelFailType::None);
                 }
             }
         }
-        EXPECT_LE(lateWinsWhenSlow, 1) << "kitchen " << kitchen;
+        EXPECT_LE(lateWinsWhenSlow, 1) << kitchen.house << " kitchen " << kitchen.restaurant;
+        first += kitchen.levels;
     }
 }
 

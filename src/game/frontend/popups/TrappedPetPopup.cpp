@@ -108,11 +108,16 @@ void TrappedPetPopup::Setup(LevelSelectNodePet& node) {
     SetupCommon(node);
     _boxCol->SetInteractable(false);
     const GameConfig::Pet* config = node.PetConfig();
+    if (!config || config->TrappedNarration.empty()) {
+        // An empty key would begin every narration there is.
+        NarrationComplete();
+        return;
+    }
     NarrativeManager& narration = *NarrativeManager::Instance();
     narration.SetupNarration(narration.DefaultDialog());
-    GameConfig::Narration trapped{.Key = config ? config->TrappedNarration : ""};
-    narration.DoNarrativeQueue(NarrativeManager::MakeLocalizedListFromItem(trapped, NarrationTable),
-                               {this, &TrappedPetPopup::NarrationComplete});
+    narration.DoNarrativeQueue(
+        NarrativeManager::MakeLocalizedListFromItem({.Key = config->TrappedNarration}, NarrationTable),
+        {this, &TrappedPetPopup::NarrationComplete});
 }
 
 void TrappedPetPopup::NarrationComplete() {

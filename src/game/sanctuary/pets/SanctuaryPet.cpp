@@ -120,7 +120,12 @@ void SanctuaryPet::CreateStates() {
 void SanctuaryPet::ChooseInitialState() {
     switch (_data->State) {
     case PetData::PetState::Dead: SetState(State::Dead); break;
-    case PetData::PetState::Rescuing: SetState(State::ChopperLanding); break;
+    case PetData::PetState::Rescuing:
+        SetState(State::ChopperLanding);
+        if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance()) {
+            sanctuary->SetCharactersToChopperSpot(_habitat);
+        }
+        break;
     case PetData::PetState::Unavailable: SetState(State::Locked); break;
     default:
         if (_data->AreAnyInteractionsAvailable()) {
@@ -270,6 +275,7 @@ void SanctuaryPet::OnTriggerEnter(Collider& other) {
 Routine SanctuaryPet::CoWaitForDrop(Ref<SanctuaryCharacter> keeper, Ref<Collider> keeperCollider) {
     co_await Until([keeper] { return !keeper || !keeper->Held(); });
     if (!keeper) {
+        _character = nullptr;
         co_return;
     }
     if (keeperCollider && keeperCollider->IsTouching(*_collider) && !_beingPet && CurrentState() != State::Dead) {
@@ -279,8 +285,12 @@ Routine SanctuaryPet::CoWaitForDrop(Ref<SanctuaryCharacter> keeper, Ref<Collider
         keeper->PetSpot = _pettingLocation;
         keeper->SetState(SanctuaryCharacter::State::Petting);
         SetState(State::BeingPet);
-    } else if (keeper->DroppedOnObstacle) {
-        keeper->SetState(SanctuaryCharacter::State::ClosestIdle);
+    } else {
+        _character = nullptr;
+        _other = nullptr;
+        if (keeper->DroppedOnObstacle) {
+            keeper->SetState(SanctuaryCharacter::State::ClosestIdle);
+        }
     }
     keeper->OverPet = false;
 }

@@ -34,6 +34,12 @@ void SanctuaryPetState::CoinFlip() const {
     Pet.SetFlipX(Random::Shared().Range(0, 100) < 50);
 }
 
+void SanctuaryPetState::SitWhenNothingIsLeftToPlay(SanctuaryPet& pet, SanctuaryPet::InteractionType /*type*/) const {
+    if (!pet.Data() || !pet.Data()->AreAnyInteractionsAvailable()) {
+        Pet.SetState(State::Idle);
+    }
+}
+
 // Idle
 
 void SanctuaryPetStateIdle::OnActivate() {
@@ -128,7 +134,8 @@ void SanctuaryPetStateGoToIdleSpot::Arrive() {
 // InteractionAvailable
 
 void SanctuaryPetStateInteractionAvailable::OnActivate() {
-    Pet.InteractionStateChangedEvent.Subscribe(this, &SanctuaryPetStateInteractionAvailable::InteractionStateChanged);
+    Pet.InteractionStateChangedEvent.Subscribe(
+        this, [this](SanctuaryPet& pet, SanctuaryPet::InteractionType type) { SitWhenNothingIsLeftToPlay(pet, type); });
     if (!Pet.IdleSpot()) {
         Pet.ClaimNewIdleSpot();
     }
@@ -141,17 +148,11 @@ void SanctuaryPetStateInteractionAvailable::OnDeactivate() {
     Pet.InteractionStateChangedEvent.Unsubscribe(this);
 }
 
-void SanctuaryPetStateInteractionAvailable::InteractionStateChanged(SanctuaryPet& pet,
-                                                                    SanctuaryPet::InteractionType /*type*/) {
-    if (!pet.Data() || !pet.Data()->AreAnyInteractionsAvailable()) {
-        Pet.SetState(State::Idle);
-    }
-}
-
 // ChopperLanding
 
 void SanctuaryPetStateChopperLanding::OnActivate() {
-    Pet.InteractionStateChangedEvent.Subscribe(this, &SanctuaryPetStateChopperLanding::InteractionStateChanged);
+    Pet.InteractionStateChangedEvent.Subscribe(
+        this, [this](SanctuaryPet& pet, SanctuaryPet::InteractionType type) { SitWhenNothingIsLeftToPlay(pet, type); });
     Pet.ClaimChopperLandingSpot();
     MoveOntoHeldSpot(Pet, [this](const Object& spot) { SetPosition(spot); });
     Pet.SetAnimation(LayDown, false);
@@ -160,13 +161,6 @@ void SanctuaryPetStateChopperLanding::OnActivate() {
 
 void SanctuaryPetStateChopperLanding::OnDeactivate() {
     Pet.InteractionStateChangedEvent.Unsubscribe(this);
-}
-
-void SanctuaryPetStateChopperLanding::InteractionStateChanged(SanctuaryPet& pet,
-                                                              SanctuaryPet::InteractionType /*type*/) {
-    if (!pet.Data() || !pet.Data()->AreAnyInteractionsAvailable()) {
-        Pet.SetState(State::Idle);
-    }
 }
 
 // BeingPet

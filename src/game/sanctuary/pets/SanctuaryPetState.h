@@ -30,6 +30,8 @@ protected:
     void SetPosition(Vec2 position) const;
     /// Faces the pet left or right at random.
     void CoinFlip() const;
+    /// For the states in which the pet lies waiting: once nothing is left to play, it gets up and sits.
+    void SitWhenNothingIsLeftToPlay(SanctuaryPet& pet, SanctuaryPet::InteractionType type) const;
 
     SanctuaryPet& Pet;
 };
@@ -83,7 +85,6 @@ public:
 private:
     void OnActivate() override;
     void OnDeactivate() override;
-    void InteractionStateChanged(SanctuaryPet& pet, SanctuaryPet::InteractionType type);
 };
 
 /// Just rescued: lies where the helicopter lands.
@@ -95,7 +96,6 @@ public:
 private:
     void OnActivate() override;
     void OnDeactivate() override;
-    void InteractionStateChanged(SanctuaryPet& pet, SanctuaryPet::InteractionType type);
 };
 
 /// A keeper pets it; it lies still, facing right, until the keeper is done.

@@ -31,7 +31,12 @@ protected:
         }
         SpeakOnly(speech);
         LoadScene(fmt::format(R"(
-            <Object name="Main Camera"><EventSystem/><Camera orthoSize="5"/><ColliderRaycaster/></Object>
+            <Object name="Main Camera" position="0 0 -10"><EventSystem/><Camera orthoSize="5"/><ColliderRaycaster/>{}</Object>
+            <Object name="Limits">
+              <Object name="Left" position="-4 0"/><Object name="Right" position="4 0"/>
+              <Object name="Top" position="0 3"/><Object name="Bottom" position="0 -3"/>
+              <Object name="View"><BoxCollider size="60 30" enabled="false"/></Object>
+            </Object>
             <Object name="Walk"><PathGraph name="Garden" outline="-8 -5, 8 -5, 8 5, -8 5" cellSize="0.25"/></Object>
             <Object name="Garden">
               <Habitat houseId="FirstHouse" graphName="Garden" chopperLandingSpot="Landing"
@@ -83,7 +88,7 @@ protected:
               <Object name="Skeleton"><SkeletonRenderer rig="Janet" pixelsPerUnit="200"/></Object>
               <Object name="TalkBox" scale="0.01"><Canvas mode="World"/><Object name="Label" size="600 200"><Label/></Object></Object>
             </Object>)",
-                              keeperFields));
+                              cameraController, keeperFields));
         garden = &Find<Habitat>("Garden");
         garden->Init();
         Find<Habitat>("Lake").Init();
@@ -124,6 +129,8 @@ protected:
     }
 
     Habitat* garden = nullptr;
+    /// What the camera has besides, such as the sanctuary's camera controller.
+    std::string cameraController;
 };
 
 TEST_F(KeeperTest, AKeeperWalksTheGraphToAFreeIdleSpotAndTakesItFromThePool) {
@@ -177,6 +184,24 @@ TEST_F(KeeperTest, OnlyADragAMomentAfterThePressPicksTheKeeperUp) {
     EXPECT_FALSE(keeper.Held());
     EXPECT_EQ(keeper.CurrentState(), KeeperState::Dropped);
     EXPECT_EQ(keeper.IdleSpotInfo()->Location, Ref<Object>(keeper.GetObject()));
+}
+
+TEST_F(KeeperTest, ADraggedKeeperScrollsTheViewNearItsEdgeButNeverLeavesTheLimits) {
+    cameraController = R"(<SanctuaryCameraController camera="." bounds="/Limits/View" topCharLimit="/Limits/Top"
+        bottomCharLimit="/Limits/Bottom" rightCharLimit="/Limits/Right" leftCharLimit="/Limits/Left" orthoDefault="5"
+        dragLimits="2 2" dragSpeed="0.1 0.1"/>)";
+    SanctuaryCharacter& keeper = SettledKeeper();
+    const Object& camera = Find("Main Camera");
+    PickUp(keeper);
+    std::vector<float> views;
+    for (int frame = 0; frame < 90; ++frame) {
+        hands.Move(Vec2(1270, 360 + frame % 2));
+        views.push_back(camera.Position().x);
+    }
+    EXPECT_FLOAT_EQ(PositionOf(keeper).x, 4);
+    EXPECT_GT(views.back(), 0.5f);
+    EXPECT_FLOAT_EQ(views.back(), views[views.size() - 10]);
+    hands.Release(Vec2(1270, 360));
 }
 
 TEST_F(KeeperTest, EachStateRollsForTheNextActivityByItsOwnRules) {
