@@ -1,10 +1,12 @@
 #include "drive/DriveError.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/CustomGraphicRaycaster.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
+#include "game/progression/tasks/PawvaleTask.h"
 #include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
@@ -135,6 +137,33 @@ TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
          "Narration/Dialog/Bubble");
     Play("until PetRescueMenu \n gone TaskSystemMenu");
     EXPECT_FALSE(TaskSystemMenu::Instance());
+}
+
+TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
+    Play(R"(
+        tap 960 540
+        tap LevelStartMenu/Play
+        cook
+        wait 1
+        tap LevelWinMenu/Accept
+        until TasksButton/Button
+        wait 1
+        tap TasksButton/Button
+        until TaskSystemMenu/TaskSign
+        wait 1
+        tap TaskSystemMenu/TaskSign
+        wait 2
+        relaunch
+        wait 2
+        tap Play
+        wait 3
+        state states/Sanctuary
+        until SanctuaryUI/Play
+        wait 1)");
+    const PlayerData::HouseData& garden = *PlayerData::Profile::Instance()->GetHouse("FirstHouse");
+    EXPECT_EQ(garden.Crates.front().State, PlayerData::CrateData::CrateState::Collected);
+    EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 0);
+    EXPECT_EQ(TaskSystem::Instance()->GetNextAvailablePawvaleTask()->ItemId, "ShibaInu");
 }
 
 } // namespace

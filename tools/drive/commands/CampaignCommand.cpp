@@ -22,11 +22,11 @@ namespace {
 /// What a player taps to go on from whatever a screen puts in front of them, most urgent first. Each is the way on
 /// that gives nothing up: the win menu's collect, a retry after a loss, the first style of a renovation.
 constexpr const char* WaysOn[] = {
-    "GDPR_PopUp/Accept",       "IntroVideo/Touch",           "LevelWinMenu/Accept",
-    "LevelFailMenu/Replay",    "LevelFailReasonMenu/Replay", "NewFoodUnlockedPopUp/Continue",
-    "NewBoosterPopUp/Okay",    "TaskRewardMenu/Okay",        "PetRescueMenu/Sanctuary",
-    "PetRescueMenu/Dismiss",   "PetRescueMenu/Adopt",        "HomeOptionsMenu/Accept",
-    "NewHomePopup/Continue",   "EndOfContentPopUp/Collect",  "GenericInfoPopUp/Okay",
+    "GDPR_PopUp/Accept",       "IntroVideo/Touch",          "LevelWinMenu/Accept",
+    "LevelFailMenu/Replay",    "LevelFailReasonMenu/Close", "NewFoodUnlockedPopUp/Continue",
+    "NewBoosterPopUp/Okay",    "TaskRewardMenu/Okay",       "PetRescueMenu/Sanctuary",
+    "PetRescueMenu/Dismiss",   "PetRescueMenu/Adopt",       "HomeOptionsMenu/Accept",
+    "NewHomePopup/Continue",   "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",
     "Narration/Dialog/Bubble",
 };
 
@@ -64,7 +64,8 @@ Ref<TaskButton> AffordableRow() {
 /// A player in the sanctuary, who buys what the stars pay for and otherwise plays on.
 class Visitor {
 public:
-    bool Act(Driver& driver) {
+    /// Without `playOn` it only buys.
+    bool Act(Driver& driver, bool playOn) {
         const int stars = TaskSystem::Instance()->GetNumStarsAvailable();
         if (TaskSystemMenu::Instance()) {
             // A purchase that left the stars as they were was refused; trying it again would change nothing.
@@ -84,7 +85,13 @@ public:
             TapIfReachable(driver, "TasksButton/Button")) {
             return true;
         }
-        return TapIfReachable(driver, "SanctuaryUI/Play");
+        return playOn && TapIfReachable(driver, "SanctuaryUI/Play");
+    }
+
+    /// Whether the stars still buy something that has not been refused.
+    bool CanBuy() const {
+        const Ref<TaskSystem> tasks = TaskSystem::Instance();
+        return tasks && tasks->AnyTasksCompletable() && tasks->GetNumStarsAvailable() != _starsWithNothingToBuy;
     }
 
 private:
@@ -104,11 +111,27 @@ int LevelsWon() {
     return profile ? profile->LevelIndex() : 0;
 }
 
+/// Taps the ways on until nothing has asked for a tap for a few seconds.
+void AnswerWhatIsShown(Driver& driver) {
+    constexpr float Quiet = 5;
+    double quietSince = Time::Now();
+    while (Time::Now() - quietSince < Quiet) {
+        if (std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); })) {
+            quietSince = Time::Now();
+            driver.Wait(0.5f);
+        } else {
+            driver.Step();
+        }
+    }
+}
+
 void PlayCampaign(Driver& driver, Arguments& arguments) {
     const int target = int(arguments.Number());
     double idleSince = Time::Now();
     Visitor visitor;
-    while (LevelsWon() < target) {
+    // Once the levels are won, what their stars buy is bought too, and what that shows is answered.
+    const auto goOn = [&] { return LevelsWon() < target || visitor.CanBuy() || TaskSystemMenu::Instance(); };
+    while (goOn()) {
         bool acted = false;
         if (IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
@@ -121,7 +144,7 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             acted = TapIfReachable(driver, way);
         }
         if (!acted && Sanctuary::Instance()) {
-            acted = visitor.Act(driver);
+            acted = visitor.Act(driver, LevelsWon() < target);
         }
         if (!acted) {
             acted = TapIfReachable(driver, "LevelStartMenu/Play") || TapIfReachable(driver, "MainMenu/Buttons/Play");
@@ -136,7 +159,9 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             driver.Step();
         }
     }
-    fmt::print("  campaign: {} levels won\n", LevelsWon());
+    AnswerWhatIsShown(driver);
+    fmt::print("  campaign: {} levels won, {} stars left\n", LevelsWon(),
+               TaskSystem::Instance()->GetNumStarsAvailable());
 }
 
 const Command campaign("campaign LEVEL",
