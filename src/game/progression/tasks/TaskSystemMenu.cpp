@@ -206,10 +206,9 @@ void TaskSystemMenu::PresentHabitat(Task& task) {
 }
 
 void TaskSystemMenu::OpenCrate(const Task& task) {
-    PlayerData::HouseData* house = PlayerData::Profile::Instance()->GetHouse(task.HouseNum);
-    PlayerData::CrateData* crate = house ? house->GetCrate(std::string_view(task.ItemId)) : nullptr;
-    if (crate) {
-        Sanctuary::Instance()->ChooseRenovationOption(house->Name, *crate);
+    // The crate's pop-up opens by itself and then hands the renovation to the sanctuary.
+    if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance()) {
+        sanctuary->UnlockCrate(task.HouseNum, task.ItemId);
     }
 }
 
