@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace {
@@ -19,12 +20,21 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::size_t ChunkBytes = 64 << 10;
 
+/// A CRC is a whole number of 32 bits; converting anything else would be undefined.
+std::uint32_t CrcOf(const Json& value) {
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+        throw ContentError(fmt::format("a crc is a whole number from 0 to {}, not {}",
+                                       std::numeric_limits<std::uint32_t>::max(), value.dump()));
+    }
+    return value.get<std::uint32_t>();
+}
+
 BundleManifest ReadEntries(std::string_view text) {
     BundleManifest manifest;
     const Json json = Json::parse(text);
     for (const auto& [name, entry] : json.at("bundles").get_ref<const Json::object_t&>()) {
         manifest.bundles[name] = {
-            .checksum = {entry.at("hash").get<std::string>(), entry.at("crc").get<std::uint32_t>()},
+            .checksum = {entry.at("hash").get<std::string>(), CrcOf(entry.at("crc"))},
             .dependencies = entry.at("dependencies").get<std::vector<std::string>>(),
         };
     }

@@ -135,7 +135,11 @@ TEST_F(BundleTest, TheManifestListsDependenciesOnceDespiteCycles) {
     EXPECT_THAT(manifest->AllDependencies("house"), ElementsAre("shared", "pets"));
 
     written.bundles.erase("shared");
-    for (const std::string& text : {written.ToJson(), std::string("{"), std::string(R"({"bundles": [1]})")}) {
+    const auto withCrc = [](std::string_view crc) {
+        return fmt::format(R"({{"bundles": {{"a": {{"hash": "00", "crc": {}, "dependencies": []}}}}}})", crc);
+    };
+    for (const std::string& text : {written.ToJson(), std::string("{"), std::string(R"({"bundles": [1]})"),
+                                    withCrc("1E234"), withCrc("-1"), withCrc("4294967296"), withCrc("1.5")}) {
         EXPECT_THROW(BundleManifest::FromJson(text, "Manifest.json"), ContentError) << text;
     }
 }
