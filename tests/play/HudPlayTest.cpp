@@ -16,16 +16,7 @@ class HudPlay : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        Play(R"(
-            tap Accept
-            tap Play
-            until IntroVideo/Hint
-            tap 960 540
-            tap LevelStartMenu/Play
-            cook
-            wait 1
-            tap LevelWinMenu/Accept
-            until SanctuaryUI/Play)");
+        WinTheFirstLevel();
         PlayerData::Profile& player = *PlayerData::Profile::Instance();
         PlayerData::HouseData& house = *player.GetHouse("FirstHouse");
         house.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;

@@ -25,17 +25,8 @@ protected:
 
     /// From the title screen through the intro and the first level to the sanctuary.
     void ReachTheSanctuary() {
-        Play(R"(
-            tap Accept
-            tap Play
-            until IntroVideo/Hint
-            tap 960 540
-            tap LevelStartMenu/Play
-            cook
-            wait 1
-            tap LevelWinMenu/Accept
-            until SanctuaryUI/Play
-            wait 2)");
+        WinTheFirstLevel();
+        Play("wait 2");
     }
 
     static Ref<SanctuaryPet> Pet(std::string_view petId) {

@@ -21,20 +21,6 @@ namespace {
 
 class SanctuaryPlay : public PlayTest {
 protected:
-    /// From the title screen through the intro and the first level to the sanctuary.
-    void WinTheFirstLevel() {
-        Play(R"(
-            tap Accept
-            tap Play
-            until IntroVideo/Hint
-            tap 960 540
-            tap LevelStartMenu/Play
-            cook
-            wait 1
-            tap LevelWinMenu/Accept
-            until SanctuaryUI/Play)");
-    }
-
     static Object& Find(std::string_view path) { return *Scenes::Find(path); }
 
     int raised = 0;

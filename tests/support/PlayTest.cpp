@@ -23,3 +23,16 @@ void PlayTest::Play(std::string_view script) {
         }
     }
 }
+
+void PlayTest::WinTheFirstLevel() {
+    Play(R"(
+            tap Accept
+            tap Play
+            until IntroVideo/Hint
+            tap 960 540
+            tap LevelStartMenu/Play
+            cook
+            wait 1
+            tap LevelWinMenu/Accept
+            until SanctuaryUI/Play)");
+}

@@ -16,6 +16,8 @@ protected:
 
     /// Runs commands of `pawvale-drive`, one a line.
     void Play(std::string_view script);
+    /// From the title screen through the intro and the first level, won, to the sanctuary.
+    void WinTheFirstLevel();
 
     LogWatch log;
     std::optional<Driver> game;
