@@ -132,6 +132,10 @@ protected:
             ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
         }
         player = std::make_unique<Profile>("tester");
+        // A player who has been shown round: the levels' own rules are under test, not what a tutorial adds.
+        for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+            player->SetTutorialComplete(tutorial.Id);
+        }
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
             Sold("Boost_MoreTime", 15),
