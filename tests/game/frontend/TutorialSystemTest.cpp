@@ -12,9 +12,12 @@
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/plugins/PluginManager.h"
+#include "game/foundation/time/TimeManager.h"
+#include "game/frontend/levelselect/LevelSelectNodePet.h"
 #include "game/frontend/tutorial/Tutorial.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +60,12 @@ protected:
         player.emplace("tester");
         System().Init();
         reported.clear();
+    }
+
+    void ReachLevel(int level) {
+        while (player->LevelIndex() < level) {
+            player->FakeProcessLevelComplete(player->LevelIndex());
+        }
     }
 
     static TutorialSystem& System() { return *TutorialSystem::Instance(); }
@@ -392,4 +401,55 @@ TEST_F(Tutorials, LeavingALevelDropsItsTutorialsWithTheirDialogAndRingAndLetsFoo
     EXPECT_TRUE(*TutorialSystem::BurningEnabled);
     EXPECT_TRUE(*TutorialSystem::WaitTimesEnabled);
     EXPECT_FALSE(Find("TutorialSystem/Overlay/WaitingToCook").IsActive());
+}
+
+TEST_F(Tutorials, TheSanctuaryOffersTheLevelThenTheDailyRewardOrElseTheGraveyard) {
+    const std::string_view tutorials = R"(
+        <tutorial id="level0" trigger="sanctuary_open_level_0"><tutorialStep event="x"/></tutorial>
+        <tutorial id="level8" trigger="sanctuary_open_level_8"><tutorialStep event="x"/></tutorial>
+        <tutorial id="daily" trigger="daily_reward_trigger"><tutorialStep event="x"/></tutorial>
+        <tutorial id="died" trigger="animal_died"><tutorialStep event="x"/></tutorial>)";
+    const std::string_view houses = R"(<house name="FirstHouse"><restaurant/><pets><pet id="Rex"/></pets></house>)";
+    struct Case {
+        int level;
+        bool rewardReady;
+        const char* started;
+    };
+    for (const Case& each : {Case{0, true, "level0"}, Case{8, true, "level8 daily"}, Case{8, false, "level8 died"}}) {
+        Install(tutorials, houses);
+        ReachLevel(each.level);
+        player->GetHouse("FirstHouse")->Pets.front().State = PlayerData::PetData::PetState::Dead;
+        if (!each.rewardReady) {
+            player->DailyRewards().MoveToNextDay(TimeManager::Instance()->GetServerUTC());
+        }
+        SanctuaryEvents::SanctuaryOpened();
+        EXPECT_EQ(ActiveIds(), each.started) << each.level;
+    }
+}
+
+TEST_F(Tutorials, PetsAndTheLevelSelectMapMoveStepsOnOnlyAsTheyShould) {
+    Install(R"(
+        <tutorial id="pet" trigger="go">
+          <tutorialStep event="openedPetInteractionMenu_Rex"/>
+          <tutorialStep event="pet_Rex"/>
+          <tutorialStep event="levelselect_pet_tapped_Rex"/>
+          <tutorialStep event="end"/>
+        </tutorial>)",
+            R"(<house name="FirstHouse"><restaurant/><pets><pet id="Rex" num_stars="3"/></pets></house>)");
+    System().HandleTutorialTrigger("go");
+    SanctuaryEvents::PetInteractionMenuOpened("Rex");
+    EXPECT_EQ(Get("pet").CurrentStep(), 1);
+    SanctuaryEvents::PetInteracted("Rex", "FirstHouse", SanctuaryEvents::InteractionType::Training, {});
+    EXPECT_EQ(Get("pet").CurrentStep(), 1);
+    SanctuaryEvents::PetInteracted("Rex", "FirstHouse", SanctuaryEvents::InteractionType::Basic, {});
+    EXPECT_EQ(Get("pet").CurrentStep(), 2);
+
+    // A pet node answers only once the first level is behind the player.
+    LoadScene(R"(<Object name="Node"><LevelSelectNodePet houseId="FirstHouse" locationNum="3"/></Object>)");
+    LevelSelectNodePet& node = Find<LevelSelectNodePet>("Node");
+    SanctuaryEvents::PetNodeSelected(node);
+    EXPECT_EQ(Get("pet").CurrentStep(), 2);
+    ReachLevel(1);
+    SanctuaryEvents::PetNodeSelected(node);
+    EXPECT_EQ(Get("pet").CurrentStep(), 3);
 }
