@@ -18,6 +18,7 @@
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/SanctuaryWelcomePopUp.h"
 
 #include <gmock/gmock.h>
 
@@ -452,4 +453,19 @@ TEST_F(Tutorials, PetsAndTheLevelSelectMapMoveStepsOnOnlyAsTheyShould) {
     ReachLevel(1);
     SanctuaryEvents::PetNodeSelected(node);
     EXPECT_EQ(Get("pet").CurrentStep(), 3);
+}
+
+TEST_F(Tutorials, TheWelcomeToTheSanctuaryShowsTheCoreLoopUntilThePlayerClosesIt) {
+    Install(R"(
+        <tutorial id="welcome" trigger="go">
+          <tutorialStep event="coreloop_closed"><startAction type="showCoreLoop"/></tutorialStep>
+        </tutorial>)");
+    System().HandleTutorialTrigger("go");
+    ASSERT_TRUE(
+        StepUntil([] { return SanctuaryWelcomePopUp::Instance() && SanctuaryWelcomePopUp::Instance()->IsFullyIn(); }));
+    EXPECT_EQ(Find<Label>("SanctuaryWelcomePopUp/Panel/Loop/Rescue/Text").Text(), "Spend stars to rescue pets.");
+    Tap("SanctuaryWelcomePopUp/Panel/Okay");
+    Step();
+    EXPECT_TRUE(player->IsTutorialComplete("welcome"));
+    EXPECT_TRUE(StepUntil([] { return !SanctuaryWelcomePopUp::Instance(); }));
 }
