@@ -359,6 +359,16 @@ TEST_F(Tutorials, AHighlightWaitsForItsObjectAndLeavesOnlyItToTap) {
     EXPECT_TRUE(tap("Small"));
     EXPECT_FALSE(tap("Big"));
 
+    // Input comes back when what is ringed goes away before its step ends.
+    Object& lid = Find("Big/Lid");
+    System().HighlightObject("Lid", 0, 0, "Main Camera");
+    Step();
+    ASSERT_EQ(System().HighlightedObject().Get(), &lid);
+    lid.Destroy();
+    Step();
+    EXPECT_FALSE(ring.IsActive());
+    EXPECT_TRUE(tap("Small"));
+
     // Hiding forgets a request whose object has not appeared yet.
     System().HighlightObject("Missing", 0, 0, "Main Camera");
     System().HideHighlight();

@@ -269,6 +269,9 @@ void TutorialSystem::OnUpdate() {
         CarryOutHighlight();
     } else if (_highlighted && _highlightCamera) {
         PlaceRing();
+    } else if (!_highlighted && !_highlightedLayers.empty()) {
+        // What was ringed has gone, say with its menu: nothing else could be tapped until the step ended.
+        ReleaseHighlight();
     }
     UpdateWaitingToCook();
 }
