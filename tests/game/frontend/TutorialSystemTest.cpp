@@ -263,9 +263,11 @@ TEST_F(Tutorials, LinesButTheLastOfferToContinueAndTheRingComesWithTheLast) {
     System().HandleTutorialTrigger("go");
     const TutorialStep& step = Get("talk").GetStep(0);
     ASSERT_TRUE(AwaitLine("One"));
+    // Each line stands where it says, from where the dialog's template puts it.
+    const Vec2 home(0, 24);
     EXPECT_TRUE(Dialog().ShowContinueButton());
     EXPECT_TRUE(Dialog().BlockBackgroundInput());
-    EXPECT_EQ(Dialog().GetObject().AnchoredPosition(), Vec2(10, 20));
+    EXPECT_EQ(Dialog().GetObject().AnchoredPosition(), home + Vec2(10, 20));
     EXPECT_FALSE(System().HighlightPending());
 
     Dialog().ContinueButton();
@@ -276,7 +278,7 @@ TEST_F(Tutorials, LinesButTheLastOfferToContinueAndTheRingComesWithTheLast) {
     ASSERT_TRUE(AwaitLine("Three"));
     EXPECT_FALSE(Dialog().ShowContinueButton());
     EXPECT_FALSE(Dialog().BlockBackgroundInput());
-    EXPECT_EQ(Dialog().GetObject().AnchoredPosition(), Vec2(0, -30));
+    EXPECT_EQ(Dialog().GetObject().AnchoredPosition(), home + Vec2(0, -30));
     EXPECT_EQ(System().HighlightedObject().Get(), &Find("Target"));
     EXPECT_EQ(Get("talk").CurrentStep(), 0);
 

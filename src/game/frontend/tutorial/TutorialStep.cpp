@@ -53,6 +53,7 @@ void TutorialStep::Activate() {
     const TutorialSystem::ShownNarrative shown = tutorials->ShowNarrative(*_narrationList, _config.NarrationDialog);
     _narrativeDialog = shown.dialog;
     _shownList = shown.list;
+    _dialogHome = shown.home;
     if (_narrativeDialog) {
         _narrativeDialog->OnNarrativeItemComplete.Subscribe(this, &TutorialStep::HandleOnNarrativeItemComplete);
     }
@@ -104,7 +105,7 @@ void TutorialStep::NarrativeItemStarted() {
     if (isLast) {
         RequestHighlight();
     }
-    _narrativeDialog->GetObject().SetAnchoredPosition({float(item.X), float(item.Y)});
+    _narrativeDialog->GetObject().SetAnchoredPosition(_dialogHome + Vec2(float(item.X), float(item.Y)));
 }
 
 void TutorialStep::HandleOnNarrativeItemComplete() {

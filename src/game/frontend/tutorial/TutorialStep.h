@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "game/data/config/records/Tutorial.h"
@@ -39,4 +40,5 @@ private:
     Ref<NarrativeDialog> _narrativeDialog;
     /// The narration manager's number for the list as this step showed it; lines of other lists are not this step's.
     int _shownList = 0;
+    Vec2 _dialogHome{0};
 };

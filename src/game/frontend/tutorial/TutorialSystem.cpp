@@ -196,7 +196,7 @@ TutorialSystem::ShownNarrative TutorialSystem::ShowNarrative(const NarrationList
     }
     narration->SetupNarration(*dialog);
     const int number = narration->DoNarrativeQueue(list);
-    return {narration->Dialog(), number};
+    return {narration->Dialog(), number, dialog->Prototype().AnchoredPosition()};
 }
 
 // Leaving a level

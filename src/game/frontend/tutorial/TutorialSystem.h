@@ -38,10 +38,12 @@ public:
     /// The tutorial's layer, "Tutorial": whatever is highlighted moves to it, and so do the tutorial's dialogs.
     static constexpr int TutorialLayerIndex = 10;
 
-    /// What `ShowNarrative` put on screen: the dialog, and the narration manager's number for the list.
+    /// What `ShowNarrative` put on screen: the dialog, the narration manager's number for the list, and where the
+    /// dialog's template places it, from which each line's own position counts.
     struct ShownNarrative {
         Ref<NarrativeDialog> dialog;
         int list = 0;
+        Vec2 home{0};
     };
 
     static void Describe(Schema<TutorialSystem>& schema);
