@@ -146,8 +146,10 @@ Tutorial* TutorialSystem::GetTutorial(std::string_view id) const {
 bool TutorialSystem::HandleTutorialTrigger(const std::string& trigger) {
     bool started = false;
     for (const std::unique_ptr<Tutorial>& tutorial : _tutorials) {
+        const bool activated = tutorial->HandleTutorialTrigger(trigger);
+        // Looked for only now: the first step's actions may have changed the list.
         const auto running = std::ranges::find(_activeTutorials, tutorial.get());
-        if (tutorial->HandleTutorialTrigger(trigger)) {
+        if (activated) {
             if (running == _activeTutorials.end()) {
                 _activeTutorials.push_back(tutorial.get());
                 started = true;
