@@ -23,6 +23,7 @@
 #include "game/store/StoreMenuPremiumCurrencyWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 REGISTER_COMPONENT(AnimalGraveyardPopup);
 
@@ -113,6 +114,8 @@ void AnimalGraveyardPopup::CreateGraves() {
         grave->Init(*pet, _ghostSprites->GetSprite(pet->Id));
         _graves.push_back(grave);
     }
+    // The keeper walks in front of the stones.
+    _reaper->GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 void AnimalGraveyardPopup::OnBackPressed() {
