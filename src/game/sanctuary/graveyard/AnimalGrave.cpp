@@ -20,6 +20,10 @@ void AnimalGrave::Init(PlayerData::PetData& pet, Asset<Sprite> ghost) {
     _petData = &pet;
     _petId = pet.Id;
     _petName->SetText(pet.DisplayName);
+    if (!ghost) {
+        // A pet without a ghost of its own keeps its stone, and no blank picture floats above it.
+        _petImage->SetColor(Color::Clear());
+    }
     _petImage->SetSprite(std::move(ghost));
     _petImage->SetNativeSize();
     _shovelRoot->SetActive(RandomController::GetFloat(1) > DecorationThreshold);

@@ -46,6 +46,12 @@ void AnimalGraveyard::Describe(Schema<AnimalGraveyard>& /*schema*/) {}
 void AnimalGraveyard::OnCreate() {
     PlayerData::LoadHandlers::AnimalGraveyardData.Subscribe(
         this, [this](const std::optional<std::string>& text) { LoadFromString(text); });
+    // A save loaded again later in the run brings house records of its own.
+    PlayerData::LoadHandlers::ProgressLoaded.Subscribe(this, [this] {
+        if (_isInitted) {
+            RefreshAnimalListsAndData();
+        }
+    });
 }
 
 void AnimalGraveyard::OnStart() {
@@ -70,6 +76,9 @@ int AnimalGraveyard::HatsToReviveAll() const {
 }
 
 void AnimalGraveyard::LoadFromString(const std::optional<std::string>& text) {
+    // The records of the lists belong to the save that is being replaced.
+    _livingAnimals.clear();
+    _deadAnimals.clear();
     std::optional<AnimalGraveyardData> stored;
     if (text && !text->empty()) {
         try {

@@ -2,6 +2,7 @@
 #include "game/ads/TavikAdEvents.h"
 #include "game/ads/TavikAdSystem.h"
 #include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/LoadHandlers.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/sanctuary/graveyard/GraveyardFixture.h"
 
@@ -267,6 +268,26 @@ TEST_F(Graveyards, AnAdClosedEarlyFailsAndOneWatchedToItsEndRevives) {
     EXPECT_TRUE(Reported("GRAVEYARD.RESURRECT_PET_AD"));
     TavikAdEvents::AdDismissedEvent.Raise(AnimalGraveyard::ReviveAnimalAdId, {});
     EXPECT_EQ(adAnswer.failure, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraveyardFixture, ASaveLoadedAgainBindsThePetsOfTheNewRecords) {
+    StartGraveyard();
+    player = std::make_unique<PlayerData::Profile>("player");
+    for (PlayerData::PetData& pet : player->GetHouse("FirstHouse")->Pets) {
+        pet.State = PlayerData::PetData::PetState::Collected;
+    }
+    PlayerData::LoadHandlers::AnimalGraveyardData.Raise(stored);
+    PlayerData::LoadHandlers::ProgressLoaded.Raise();
+    // The tasks look for the pets that this house no longer has.
+    while (log.TakeError("PawvaleTask: Unable to get data")) {
+    }
+    StayAway(GraceMinutes + MinutesPerDeath + 2);
+    ASSERT_EQ(Dead().size(), 1u);
+    EXPECT_EQ(Record(Dead()[0]).State, PlayerData::PetData::PetState::Dead) << "in the save that is loaded now";
 }
 
 } // namespace
