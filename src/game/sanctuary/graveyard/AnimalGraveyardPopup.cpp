@@ -106,6 +106,12 @@ void AnimalGraveyardPopup::UpdateCostToReviveButtons() {
 }
 
 void AnimalGraveyardPopup::CreateGraves() {
+    // Opened again while open, it shows a new choice in place of the old.
+    for (const Ref<AnimalGrave>& grave : std::exchange(_graves, {})) {
+        if (grave) {
+            grave->GetObject().Destroy();
+        }
+    }
     for (PlayerData::PetData* pet : Graveyard().GetRandomDeadAnimals(_maxNumGraves)) {
         const Ref<AnimalGrave> grave = _gravePrefab.Instantiate<AnimalGrave>(*_gravesRoot);
         if (!grave) {
