@@ -118,7 +118,9 @@ protected:
 } // namespace
 
 TEST_F(DailyRewardsTest, FeedingRevealsTodaysPrizeAndTheNextTapCollectsItAndLocksTheDay) {
+    ASSERT_EQ(Record().LockedUntil, DateTime());
     Open();
+    EXPECT_TRUE(Near(Locked(), TimeSpan())) << "a first opening locks until the moment it opened";
     EXPECT_EQ(Text("DailyRewards/Panel/Page/Today/Name"), "5 chef hats");
     EXPECT_EQ(Text("DailyRewards/Panel/Page/Tomorrow/Name"), Utils::Localize("RewardInfiniteLives", {"15"}));
     EXPECT_EQ(Text("DailyRewards/Panel/Page/Feed/Label"), Utils::Localize("DailyRewards_ButtonText"));
