@@ -215,8 +215,9 @@ void ChooseTutorialCharMenu::Sure() {
     if (const Ref<Profile> profile = Profile::Instance()) {
         profile->SetTutorialCharacter(_charPickedName);
     }
-    const Asset<Sprite> portrait =
-        _charIndex >= 0 && _charIndex < int(_charSprites.size()) ? _charSprites[_charIndex] : nullptr;
+    // By the partner, so that an index that stands for Janet shows her too.
+    const int partner = int(PartnerAt(_charIndex));
+    const Asset<Sprite> portrait = partner < int(_charSprites.size()) ? _charSprites[partner] : nullptr;
     for (const Ref<Image>& image : _charImages) {
         image->SetSprite(portrait);
     }

@@ -1,4 +1,6 @@
 #include "drive/Sight.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/Markup.h"
@@ -151,6 +153,11 @@ TEST_F(Onboarding, APartnerIndexOtherThanOneOrTwoIsJanet) {
     for (const auto& [index, name] : partners) {
         EXPECT_EQ(ChooseTutorialCharMenu::NameOf(ChooseTutorialCharMenu::PartnerAt(index)), name) << index;
     }
+    Open();
+    ChooseTutorialCharMenu::Instance()->CharacterPicked(7);
+    TapWhenThere("Sure/Board/Yes");
+    EXPECT_EQ(profile->TutorialCharacter(), "Janet");
+    EXPECT_EQ(Find<Image>("PartnerMessage/Portrait").GetSprite(), Assets::Load<Sprite>("narration/Janet/Portrait"));
 }
 
 TEST(Keystrokes, ALessThanSignWithoutATagAfterItIsTypedAsAPlainCharacter) {
