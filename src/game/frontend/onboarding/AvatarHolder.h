@@ -20,6 +20,8 @@ public:
 
     /// Where a list's tiles are at their largest, from the left of the list's viewport.
     static constexpr float FocusX = 750;
+    /// From one tile of a list to the next, as the lists' layouts place them.
+    static constexpr float TileSpacing = 250;
     /// Centring a tile brings it this far from the viewport's left.
     static constexpr float CentreX = 740;
     /// A list that is centred on `tile`.

@@ -14,12 +14,6 @@ REGISTER_COMPONENT(AvatarSelectionPopUp);
 
 using PlayerData::Profile;
 
-namespace {
-
-constexpr float TileSpacing = 250;
-
-} // namespace
-
 void AvatarSelectionPopUp::Describe(Schema<AvatarSelectionPopUp>& schema) {
     schema.Inherit<MenuBase>();
     schema.Required("errorPopup", &AvatarSelectionPopUp::_errorPopup);
@@ -62,7 +56,7 @@ void AvatarSelectionPopUp::Init(AvatarHolder& avatarHolderButton) {
     }
     AddSpacers();
 
-    AvatarHolder::SetRightOffset(*_avatarHolderRectTrans, float(count + SpacerTiles) * TileSpacing);
+    AvatarHolder::SetRightOffset(*_avatarHolderRectTrans, float(count + SpacerTiles) * AvatarHolder::TileSpacing);
     if (_avatarHolder) {
         _avatarHolder->SetSelected(true);
     }

@@ -29,8 +29,6 @@ namespace {
 
 /// Tiles that fit in the list's rectangle before it has to grow.
 constexpr int TilesInView = 3;
-/// From one tile of a list to the next.
-constexpr float TileSpacing = 250;
 constexpr float TypingSecondsPerLetter = 0.02f;
 constexpr float PickBeatSeconds = 0.5f;
 constexpr float PanelChangeSeconds = 1;
@@ -141,7 +139,7 @@ void ChooseTutorialCharMenu::FillAvatarList() {
         SaveAvatar(_nickName, 0);
         return;
     }
-    AvatarHolder::SetRightOffset(*_avatarHolderRectTrans, float(count - TilesInView) * TileSpacing);
+    AvatarHolder::SetRightOffset(*_avatarHolderRectTrans, float(count - TilesInView) * AvatarHolder::TileSpacing);
     _inputFieldNickName->SetText(defaultName);
     if (!_avatars.empty()) {
         _avatarHolder = _avatars.front();
