@@ -132,6 +132,8 @@ protected:
             ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
         }
         player = std::make_unique<Profile>("tester");
+        player->SetTutorialCharacter("Janet");
+        player->SetAvatarData("Chef", 0);
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
             Sold("Boost_MoreTime", 15),
