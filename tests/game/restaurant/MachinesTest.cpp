@@ -12,6 +12,7 @@
 #include "game/restaurant/machines/FoodConverter.h"
 #include "game/restaurant/machines/FoodDistributor.h"
 #include "game/restaurant/machines/MachineSlotMeter.h"
+#include "game/restaurant/machines/MeterBar.h"
 #include "game/restaurant/machines/TargetMachineCycler.h"
 #include "game/restaurant/machines/TargetMultiMachineTransformer.h"
 #include "support/EngineTest.h"
@@ -322,6 +323,12 @@ TEST_F(Machines, AMeterThrobsFasterAsItFillsAndPuffsOnceThroughItsFrames) {
     meter.SetMode(MachineSlotMeter::MeterMode::Cooking);
     meter.SetFill(0.5f);
     EXPECT_EQ(meter.GetComponent<Animator>()->Speed(), 2);
+    // Half the bar is uncovered; the picture itself keeps its shape.
+    const auto& bar = Find<MeterBar>("Meter/Bar/Fill");
+    EXPECT_EQ(bar.FillAmount(), 0.5f);
+    EXPECT_EQ(bar.GetObject().LocalScale(), Vec2(1));
+    meter.SetFill(1.5f);
+    EXPECT_EQ(bar.FillAmount(), 1);
     meter.SetMode(MachineSlotMeter::MeterMode::Poof);
     std::set<std::string> shown;
     int frames = 0;
