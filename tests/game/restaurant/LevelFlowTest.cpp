@@ -17,6 +17,8 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/machines/FoodConverter.h"
+#include "game/restaurant/machines/MachineSlotMeter.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/restaurant/menus/LevelStartMenu.h"
 #include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
@@ -799,4 +801,29 @@ TEST_F(LevelFlowAtTheStall, FoodLeftOnTheGriddleBurnsAndFailsALevelThatForbidsIt
     GiveUp();
     EXPECT_EQ(backEnd->lives, StartingLives - 1);
     EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
+}
+
+TEST_F(LevelFlowAtTheStall, BoostsTakenDuringTheLevelFinishWhatCooksAndSaveWhatBurns) {
+    Enter(UntimedDishesLevel);
+    Play();
+    auto& done = Find<FoodConverterSlot>("Griddle/Slot0");
+    auto& cooking = Find<FoodConverterSlot>("Griddle/Slot1");
+    TapWhenIn("KitDough");
+    ASSERT_TRUE(StepUntil([&] { return done.GetState() == CookingSlot::State::Complete; }, 10));
+    TapWhenIn("KitDough");
+    ASSERT_EQ(cooking.GetState(), CookingSlot::State::Processing);
+    const float heat = done.Meter()->Fill();
+
+    const auto activate = [](BoostType boost) {
+        Round().AddBoost(boost, true);
+        RestaurantEvents::ActivatedBoostEvent.Raise(boost);
+    };
+    activate(BoostType::InstaCook);
+    Step(2);
+    EXPECT_EQ(cooking.GetState(), CookingSlot::State::Complete);
+    activate(BoostType::BurnProofer);
+    Wait(10);
+    EXPECT_EQ(done.GetState(), CookingSlot::State::Complete);
+    EXPECT_EQ(cooking.GetState(), CookingSlot::State::Complete);
+    EXPECT_LE(done.Meter()->Fill(), heat + 0.05f) << "the meter stops heading for burning";
 }
