@@ -274,7 +274,7 @@ void Restaurant::ShowNewRestaurantObjectEffect(Vec2 position) const {
 
 void Restaurant::ShowPlateFullEffect(Vec2 position, Ref<FoodConverter> converter) const {
     const Ref<Object> shown = ShowEffect(_plateFullEffectPrefab, position + Vec2(0, PlateFullRise));
-    if (const Ref<PlateFullEffect> marker = shown->GetComponent<PlateFullEffect>()) {
+    if (const Ref<PlateFullEffect> marker = shown ? shown->GetComponent<PlateFullEffect>() : nullptr) {
         marker->SetConverter(converter);
     }
 }
