@@ -52,6 +52,31 @@ protected:
         Play("state states/Sanctuary \n until SanctuaryUI/Play \n wait 1");
     }
 
+    /// Puts a small table in place of the real one and wins levels up to `levelsWon`: the states that the real table
+    /// never reaches.
+    void ArriveWith(std::string_view rows, int levelsWon) {
+        TaskSystem& tasks = *TaskSystem::Instance();
+        tasks.CreateTaskGroupsFromCSV("Group,Kind,Stars,Item,House,Theme,Food level,Icon\n" + std::string(rows));
+        tasks.ValidateTaskData();
+        PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+        while (profile.LevelIndex() < levelsWon) {
+            profile.FakeProcessLevelComplete(profile.LevelIndex());
+        }
+        tasks.UpdateStates();
+        Play("state states/Sanctuary \n until SanctuaryUI/Play \n wait 1");
+    }
+
+    static Task& TaskCalled(std::string_view item) {
+        for (const auto& group : TaskSystem::Instance()->Groups()) {
+            for (const auto& task : group->AllTasks()) {
+                if (task->ItemId == item || (item.empty() && task->TaskType() == Task::Type_ThemeUnlock)) {
+                    return *task;
+                }
+            }
+        }
+        throw std::runtime_error("no such task");
+    }
+
     static TaskReminderManager& Reminder() { return *TaskReminderManager::Instance(); }
 
     /// Whether every graphic ray caster takes taps on the layers that content gave it.
@@ -79,6 +104,81 @@ TEST_F(TasksPlay, TooManyStarsLeaveOnlyTheTaskButtonUntilTheListedTasksAreBought
     ASSERT_TRUE(tasks.CompleteTask(*tasks.GetTaskGroup("1")->GetTask(0)));
     EXPECT_EQ(Reminder().RemindMode(), Mode::None);
 }
+
+using Hard = TaskReminderManager::HardRemindModeType;
+
+struct ReminderCase {
+    const char* name;
+    const char* rows;
+    int levelsWon;
+    Hard begins;
+    /// Bought in turn while the reminder is on: item ids, empty for the theme.
+    std::vector<std::string> bought;
+    std::vector<Mode> after;
+
+    friend void PrintTo(const ReminderCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class ReminderPlay : public TasksPlay, public testing::WithParamInterface<ReminderCase> {};
+
+TEST_P(ReminderPlay, AHardReminderLastsOnlyWhileSomethingCanBeBought) {
+    const ReminderCase& each = GetParam();
+    ArriveWith(each.rows, each.levelsWon);
+    ASSERT_EQ(Reminder().RemindMode() == Mode::Hard, each.begins != Hard::None);
+    EXPECT_EQ(Reminder().HardRemindMode(), each.begins);
+    for (size_t step = 0; step < each.bought.size(); ++step) {
+        ASSERT_TRUE(TaskSystem::Instance()->CompleteTask(TaskCalled(each.bought[step])));
+        EXPECT_EQ(Reminder().RemindMode(), each.after[step]) << each.bought[step];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ReminderPlay,
+    testing::Values(
+        // Five stars buy the dough and the griddle together; the sign, outside that list, leaves one star.
+        ReminderCase{"AnUnlistedPurchaseSpendsTheStars",
+                     "1,food upgrade,2,Dough,0,0,2,Dough\n1,food upgrade,2,Griddle,0,0,2,Griddle\n"
+                     "1,sanctuary upgrade,4,Sign,0,,,Sign\n1,pawvale,9,ShibaInu,0,,,ShibaInu\n",
+                     5,
+                     Hard::TooManyStars,
+                     {"Sign"},
+                     {Mode::None}},
+        ReminderCase{"TheListedTasksAreBought",
+                     "1,food upgrade,2,Dough,0,0,2,Dough\n1,food upgrade,2,Griddle,0,0,2,Griddle\n"
+                     "1,pawvale,9,ShibaInu,0,,,ShibaInu\n",
+                     6,
+                     Hard::TooManyStars,
+                     {"Dough", "Griddle"},
+                     {Mode::Hard, Mode::None}},
+        ReminderCase{"NothingTheStarsCanBuy",
+                     "1,sanctuary upgrade,6,Sign,0,,,Sign\n1,pawvale,7,ShibaInu,0,,,ShibaInu\n",
+                     5,
+                     Hard::None,
+                     {},
+                     {}},
+        // The task menu would open empty.
+        ReminderCase{"NoRescueToShow",
+                     "1,sanctuary upgrade,1,Sign,0,,,Sign\n1,sanctuary upgrade,1,Kennel,0,,,Kennel\n",
+                     6,
+                     Hard::None,
+                     {},
+                     {}},
+        // The next level is the bakehouse's first, and the bakehouse is still closed.
+        ReminderCase{"TheThemeIsBought",
+                     "1,sanctuary upgrade,1,Sign,0,,,Sign\n1,theme unlock,2,,0,1,,Bakehouse\n"
+                     "1,pawvale,30,ShibaInu,0,,,ShibaInu\n",
+                     20,
+                     Hard::UnlockTaskRequired,
+                     {"Sign", ""},
+                     {Mode::Hard, Mode::None}},
+        ReminderCase{"StarsSpentBeforeTheTheme",
+                     "1,sanctuary upgrade,19,Sign,0,,,Sign\n1,theme unlock,2,,0,1,,Bakehouse\n"
+                     "1,pawvale,30,ShibaInu,0,,,ShibaInu\n",
+                     20,
+                     Hard::UnlockTaskRequired,
+                     {"Sign"},
+                     {Mode::None}}),
+    [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TasksPlay, ThreeThingsToBuyRemindOnceAndThenPlayGoesOn) {
     // The group of salad, lemonade and fence is open, with four stars: all three are affordable together.
