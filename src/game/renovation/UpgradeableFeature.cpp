@@ -155,6 +155,10 @@ UpgradeableFeature::EffectsInfo UpgradeableFeature::PrepareZoneReveal() {
     }
     for (const Int2 cell : _zoneTileCoordinates) {
         const auto key = KeyOf(cell);
+        // A cell that was never made dirty shows its clean ground already.
+        if (!_cleanBaseTiles.contains(key)) {
+            continue;
+        }
         if (dirtyDecorations->HasTile(cell)) {
             if (const auto effect =
                     TakeEffect<SanctuaryRemoveDecorationEffect>(sanctuary->RemoveDecorationEffectPool())) {

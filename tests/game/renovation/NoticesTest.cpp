@@ -11,6 +11,7 @@
 #include "game/renovation/NewHouseReminderPopUp.h"
 #include "game/renovation/NewThemePopUp.h"
 #include "game/renovation/RenovationFixture.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 #include "support/Picture.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +71,9 @@ TEST_F(Notices, AGiftCrateGivesChefHatsOrItemsAndIsCollectedEvenWithNothingToGiv
     ASSERT_TRUE(StepUntil([] { return Find("GiftOpenPopUp/Panel/Reward").IsActive(); }));
     EXPECT_EQ(Text("GiftOpenPopUp/Panel/Reward/Label"), "15 chef hats");
     Picture().Save("GiftOpenPopUp");
+    GiftOpenPopUp& first = *GiftOpenPopUp::Instance();
     Tap("GiftOpenPopUp/Collect");
+    first.TappedCollectReward(); // tapped again as it leaves
     ASSERT_TRUE(AwaitGone<GiftOpenPopUp>());
     EXPECT_THAT(backEnd->hatsAwarded, ElementsAre(15));
     EXPECT_EQ(Crate("Hamper").State, CrateState::Collected);
@@ -108,8 +111,14 @@ TEST_F(Notices, ANewHomeShowsItsOwnArtOrElseTheFirstHousesAndCelebrates) {
         if (house == &unlisted) {
             Picture().Save("NewHomePopup");
         }
+        int shown = 0;
+        SanctuaryEvents::TaskRewardDisplayedEvent.Subscribe(&*player, [&shown] { ++shown; });
+        NewHomePopup& popup = *NewHomePopup::Instance();
         Tap("NewHomePopup/Continue");
+        popup.OnBackPressed(); // as it leaves
         ASSERT_TRUE(AwaitGone<NewHomePopup>());
+        EXPECT_EQ(shown, 1);
+        SanctuaryEvents::TaskRewardDisplayedEvent.Unsubscribe(&*player);
     }
 }
 

@@ -41,6 +41,7 @@ protected:
               sanctuary.AddDecorationEffectPool()}) {
             while (const Ref<Object> effect = pool ? pool->GetObject() : nullptr) {
                 effect->SetActive(true);
+                takenEffects.push_back(effect);
             }
         }
         for (int x = 0; x < 4; ++x) {
@@ -60,6 +61,7 @@ protected:
     static Ref<Tile> Decoration(int x) { return Sanctuary::Instance()->DecorationsTilemap()->GetTile({x - 20, -20}); }
 
     PlayerData::HouseData house;
+    std::vector<Ref<Object>> takenEffects;
 };
 
 TEST_F(ZoneReveal, AClosedCrateLeavesTheZoneDirtyAndItsRevealCleansEveryCellEvenWithoutEffects) {
@@ -91,6 +93,24 @@ TEST_F(ZoneReveal, ACrateCollectedAtLoadLeavesTheGroundAlone) {
         EXPECT_EQ(Base(x), TileOf("Grass")) << x;
     }
     EXPECT_FALSE(Decoration(2));
+}
+
+TEST_F(ZoneReveal, ARevealOfGroundThatWasNeverMadeDirtyLeavesItAlone) {
+    house.Crates.front().State = CrateState::Collected;
+    UpgradeableFeature& sign = Find<UpgradeableFeature>("Feature");
+    sign.Init(house);
+    for (const Ref<Object>& effect : takenEffects) {
+        effect->SetActive(false);
+    }
+    const UpgradeableFeature::EffectsInfo effects = sign.PrepareZoneReveal();
+    EXPECT_TRUE(effects.RemoveDirtyTileEffects.empty() && effects.AddDecorationEffects.empty());
+    bool revealed = false;
+    sign.RevealZone(effects, {&sign, [&revealed] { revealed = true; }});
+    ASSERT_TRUE(StepUntil([&revealed] { return revealed; }));
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(Base(x), TileOf("Grass")) << x;
+    }
+    EXPECT_EQ(Decoration(1), TileOf("Flowers"));
 }
 
 TEST_F(ZoneReveal, AnOpenedCrateShowsItsLooksAndThenHandsItsRenovationToTheSanctuary) {
