@@ -11,7 +11,11 @@
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/renovation/HomeOptionsMenu.h"
+#include "game/renovation/NewHomePopup.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -265,5 +269,80 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 0);
     EXPECT_EQ(TaskSystem::Instance()->GetNextAvailablePawvaleTask()->ItemId, "ShibaInu");
 }
+
+bool KennelIsDone() {
+    const PlayerData::CrateData& kennel = *PlayerData::Profile::Instance()->GetHouse(0)->GetCrate("Kennel");
+    return kennel.State == PlayerData::CrateData::CrateState::Collected && kennel.AppliedOption >= 0;
+}
+
+struct RelaunchCase {
+    const char* name;
+    const char* group;
+    int stars;
+    const char* task;
+    /// When to relaunch, once the task is bought.
+    std::function<bool()> during;
+    int starsAfter;
+    std::function<bool()> kept;
+
+    friend void PrintTo(const RelaunchCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class RelaunchPlay : public TasksPlay, public testing::WithParamInterface<RelaunchCase> {};
+
+TEST_P(RelaunchPlay, ARelaunchDuringAPresentationLeavesNobodyStuck) {
+    const RelaunchCase& each = GetParam();
+    Arrive(each.group, each.stars);
+    Play(fmt::format("tap TasksButton/Button \n until TaskSystemMenu/{0} \n wait 1 \n tap TaskSystemMenu/{0}",
+                     each.task));
+    // The keeper's words are heard out on the way.
+    for (int tries = 0; !game->StepUntil(each.during, 2); ++tries) {
+        ASSERT_LT(tries, 15);
+        if (NarrativeManager::Instance()->InProgress()) {
+            Play("tap Narration/Dialog/Bubble");
+        }
+    }
+    // What the way here did in memory is saved, as play would have saved it.
+    PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    profile.UpdateUserDataEvent.Raise("levelIndex", std::to_string(profile.LevelIndex()));
+    for (int house = 0; profile.GetHouse(house); ++house) {
+        profile.SetHouse(*profile.GetHouse(house));
+    }
+    Play(R"(
+        relaunch
+        wait 2
+        tap Play
+        wait 3
+        state states/Sanctuary
+        until SanctuaryUI/Play
+        wait 3)");
+    EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), each.starsAfter);
+    EXPECT_TRUE(each.kept()) << "what was bought is kept";
+    Play("tap SanctuaryUI/Play \n until LevelStartMenu/Play");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presentations, RelaunchPlay,
+    testing::Values(RelaunchCase{"Rescue", "2", 2, "TaskShibaInu",
+                                 [] { return TaskSystemMenu::Instance() && TaskSystemMenu::Instance()->IsRescuing(); },
+                                 0,
+                                 [] {
+                                     return PlayerData::Profile::Instance()->GetHouse(0)->GetPet("ShibaInu")->State !=
+                                            PlayerData::PetData::PetState::Unavailable;
+                                 }},
+                    RelaunchCase{"Reveal", "4", 2, "TaskKennel",
+                                 [] { return !Scenes::FindComponents<SanctuaryRemoveDirtyTileEffect>().empty(); }, 0,
+                                 [] { return KennelIsDone(); }},
+                    // The first style stands until the player picks another.
+                    RelaunchCase{"StyleChoice", "4", 2, "TaskKennel",
+                                 [] { return HomeOptionsMenu::Instance() && HomeOptionsMenu::Instance()->IsFullyIn(); },
+                                 0, [] { return KennelIsDone(); }},
+                    RelaunchCase{"FoodUpgrade", "3", 3, "TaskDough", [] { return bool(TaskRewardMenu::Instance()); }, 2,
+                                 [] { return true; }},
+                    RelaunchCase{"Theme", "8", 2, "TaskBakehouse", [] { return !TaskSystemMenu::Instance(); }, 0,
+                                 [] { return TaskSystem::IsNextLevelThemeUnlocked(); }},
+                    RelaunchCase{"NewHabitat", "16", 2, "TaskLakeside", [] { return bool(NewHomePopup::Instance()); },
+                                 0, [] { return PlayerData::Profile::Instance()->IsHouseUnlocked(1); }}),
+    [](const testing::TestParamInfo<RelaunchCase>& info) { return std::string(info.param.name); });
 
 } // namespace
