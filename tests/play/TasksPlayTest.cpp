@@ -81,6 +81,18 @@ protected:
         throw std::runtime_error("no such task");
     }
 
+    /// Quits, starts again with the same files and goes back to the sanctuary.
+    void RelaunchToTheSanctuary() {
+        Play(R"(
+            relaunch
+            wait 2
+            tap Play
+            wait 3
+            state states/Sanctuary
+            until SanctuaryUI/Play
+            wait 1)");
+    }
+
     static TaskReminderManager& Reminder() { return *TaskReminderManager::Instance(); }
 
     /// Whether every graphic ray caster takes taps on the layers that content gave it.
@@ -256,14 +268,8 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
         until TaskSystemMenu/TaskSign
         wait 1
         tap TaskSystemMenu/TaskSign
-        wait 2
-        relaunch
-        wait 2
-        tap Play
-        wait 3
-        state states/Sanctuary
-        until SanctuaryUI/Play
-        wait 1)");
+        wait 2)");
+    RelaunchToTheSanctuary();
     const PlayerData::HouseData& garden = *PlayerData::Profile::Instance()->GetHouse("FirstHouse");
     EXPECT_EQ(garden.Crates.front().State, PlayerData::CrateData::CrateState::Collected);
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 0);
@@ -308,14 +314,7 @@ TEST_P(RelaunchPlay, ARelaunchDuringAPresentationLeavesNobodyStuck) {
     for (int house = 0; profile.GetHouse(house); ++house) {
         profile.SetHouse(*profile.GetHouse(house));
     }
-    Play(R"(
-        relaunch
-        wait 2
-        tap Play
-        wait 3
-        state states/Sanctuary
-        until SanctuaryUI/Play
-        wait 3)");
+    RelaunchToTheSanctuary();
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), each.starsAfter);
     EXPECT_TRUE(each.kept()) << "what was bought is kept";
     Play("tap SanctuaryUI/Play \n until LevelStartMenu/Play");
