@@ -5,6 +5,7 @@
 #include "game/data/save/HouseData.h"
 #include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/renovation/CrateButton.h"
 #include "game/renovation/CrateTapPopUp.h"
 #include "game/renovation/GiftOpenPopUp.h"
 #include "game/renovation/NewHomePopup.h"
@@ -173,6 +174,46 @@ TEST_F(Notices, ACrateThatCannotBeOpenedSaysHowFarThereIsToGo) {
     Picture().Save("CrateTapPopUp");
     Tap("CrateTapPopUp/Okay");
     EXPECT_TRUE(AwaitGone<CrateTapPopUp>());
+}
+
+TEST_F(Notices, AMapCrateWobblesWhileItCanBeOpenedOpensItsGiftAndOtherwiseSaysHowFarToGo) {
+    LoadScene(R"(<Object name="Map"><Canvas/><EventSystem/><CustomGraphicRaycaster/>
+                   <Object name="Crate" template="worldmap/CrateButton"/></Object>)");
+    CrateButton& button = Find<CrateButton>("Map/Crate");
+    const SkeletonGraphic& crate = Find<SkeletonGraphic>("Map/Crate/Polaroid/Crate");
+    Crate("Hamper").State = CrateState::Locked;
+    button.SetButton(Crate("Hamper"), true, ConfigHouse("FirstHouse"));
+    Find<Label>("Map/Crate/Polaroid/Label").SetText("4 more stars");
+    EXPECT_FALSE(Find("Map/Crate/Polaroid/Tap").IsActive());
+    Tap("Map/Crate");
+    AwaitIn<CrateTapPopUp>();
+    EXPECT_EQ(Text("CrateTapPopUp/Panel/Progress"), "4 more stars");
+    CrateTapPopUp::Instance()->OnBackPressed();
+    ASSERT_TRUE(AwaitGone<CrateTapPopUp>());
+
+    Crate("Hamper").State = CrateState::Available;
+    button.CheckAvailable();
+    EXPECT_EQ(crate.GetSkeleton().CurrentAnimation(), "Wobble");
+    EXPECT_TRUE(Find("Map/Crate/Polaroid/Tap").IsActive());
+    Tap("Map/Crate");
+    Step(5);
+    EXPECT_FALSE(CrateTapPopUp::Instance()) << "an openable crate opens from its gift button";
+
+    button.HandleGiftButton("");
+    button.HandleGiftButton("");
+    ASSERT_TRUE(StepUntil([] { return GiftOpenPopUp::Instance() && Find("GiftOpenPopUp/Panel/Reward").IsActive(); }));
+    Tap("GiftOpenPopUp/Collect");
+    ASSERT_TRUE(AwaitGone<GiftOpenPopUp>());
+    Step();
+    EXPECT_THAT(backEnd->hatsAwarded, ElementsAre(15)) << "one gift, though tapped twice";
+    EXPECT_FALSE(crate.GetObject().IsActive());
+    EXPECT_TRUE(Find("Map/Crate/Polaroid/Icon").IsActive()) << "what it held shows in its place";
+
+    Crate("Basket").State = CrateState::Available;
+    button.SetButton(Crate("Basket"), false, ConfigHouse("FirstHouse"));
+    button.Collect();
+    EXPECT_EQ(Crate("Basket").State, CrateState::Collected);
+    EXPECT_THAT(backEnd->savedHouses, ElementsAre("FirstHouse")) << "collected here, saved by whoever collects it";
 }
 
 } // namespace
