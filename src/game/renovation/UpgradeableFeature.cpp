@@ -10,6 +10,7 @@
 #include "game/sanctuary/effects/SanctuaryAddDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
+#include "game/services/gameservices/AchievementSO.h"
 
 REGISTER_COMPONENT(UpgradeableFeature);
 
@@ -70,6 +71,7 @@ void UpgradeableFeature::Describe(Schema<UpgradeableFeature>& schema) {
     schema.Inherit<InputHandler>();
     schema.Required("upgradeName", &UpgradeableFeature::_upgradeName);
     schema.Field("zoneTile", &UpgradeableFeature::_zoneTile);
+    schema.Field("customAchievement", &UpgradeableFeature::_customAchievement);
     schema.Field("focalPoint", &UpgradeableFeature::_focalPoint);
     schema.Field("orthoSize", &UpgradeableFeature::_orthoSize);
     schema.Field("idleSpotsRoot", &UpgradeableFeature::_idleSpotsRoot);
