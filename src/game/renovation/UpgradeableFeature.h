@@ -112,4 +112,5 @@ private:
     std::map<std::pair<int, int>, Ref<Tile>> _cleanDecorationTiles;
     std::map<std::pair<int, int>, Asset<Sprite>> _cleanBaseSprites;
     std::map<std::pair<int, int>, Asset<Sprite>> _cleanDecorationSprites;
+    std::map<std::pair<int, int>, Affine> _cleanDecorationMatrices;
 };

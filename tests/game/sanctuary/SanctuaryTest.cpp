@@ -329,6 +329,19 @@ TEST_F(SanctuaryScene, TheMeterShowsTheHabitatInViewAndFillsWithSparklesToANewRe
     EXPECT_FALSE(sparkles.IsEmitting());
 }
 
+TEST_F(SanctuaryScene, AKeeperLetGoOnAFountainsBasinOrTheHedgeLandsOffTheGround) {
+    Enter();
+    const Tilemap& obstacles = *Controller().ObstaclesTilemap();
+    for (const char* fountain : {"Fountain1", "Fountain2"}) {
+        const Vec2 base = Scenes::Find(fountain)->Position();
+        for (const Vec2 on : {base + Vec2(0, 0.3f), base + Vec2(-1, 0.4f), base + Vec2(1, 0.4f)}) {
+            EXPECT_TRUE(obstacles.HasTile(obstacles.WorldToCell(on))) << fountain << " at " << on.x << " " << on.y;
+        }
+    }
+    EXPECT_TRUE(obstacles.HasTile(obstacles.WorldToCell(Scenes::Find("HedgeTall5")->Position())));
+    EXPECT_FALSE(obstacles.HasTile(obstacles.WorldToCell(Controller().GetHabitat("FirstHouse")->FocusPosition())));
+}
+
 TEST_F(SanctuaryScene, AStoryClueTellsItsStoryOnlyOnceBoundToAPetThatHasOne) {
     Enter();
     LoadScene(R"(
