@@ -6,6 +6,7 @@
 #include "game/foundation/input/CustomGraphicRaycaster.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
+#include "game/foundation/widgets/ObjectPooler.h"
 #include "game/progression/tasks/PawvaleTask.h"
 #include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskRewardMenu.h"
@@ -236,9 +237,28 @@ TEST_F(TasksPlay, ABoughtUpgradeSendsItsStarsAndShowsWhatChanged) {
 
     int shown = 0;
     SanctuaryEvents::TaskRewardDisplayedEvent.Subscribe(&*TaskSystem::Instance(), [&shown] { ++shown; });
-    Play("tap TaskRewardMenu/Panel/Okay \n gone TaskRewardMenu");
+    TaskRewardMenu& reward = *TaskRewardMenu::Instance();
+    Play("tap TaskRewardMenu/Panel/Okay");
+    reward.OnBackPressed(); // and the back key as it leaves
+    Play("gone TaskRewardMenu");
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 1);
+}
+
+TEST_F(TasksPlay, WithOneStarLeftToFlyThePurchaseWaitsForItToLand) {
+    Arrive("3", 3);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/TaskGriddle \n wait 1");
+    ObjectPooler& flights = *TaskSystemMenu::Instance()->GetObject().Find("Flights")->GetComponent<ObjectPooler>();
+    std::vector<Ref<Object>> taken;
+    while (const Ref<Object> icon = flights.GetObject()) {
+        icon->SetActive(true);
+        taken.push_back(icon);
+    }
+    // The pool holds one icon for the griddle's two stars.
+    taken.back()->SetActive(false);
+    Play("tap TaskSystemMenu/TaskGriddle \n wait 0.1");
+    EXPECT_FALSE(TaskRewardMenu::Instance()) << "the one star that flies arrives first";
+    Play("until TaskRewardMenu/Panel/Okay");
 }
 
 TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
