@@ -24,6 +24,7 @@
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/HabitatProgressMeter.h"
 #include "game/sanctuary/PremiumCurrencyWindow.h"
@@ -291,6 +292,20 @@ TEST_F(SanctuaryScene, PlayIsHiddenOnceEveryLevelIsWonAndShowsAPendingReminderIn
     const int level = RestaurantRoundInfo::Instance()->LevelIndex;
     Scenes::FindComponent<SanctuaryPlayButton>()->ButtonSelected();
     Step();
+    EXPECT_EQ(played, 0);
+    EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, level);
+    EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
+}
+
+TEST_F(SanctuaryScene, PlayWithoutLivesOffersLivesAndStartsNothing) {
+    Enter(1);
+    player->SetLives(0);
+    ASSERT_FALSE(player->AllowedToPlay());
+    int played = 0;
+    Sanctuary::Events::PlayButtonEvent.Subscribe(player.get(), [&] { ++played; });
+    const int level = RestaurantRoundInfo::Instance()->LevelIndex;
+    Scenes::FindComponent<SanctuaryPlayButton>()->ButtonSelected();
+    ASSERT_TRUE(StepUntil([] { return bool(GetMoreLivesPopUp::Instance()); }));
     EXPECT_EQ(played, 0);
     EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, level);
     EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
