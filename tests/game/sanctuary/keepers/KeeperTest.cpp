@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using KeeperState = SanctuaryCharacter::State;
@@ -263,8 +265,10 @@ TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {
     SanctuaryCharacter& keeper = LoadGarden(R"(maxCharacters="5" idleChance="0")", "Sit good boys now");
     const Label& label = Find<Label>("Janet/TalkBox/Label");
     std::vector<std::string> pages;
+    std::set<std::string> seen;
     hands.Tap(ScreenOf(PositionOf(keeper) + Vec2(0, 0.8f)));
     for (int frame = 0; frame < 60 * 8; ++frame) {
+        seen.insert(label.Text());
         if (pages.empty() || !label.Text().starts_with(pages.back()) || label.Text().empty()) {
             pages.emplace_back(label.Text());
         } else {
@@ -274,6 +278,7 @@ TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {
     }
     std::erase(pages, "");
     EXPECT_THAT(pages, testing::ElementsAre("Sit good...", "boys now"));
+    EXPECT_TRUE(seen.contains("Sit good.") && seen.contains("Sit good..")) << "the dots come one at a time";
 }
 
 TEST_F(KeeperTest, APickedUpKeeperGivesBackTheSpotItWasWalkingToOrStandingAt) {
