@@ -3,6 +3,9 @@
 #include "drive/Command.h"
 #include "drive/DriveError.h"
 #include "drive/Sight.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/Profile.h"
 
 #include <sstream>
 
@@ -24,12 +27,23 @@ void PlayTest::Play(std::string_view script) {
     }
 }
 
+void PlayTest::SkipTheTutorials() {
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+        player.SetTutorialComplete(tutorial.Id);
+    }
+    player.SaveTutorials();
+}
+
 void PlayTest::WinTheFirstLevel() {
     Play(R"(
             tap Accept
             tap Play
-            until IntroVideo/Hint
+            until IntroVideo/Hint)");
+    SkipTheTutorials();
+    Play(R"(
             tap 960 540
+            onboard
             tap LevelStartMenu/Play
             cook
             wait 1

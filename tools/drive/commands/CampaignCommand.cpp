@@ -2,6 +2,7 @@
 #include "drive/DriveError.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
+#include "drive/TutorialFollower.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -22,12 +23,31 @@ namespace {
 /// What a player taps to go on from whatever a screen puts in front of them, most urgent first. Each is the way on
 /// that gives nothing up: the win menu's collect, a retry after a loss, the first style of a renovation.
 constexpr const char* WaysOn[] = {
-    "GDPR_PopUp/Accept",       "IntroVideo/Touch",          "LevelWinMenu/Accept",
-    "LevelFailMenu/Replay",    "LevelFailReasonMenu/Close", "NewFoodUnlockedPopUp/Continue",
-    "NewBoosterPopUp/Okay",    "TaskRewardMenu/Okay",       "PetRescueMenu/Sanctuary",
-    "PetRescueMenu/Dismiss",   "PetRescueMenu/Adopt",       "HomeOptionsMenu/Accept",
-    "NewHomePopup/Continue",   "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",
+    "GDPR_PopUp/Accept",
+    "IntroVideo/Touch",
+    "LevelWinMenu/Accept",
+    "LevelFailMenu/Replay",
+    "LevelFailReasonMenu/Close",
+    "NewFoodUnlockedPopUp/Continue",
+    "NewBoosterPopUp/Okay",
+    "TaskRewardMenu/Okay",
+    "PetRescueMenu/Sanctuary",
+    "PetRescueMenu/Dismiss",
+    "PetRescueMenu/Adopt",
+    "HomeOptionsMenu/Accept",
+    "NewHomePopup/Continue",
+    "EndOfContentPopUp/Collect",
+    "GenericInfoPopUp/Okay",
+    "ChooseTutorialCharMenu/Choose/Janet",
+    "ChooseTutorialCharMenu/Sure/Board/Yes",
+    "ChooseTutorialCharMenu/PartnerMessage/Continue",
+    "ChooseTutorialCharMenu/Nickname/Board/Enter",
+    "ChooseTutorialCharMenu/NicknameMessage/Continue",
+    "SanctuaryWelcomePopUp/Okay",
     "Narration/Dialog/Bubble",
+    // An alert's second button is the one that stays, as after the back key on the title: "Quit?" "No".
+    "AlertPop/Alert/Panel/Buttons/Second",
+    "AlertPop/Alert/Panel/Buttons/First",
 };
 
 /// The longest that the campaign waits with nothing to tap before it gives up.
@@ -116,7 +136,12 @@ void AnswerWhatIsShown(Driver& driver) {
     constexpr float Quiet = 5;
     double quietSince = Time::Now();
     while (Time::Now() - quietSince < Quiet) {
-        if (std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); })) {
+        const std::optional<TutorialFollower::Tap> line = TutorialFollower::LineToGoOnFrom();
+        if (line) {
+            fmt::print("  campaign: {}\n", line->what);
+            driver.hands.Tap(line->point);
+        }
+        if (line || std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); })) {
             quietSince = Time::Now();
             driver.Wait(0.5f);
         } else {
@@ -127,15 +152,31 @@ void AnswerWhatIsShown(Driver& driver) {
 
 void PlayCampaign(Driver& driver, Arguments& arguments) {
     const int target = int(arguments.Number());
+    const std::string stop = arguments.IsEmpty() ? "" : arguments.Word();
     double idleSince = Time::Now();
     Visitor visitor;
     // Once the levels are won, what their stars buy is bought too, and what that shows is answered.
     const auto goOn = [&] { return LevelsWon() < target || visitor.CanBuy() || TaskSystemMenu::Instance(); };
     while (goOn()) {
+        if (!stop.empty() && Sight::Find(stop)) {
+            fmt::print("  campaign: {} is in sight\n", stop);
+            return;
+        }
         bool acted = false;
         if (IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
             acted = true;
+        }
+        // A running tutorial comes before everything else, since it holds back every tap but the one it asks for.
+        for (const auto& wanted : {TutorialFollower::LineToGoOnFrom, TutorialFollower::RingedObject}) {
+            if (acted) {
+                break;
+            }
+            if (const std::optional<TutorialFollower::Tap> tap = wanted()) {
+                fmt::print("  campaign: {}\n", tap->what);
+                driver.hands.Tap(tap->point);
+                acted = true;
+            }
         }
         for (const char* way : WaysOn) {
             if (acted) {
@@ -143,7 +184,8 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             }
             acted = TapIfReachable(driver, way);
         }
-        if (!acted && Sanctuary::Instance()) {
+        // A player who is being shown round waits for the tutorial, rather than going shopping or off to cook.
+        if (!acted && Sanctuary::Instance() && !TutorialFollower::ShowsTheWay()) {
             acted = visitor.Act(driver, LevelsWon() < target);
         }
         if (!acted) {
@@ -164,9 +206,9 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
                TaskSystem::Instance()->GetNumStarsAvailable());
 }
 
-const Command campaign("campaign LEVEL",
-                       "Play on by taps alone, cooking levels and buying tasks in the sanctuary, until LEVEL levels "
-                       "are won",
+const Command campaign("campaign LEVEL [NAME]",
+                       "Play on by taps alone, doing as the tutorials say, cooking levels and buying tasks in the "
+                       "sanctuary, until LEVEL levels are won, or until NAME is in sight",
                        PlayCampaign);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "drive/DriveError.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
+#include "drive/TutorialFollower.h"
 #include "engine/scene/Scenes.h"
 #include "game/restaurant/customers/CustomerMeter.h"
 #include "game/restaurant/customers/CustomerOrder.h"
@@ -422,15 +423,17 @@ private:
     std::string _limit;
 };
 
-void Tap(Driver& driver, const Move& move) {
+/// False when the target is out of reach, as all but a tutorial's ringed object is while the ring shows.
+bool Tap(Driver& driver, const Move& move) {
     const Sight::Reach reach = Sight::ReachOf(*move.target);
     if (!reach.point) {
-        return;
+        return false;
     }
     driver.hands.Tap(*reach.point);
     if (move.twice) {
         driver.hands.Tap(*reach.point);
     }
+    return true;
 }
 
 /// The buttons of what a level puts in front of its kitchen: the start, a new food, whether to bin a plate.
@@ -446,6 +449,7 @@ std::optional<Vec2> MenuButton() {
 void CookLevel(Driver& driver, Arguments& arguments) {
     const float secondsBetweenTaps = arguments.NumberOr(0.5f);
     const float longest = arguments.NumberOr(600);
+    const std::string stop = arguments.IsEmpty() ? "" : arguments.Word();
     const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
     if (!restaurant || !restaurant->LevelRunner()) {
         throw DriveError("No level is being played");
@@ -467,6 +471,10 @@ void CookLevel(Driver& driver, Arguments& arguments) {
             fmt::print("  cook: {} after {:.0f} s and {} taps\n", outcome, Time::Now() - start, taps);
             return;
         }
+        if (!stop.empty() && Sight::Find(stop)) {
+            fmt::print("  cook: {} is in sight after {:.0f} s and {} taps\n", stop, Time::Now() - start, taps);
+            return;
+        }
         if (float(Time::Now()) - start > longest) {
             fmt::print("  cook: still playing after {:.0f} s and {} taps\n", longest, taps);
             return;
@@ -479,11 +487,26 @@ void CookLevel(Driver& driver, Arguments& arguments) {
                 lastTap = now;
                 continue;
             }
+            if (const std::optional<TutorialFollower::Tap> line = TutorialFollower::LineToGoOnFrom()) {
+                fmt::print("  {:.1f} {}\n", Time::Now() - start, line->what);
+                driver.hands.Tap(line->point);
+                ++taps;
+                lastTap = now;
+                continue;
+            }
         }
         if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps && restaurant->HasStarted()) {
-            if (const std::optional<Move> move = cook.Choose()) {
+            const std::optional<Move> move = cook.Choose();
+            if (move && Tap(driver, *move)) {
                 fmt::print("  {:.1f} {} {}\n", Time::Now() - start, move->why, move->target->Path());
-                Tap(driver, *move);
+                ++taps;
+                lastTap = now;
+                continue;
+            }
+            // The tutorial holds every other tap back until its ringed object has been tapped.
+            if (const std::optional<TutorialFollower::Tap> ringed = TutorialFollower::RingedObject()) {
+                fmt::print("  {:.1f} {}\n", Time::Now() - start, ringed->what);
+                driver.hands.Tap(ringed->point);
                 ++taps;
                 lastTap = now;
                 continue;
@@ -494,9 +517,9 @@ void CookLevel(Driver& driver, Arguments& arguments) {
 }
 
 const Command
-    cook("cook [SECONDS_BETWEEN_TAPS] [LONGEST]",
+    cook("cook [SECONDS_BETWEEN_TAPS] [LONGEST] [NAME]",
          "Play the level on the screen through taps, at most one every 0.5 s unless told (0 for none), until it "
-         "ends or for at most LONGEST seconds (600)",
+         "ends, until NAME is in sight, or for at most LONGEST seconds (600)",
          CookLevel);
 
 } // namespace
