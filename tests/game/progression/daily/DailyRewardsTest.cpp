@@ -325,6 +325,8 @@ TEST_F(DailyRewardsTest, TheHappinessMeterShowsTheShareOfThePetsHeldThatAreAlive
         EXPECT_FLOAT_EQ(fill.FillAmount(), share) << held << " held, " << dead << " dead";
         EXPECT_EQ(face.GetSprite()->Name(), sprite) << held << " held, " << dead << " dead";
         EXPECT_TRUE(meter.GetObject().IsActive());
+        Step();
+        Picture().Save(fmt::format("HappinessMeter{}Of{}", held - dead, held));
     }
 
     CreatePlayer();
