@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/foundation/time/TimeManager.h"
 #include "game/foundation/widgets/TextValueUpdater.h"
 #include "game/frontend/hud/MenuHudController.h"
 #include "game/sanctuary/Sanctuary.h"
@@ -66,3 +67,26 @@ TEST_F(HudPlay, APetThatEarnedNoHatsGetsAGoldenHeartAndOneThatDidSendsThemToTheC
     EXPECT_TRUE(Active("FlyingIcons").empty());
     EXPECT_EQ(hats.TargetValue(), PlayerData::Profile::Instance()->PremiumMoney());
 }
+
+namespace {
+
+TEST_F(HudPlay, ABackEndThatLeavesTheNextLifePastIsNotAskedEveryFrame) {
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    const auto lapsed = [&player] {
+        player.SetNextLife(TimeManager::Instance()->GetServerUTC().AddMinutes(-1));
+        if (player.Lives() != 3) {
+            player.SetLives(3);
+        }
+    };
+    // Whatever the back end answers, the next life stays in the past.
+    player.LivesChangedEvent.Subscribe(&player, [&lapsed](int, bool) { lapsed(); });
+    lapsed();
+    const std::size_t before = log.Lines("Back end: GetUserInventory").size();
+    Play("wait 3");
+    const std::size_t asked = log.Lines("Back end: GetUserInventory").size() - before;
+    player.LivesChangedEvent.Unsubscribe(&player);
+    EXPECT_GE(asked, 1u);
+    EXPECT_LE(asked, 2u);
+}
+
+} // namespace

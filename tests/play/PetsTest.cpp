@@ -11,6 +11,7 @@
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/pets/PetInteractionMenu.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
+#include "game/worldmap/StoryCluePopUp.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -92,6 +93,27 @@ TEST_F(PetPlay, ATrappedPetShowsLiveInItsTrapAndARescueOpensIt) {
     Play("until TrappedPetPopup \n wait 3");
     EXPECT_EQ(rescued, 1);
     EXPECT_TRUE(TrappedPetPopup::Instance()->TrappedPet()->GetComponent<Animator>()->GetBool("Rescued"));
+}
+
+TEST_F(PetPlay, AClueOpensFromTheTrappedPetsPictureOnceItHasSpoken) {
+    ReachTheSanctuary();
+    const Ref<Object> node = Template("pets/HedgehogNode").Instantiate();
+    TrappedPetPopup::Show(*node->GetComponent<LevelSelectNodePet>());
+    Play("until TrappedPetPopup \n wait 1");
+    const Object& panel = *Scenes::Find("TrappedPetPopup/Panel");
+    const float upper = panel.LocalPosition().y;
+    ASSERT_TRUE(NarrativeManager::Instance()->InProgress()) << "the pet speaks first";
+    while (NarrativeManager::Instance()->InProgress()) {
+        Play("tap Narration/Dialog/Bubble \n wait 1");
+    }
+    Play("wait 0.5");
+    EXPECT_FLOAT_EQ(panel.LocalPosition().y, upper - 200);
+    Play("tap TrappedPetPopup/Panel/Picture \n wait 0.5");
+    EXPECT_FLOAT_EQ(panel.LocalPosition().y, upper) << "up out of the clue's way";
+    while (NarrativeManager::Instance()->InProgress()) {
+        Play("tap Narration/Dialog/Bubble \n wait 1");
+    }
+    Play("until StoryCluePopUp");
 }
 
 } // namespace

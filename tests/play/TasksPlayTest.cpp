@@ -6,12 +6,17 @@
 #include "game/foundation/input/CustomGraphicRaycaster.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
+#include "game/foundation/widgets/ObjectPooler.h"
 #include "game/progression/tasks/PawvaleTask.h"
 #include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/renovation/HomeOptionsMenu.h"
+#include "game/renovation/NewHomePopup.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -52,6 +57,43 @@ protected:
         Play("state states/Sanctuary \n until SanctuaryUI/Play \n wait 1");
     }
 
+    /// Puts a small table in place of the real one and wins levels up to `levelsWon`: the states that the real table
+    /// never reaches.
+    void ArriveWith(std::string_view rows, int levelsWon) {
+        TaskSystem& tasks = *TaskSystem::Instance();
+        tasks.CreateTaskGroupsFromCSV("Group,Kind,Stars,Item,House,Theme,Food level,Icon\n" + std::string(rows));
+        tasks.ValidateTaskData();
+        PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+        while (profile.LevelIndex() < levelsWon) {
+            profile.FakeProcessLevelComplete(profile.LevelIndex());
+        }
+        tasks.UpdateStates();
+        Play("state states/Sanctuary \n until SanctuaryUI/Play \n wait 1");
+    }
+
+    static Task& TaskCalled(std::string_view item) {
+        for (const auto& group : TaskSystem::Instance()->Groups()) {
+            for (const auto& task : group->AllTasks()) {
+                if (task->ItemId == item || (item.empty() && task->TaskType() == Task::Type_ThemeUnlock)) {
+                    return *task;
+                }
+            }
+        }
+        throw std::runtime_error("no such task");
+    }
+
+    /// Quits, starts again with the same files and goes back to the sanctuary.
+    void RelaunchToTheSanctuary() {
+        Play(R"(
+            relaunch
+            wait 2
+            tap Play
+            wait 3
+            state states/Sanctuary
+            until SanctuaryUI/Play
+            wait 1)");
+    }
+
     static TaskReminderManager& Reminder() { return *TaskReminderManager::Instance(); }
 
     /// Whether every graphic ray caster takes taps on the layers that content gave it.
@@ -79,6 +121,81 @@ TEST_F(TasksPlay, TooManyStarsLeaveOnlyTheTaskButtonUntilTheListedTasksAreBought
     ASSERT_TRUE(tasks.CompleteTask(*tasks.GetTaskGroup("1")->GetTask(0)));
     EXPECT_EQ(Reminder().RemindMode(), Mode::None);
 }
+
+using Hard = TaskReminderManager::HardRemindModeType;
+
+struct ReminderCase {
+    const char* name;
+    const char* rows;
+    int levelsWon;
+    Hard begins;
+    /// Bought in turn while the reminder is on: item ids, empty for the theme.
+    std::vector<std::string> bought;
+    std::vector<Mode> after;
+
+    friend void PrintTo(const ReminderCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class ReminderPlay : public TasksPlay, public testing::WithParamInterface<ReminderCase> {};
+
+TEST_P(ReminderPlay, AHardReminderLastsOnlyWhileSomethingCanBeBought) {
+    const ReminderCase& each = GetParam();
+    ArriveWith(each.rows, each.levelsWon);
+    ASSERT_EQ(Reminder().RemindMode() == Mode::Hard, each.begins != Hard::None);
+    EXPECT_EQ(Reminder().HardRemindMode(), each.begins);
+    for (size_t step = 0; step < each.bought.size(); ++step) {
+        ASSERT_TRUE(TaskSystem::Instance()->CompleteTask(TaskCalled(each.bought[step])));
+        EXPECT_EQ(Reminder().RemindMode(), each.after[step]) << each.bought[step];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ReminderPlay,
+    testing::Values(
+        // Five stars buy the dough and the griddle together; the sign, outside that list, leaves one star.
+        ReminderCase{"AnUnlistedPurchaseSpendsTheStars",
+                     "1,food upgrade,2,Dough,0,0,2,Dough\n1,food upgrade,2,Griddle,0,0,2,Griddle\n"
+                     "1,sanctuary upgrade,4,Sign,0,,,Sign\n1,pawvale,9,ShibaInu,0,,,ShibaInu\n",
+                     5,
+                     Hard::TooManyStars,
+                     {"Sign"},
+                     {Mode::None}},
+        ReminderCase{"TheListedTasksAreBought",
+                     "1,food upgrade,2,Dough,0,0,2,Dough\n1,food upgrade,2,Griddle,0,0,2,Griddle\n"
+                     "1,pawvale,9,ShibaInu,0,,,ShibaInu\n",
+                     6,
+                     Hard::TooManyStars,
+                     {"Dough", "Griddle"},
+                     {Mode::Hard, Mode::None}},
+        ReminderCase{"NothingTheStarsCanBuy",
+                     "1,sanctuary upgrade,6,Sign,0,,,Sign\n1,pawvale,7,ShibaInu,0,,,ShibaInu\n",
+                     5,
+                     Hard::None,
+                     {},
+                     {}},
+        // The task menu would open empty.
+        ReminderCase{"NoRescueToShow",
+                     "1,sanctuary upgrade,1,Sign,0,,,Sign\n1,sanctuary upgrade,1,Kennel,0,,,Kennel\n",
+                     6,
+                     Hard::None,
+                     {},
+                     {}},
+        // The next level is the bakehouse's first, and the bakehouse is still closed.
+        ReminderCase{"TheThemeIsBought",
+                     "1,sanctuary upgrade,1,Sign,0,,,Sign\n1,theme unlock,2,,0,1,,Bakehouse\n"
+                     "1,pawvale,30,ShibaInu,0,,,ShibaInu\n",
+                     20,
+                     Hard::UnlockTaskRequired,
+                     {"Sign", ""},
+                     {Mode::Hard, Mode::None}},
+        ReminderCase{"StarsSpentBeforeTheTheme",
+                     "1,sanctuary upgrade,19,Sign,0,,,Sign\n1,theme unlock,2,,0,1,,Bakehouse\n"
+                     "1,pawvale,30,ShibaInu,0,,,ShibaInu\n",
+                     20,
+                     Hard::UnlockTaskRequired,
+                     {"Sign"},
+                     {Mode::None}}),
+    [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TasksPlay, ThreeThingsToBuyRemindOnceAndThenPlayGoesOn) {
     // The group of salad, lemonade and fence is open, with four stars: all three are affordable together.
@@ -120,9 +237,28 @@ TEST_F(TasksPlay, ABoughtUpgradeSendsItsStarsAndShowsWhatChanged) {
 
     int shown = 0;
     SanctuaryEvents::TaskRewardDisplayedEvent.Subscribe(&*TaskSystem::Instance(), [&shown] { ++shown; });
-    Play("tap TaskRewardMenu/Panel/Okay \n gone TaskRewardMenu");
+    TaskRewardMenu& reward = *TaskRewardMenu::Instance();
+    Play("tap TaskRewardMenu/Panel/Okay");
+    reward.OnBackPressed(); // and the back key as it leaves
+    Play("gone TaskRewardMenu");
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 1);
+}
+
+TEST_F(TasksPlay, WithOneStarLeftToFlyThePurchaseWaitsForItToLand) {
+    Arrive("3", 3);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/TaskGriddle \n wait 1");
+    ObjectPooler& flights = *TaskSystemMenu::Instance()->GetObject().Find("Flights")->GetComponent<ObjectPooler>();
+    std::vector<Ref<Object>> taken;
+    while (const Ref<Object> icon = flights.GetObject()) {
+        icon->SetActive(true);
+        taken.push_back(icon);
+    }
+    // The pool holds one icon for the griddle's two stars.
+    taken.back()->SetActive(false);
+    Play("tap TaskSystemMenu/TaskGriddle \n wait 0.1");
+    EXPECT_FALSE(TaskRewardMenu::Instance()) << "the one star that flies arrives first";
+    Play("until TaskRewardMenu/Panel/Okay");
 }
 
 TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
@@ -142,6 +278,7 @@ TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
 TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
     Play(R"(
         tap 960 540
+        onboard
         tap LevelStartMenu/Play
         cook
         wait 1
@@ -152,18 +289,80 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
         until TaskSystemMenu/TaskSign
         wait 1
         tap TaskSystemMenu/TaskSign
-        wait 2
-        relaunch
-        wait 2
-        tap Play
-        wait 3
-        state states/Sanctuary
-        until SanctuaryUI/Play
-        wait 1)");
+        wait 2)");
+    RelaunchToTheSanctuary();
     const PlayerData::HouseData& garden = *PlayerData::Profile::Instance()->GetHouse("FirstHouse");
     EXPECT_EQ(garden.Crates.front().State, PlayerData::CrateData::CrateState::Collected);
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 0);
     EXPECT_EQ(TaskSystem::Instance()->GetNextAvailablePawvaleTask()->ItemId, "ShibaInu");
 }
+
+bool KennelIsDone() {
+    const PlayerData::CrateData& kennel = *PlayerData::Profile::Instance()->GetHouse(0)->GetCrate("Kennel");
+    return kennel.State == PlayerData::CrateData::CrateState::Collected && kennel.AppliedOption >= 0;
+}
+
+struct RelaunchCase {
+    const char* name;
+    const char* group;
+    int stars;
+    const char* task;
+    /// When to relaunch, once the task is bought.
+    std::function<bool()> during;
+    int starsAfter;
+    std::function<bool()> kept;
+
+    friend void PrintTo(const RelaunchCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class RelaunchPlay : public TasksPlay, public testing::WithParamInterface<RelaunchCase> {};
+
+TEST_P(RelaunchPlay, ARelaunchDuringAPresentationLeavesNobodyStuck) {
+    const RelaunchCase& each = GetParam();
+    Arrive(each.group, each.stars);
+    Play(fmt::format("tap TasksButton/Button \n until TaskSystemMenu/{0} \n wait 1 \n tap TaskSystemMenu/{0}",
+                     each.task));
+    // The keeper's words are heard out on the way.
+    for (int tries = 0; !game->StepUntil(each.during, 2); ++tries) {
+        ASSERT_LT(tries, 15);
+        if (NarrativeManager::Instance()->InProgress()) {
+            Play("tap Narration/Dialog/Bubble");
+        }
+    }
+    // What the way here did in memory is saved, as play would have saved it.
+    PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    profile.UpdateUserDataEvent.Raise("levelIndex", std::to_string(profile.LevelIndex()));
+    for (int house = 0; profile.GetHouse(house); ++house) {
+        profile.SetHouse(*profile.GetHouse(house));
+    }
+    RelaunchToTheSanctuary();
+    EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), each.starsAfter);
+    EXPECT_TRUE(each.kept()) << "what was bought is kept";
+    Play("tap SanctuaryUI/Play \n until LevelStartMenu/Play");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presentations, RelaunchPlay,
+    testing::Values(RelaunchCase{"Rescue", "2", 2, "TaskShibaInu",
+                                 [] { return TaskSystemMenu::Instance() && TaskSystemMenu::Instance()->IsRescuing(); },
+                                 0,
+                                 [] {
+                                     return PlayerData::Profile::Instance()->GetHouse(0)->GetPet("ShibaInu")->State !=
+                                            PlayerData::PetData::PetState::Unavailable;
+                                 }},
+                    RelaunchCase{"Reveal", "4", 2, "TaskKennel",
+                                 [] { return !Scenes::FindComponents<SanctuaryRemoveDirtyTileEffect>().empty(); }, 0,
+                                 [] { return KennelIsDone(); }},
+                    // The first style stands until the player picks another.
+                    RelaunchCase{"StyleChoice", "4", 2, "TaskKennel",
+                                 [] { return HomeOptionsMenu::Instance() && HomeOptionsMenu::Instance()->IsFullyIn(); },
+                                 0, [] { return KennelIsDone(); }},
+                    RelaunchCase{"FoodUpgrade", "3", 3, "TaskDough", [] { return bool(TaskRewardMenu::Instance()); }, 2,
+                                 [] { return true; }},
+                    RelaunchCase{"Theme", "8", 2, "TaskBakehouse", [] { return !TaskSystemMenu::Instance(); }, 0,
+                                 [] { return TaskSystem::IsNextLevelThemeUnlocked(); }},
+                    RelaunchCase{"NewHabitat", "16", 2, "TaskLakeside", [] { return bool(NewHomePopup::Instance()); },
+                                 0, [] { return PlayerData::Profile::Instance()->IsHouseUnlocked(1); }}),
+    [](const testing::TestParamInfo<RelaunchCase>& info) { return std::string(info.param.name); });
 
 } // namespace

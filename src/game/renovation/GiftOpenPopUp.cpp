@@ -41,6 +41,7 @@ void GiftOpenPopUp::Init(const GameConfig::House* house, PlayerData::CrateData* 
     _houseConfig = house ? std::optional(*house) : std::nullopt;
     _crateData = crate;
     _giftConfig.reset();
+    _collected = false;
     const std::string renovation = crate ? crate->Renovation : "";
     const GameConfig::Crate* config = house ? house->GetCrate(std::string_view(renovation)) : nullptr;
     if (!config) {
@@ -88,6 +89,10 @@ void GiftOpenPopUp::HandleSpineEvent(std::string_view name) {
 }
 
 void GiftOpenPopUp::TappedCollectReward() {
+    // The gift is handed over once, however often the button is tapped while the pop-up leaves.
+    if (std::exchange(_collected, true)) {
+        return;
+    }
     PlayerData::Profile& player = *PlayerData::Profile::Instance();
     if (_giftConfig) {
         if (_giftConfig->ItemId == ChefHats) {

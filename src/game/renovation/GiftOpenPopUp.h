@@ -41,4 +41,5 @@ private:
     std::optional<GameConfig::House> _houseConfig;
     std::optional<GameConfig::GiftItem> _giftConfig;
     PlayerData::CrateData* _crateData = nullptr;
+    bool _collected = false;
 };

@@ -50,10 +50,6 @@ void HomeOptionsMenuButton::SetIsSelected(bool selected) {
     const Color tint = selected ? Color{1, 1, 1, 1} : UnselectedTint;
     _holderImage->SetColor(tint);
     _itemImage->SetColor(tint);
-    // The look on show is not chosen again.
-    if (const Ref<Button> button = GetComponent<Button>()) {
-        button->SetInteractable(!selected);
-    }
 }
 
 void HomeOptionsMenu::Describe(Schema<HomeOptionsMenu>& schema) {

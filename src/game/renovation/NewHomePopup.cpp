@@ -47,6 +47,9 @@ void NewHomePopup::Setup(const GameConfig::House& house) {
 }
 
 void NewHomePopup::SelectContinueButton() {
+    if (std::exchange(_leaving, true)) {
+        return;
+    }
     Sanctuary::Events::TaskRewardDisplayed();
     _presentationCharacterAnimator->SetTrigger("Leave");
     Hide();

@@ -27,4 +27,6 @@ private:
     Ref<Label> _houseDescriptionText;
     Ref<SkeletonGraphic> _presentationCharacter;
     Ref<Animator> _presentationCharacterAnimator;
+    /// Only the first answer of a showing counts.
+    bool _leaving = false;
 };

@@ -10,6 +10,7 @@
 #include "game/sanctuary/effects/SanctuaryAddDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
+#include "game/services/gameservices/AchievementSO.h"
 
 REGISTER_COMPONENT(UpgradeableFeature);
 
@@ -70,6 +71,7 @@ void UpgradeableFeature::Describe(Schema<UpgradeableFeature>& schema) {
     schema.Inherit<InputHandler>();
     schema.Required("upgradeName", &UpgradeableFeature::_upgradeName);
     schema.Field("zoneTile", &UpgradeableFeature::_zoneTile);
+    schema.Field("customAchievement", &UpgradeableFeature::_customAchievement);
     schema.Field("focalPoint", &UpgradeableFeature::_focalPoint);
     schema.Field("orthoSize", &UpgradeableFeature::_orthoSize);
     schema.Field("idleSpotsRoot", &UpgradeableFeature::_idleSpotsRoot);
@@ -135,8 +137,11 @@ void UpgradeableFeature::SetZoneToDirty() {
         _cleanBaseSprites.try_emplace(key, base->GetSprite(cell));
         _cleanDecorationTiles.try_emplace(key, decorations->GetTile(cell));
         _cleanDecorationSprites.try_emplace(key, decorations->GetSprite(cell));
+        _cleanDecorationMatrices.try_emplace(key, decorations->GetMatrix(cell));
         base->SetTile(cell, dirtyBase->GetTile(cell));
+        // Wreckage lies where it fell, not where the flowers grew.
         decorations->SetTile(cell, dirtyDecorations->GetTile(cell));
+        decorations->SetMatrix(cell, dirtyDecorations->GetMatrix(cell));
     }
 }
 
@@ -155,10 +160,15 @@ UpgradeableFeature::EffectsInfo UpgradeableFeature::PrepareZoneReveal() {
     }
     for (const Int2 cell : _zoneTileCoordinates) {
         const auto key = KeyOf(cell);
+        // A cell that was never made dirty shows its clean ground already.
+        if (!_cleanBaseTiles.contains(key)) {
+            continue;
+        }
         if (dirtyDecorations->HasTile(cell)) {
             if (const auto effect =
                     TakeEffect<SanctuaryRemoveDecorationEffect>(sanctuary->RemoveDecorationEffectPool())) {
-                effect->Setup(dirtyDecorations->GetSprite(cell), dirtyDecorations->CellToWorld(cell));
+                effect->Setup(dirtyDecorations->GetSprite(cell),
+                              dirtyDecorations->CellToWorld(cell) + Vec3(decorations->GetMatrix(cell).origin, 0));
                 effects.RemoveDecorationEffects.push_back(effect);
             }
         }
@@ -172,8 +182,11 @@ UpgradeableFeature::EffectsInfo UpgradeableFeature::PrepareZoneReveal() {
         }
         if (decorations->HasTile(cell)) {
             if (const auto effect = TakeEffect<SanctuaryAddDecorationEffect>(sanctuary->AddDecorationEffectPool())) {
-                effect->Setup(_cleanDecorationSprites[key], decorations->CellToWorld(cell), _cleanDecorationTiles[key],
-                              decorations, cell);
+                // The effect takes the cell's placement for the clean decoration that it brings.
+                const Affine& clean = _cleanDecorationMatrices[key];
+                decorations->SetMatrix(cell, clean);
+                effect->Setup(_cleanDecorationSprites[key], decorations->CellToWorld(cell) + Vec3(clean.origin, 0),
+                              _cleanDecorationTiles[key], decorations, cell);
                 effects.AddDecorationEffects.push_back(effect);
             }
         }
@@ -219,6 +232,9 @@ void UpgradeableFeature::WriteCleanTiles() const {
         const Int2 cell(key.first, key.second);
         if (decorations && decorations->GetTile(cell) != tile) {
             decorations->SetTile(cell, tile);
+        }
+        if (decorations && tile) {
+            decorations->SetMatrix(cell, _cleanDecorationMatrices.at(key));
         }
     }
 }

@@ -10,6 +10,7 @@
 class SanctuaryAddDecorationEffect;
 class SanctuaryRemoveDecorationEffect;
 class SanctuaryRemoveDirtyTileEffect;
+class AchievementSO;
 class Sprite;
 class Tile;
 
@@ -67,6 +68,8 @@ public:
     /// Where the renovating keeper stands, and where it walks to first.
     Ref<Object> IdlePointCharacter() const { return _idlePointCharacter; }
     Ref<Object> GoToIdlePointCharacter() const { return _goToIdlePointCharacter; }
+    /// Earned with the feature's first renovation; null for a feature without one of its own.
+    Ref<AchievementSO> CustomAchievement() const { return _customAchievement; }
     /// The point the camera centres on: the focal point's position, or else the feature's own.
     Vec2 FocalPoint() const;
 
@@ -98,6 +101,7 @@ private:
     bool _shouldScaleOnChange = true;
     Ref<Object> _idlePointCharacter;
     Ref<Object> _goToIdlePointCharacter;
+    Ref<AchievementSO> _customAchievement;
 
     int _option = -1;
     PlayerData::CrateData* _data = nullptr;
@@ -108,4 +112,5 @@ private:
     std::map<std::pair<int, int>, Ref<Tile>> _cleanDecorationTiles;
     std::map<std::pair<int, int>, Asset<Sprite>> _cleanBaseSprites;
     std::map<std::pair<int, int>, Asset<Sprite>> _cleanDecorationSprites;
+    std::map<std::pair<int, int>, Affine> _cleanDecorationMatrices;
 };

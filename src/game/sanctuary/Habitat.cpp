@@ -233,6 +233,13 @@ void Habitat::ReturnPropSpot(Ref<Object> spot) {
     }
 }
 
+void Habitat::ReturnClaimedProp(Prop& prop) {
+    const Ref<Object> spot = prop.Spot();
+    if (spot && std::ranges::none_of(_transformPropPair, [&spot](const auto& pair) { return pair.first == spot; })) {
+        _transformPropPair.emplace_back(spot, prop);
+    }
+}
+
 void Habitat::ReturnFountainSpot(Ref<Object> spot) {
     if (spot) {
         _fountainSpots.push_back(spot);

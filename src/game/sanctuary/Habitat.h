@@ -93,6 +93,8 @@ public:
     std::optional<PropSpot> ClaimPropSpotWithProp();
     std::optional<PropSpot> ClaimPropSpotWithProp(const Object& spot);
     void ReturnPropSpot(Ref<Object> spot);
+    /// Offers a claimed prop that is still standing to the keepers again.
+    void ReturnClaimedProp(Prop& prop);
 
     int GetNumAvailableFountainSpots() const { return static_cast<int>(_fountainSpots.size()); }
     Ref<Object> GetRandomFountainSpot() const { return RandomOf(_fountainSpots); }

@@ -181,15 +181,19 @@ void SanctuaryCameraController::OnBeginDrag(const PointerEvent& event) {
 }
 
 void SanctuaryCameraController::OnDrag(const PointerEvent& event) {
-    if (!_draggable || _entityToFollow) {
+    if (!_draggable) {
         return;
     }
     FingerInfo* finger = GetFinger(event.pointerId);
     if (!finger) {
         return;
     }
+    // The finger is tracked while the view follows something, so that the drag goes on from where it is afterwards.
     const Vec2 old = finger->LastPosition;
     finger->LastPosition = event.position;
+    if (_entityToFollow) {
+        return;
+    }
     if (_isDragging && event.pointerId == _draggingPointerId) {
         MoveCamera(_camera->ScreenToWorld(old - event.position) - _camera->ScreenToWorld(Vec2(0)));
     }

@@ -1,6 +1,8 @@
+#include "engine/animation/animator/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/frontend/effects/CoinRain.h"
 #include "game/frontend/effects/CoinRainCoin.h"
+#include "game/restaurant/hud/FallingTreatEffect.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -91,4 +93,26 @@ TEST_F(Effects, SmallMotionsBobTurnAndVary) {
     EXPECT_NEAR(Find("Spin").LocalRotation(), -40, 0.5f);
     const float size = Find("Sized").LocalScale().x;
     EXPECT_TRUE(size >= 2 && size <= 3 && Find("Sized").LocalScale().y == size);
+}
+
+TEST_F(Effects, TreatsFallEachAtItsOwnPaceAndHideWhenTheFallEnds) {
+    AddFile("animators/TestFall.xml", R"(<Animator><State name="Fall">
+        <Track field="position.y" relative="true" keys="0: 0; 1: -10"/><Event time="1" call="AnimationEvent_Done"/>
+        </State></Animator>)");
+    LoadScene(
+        R"(<Object name="Treat" active="false"><Animator graph="TestFall"/><FallingTreatEffect animator="."/></Object>)");
+    Object& treat = Find("Treat");
+    std::vector<float> speeds;
+    for (int drop = 0; drop < 4; ++drop) {
+        treat.SetPosition(Vec3(drop, 5, 0));
+        treat.SetActive(true);
+        const float speed = Find<Animator>("Treat").Speed();
+        EXPECT_GE(speed, FallingTreatEffect::MinSpeed);
+        EXPECT_LE(speed, FallingTreatEffect::MaxSpeed);
+        speeds.push_back(speed);
+        Wait(0.5f / speed);
+        EXPECT_NEAR(treat.Position().y, 0, 0.3f) << "halfway down";
+        EXPECT_TRUE(StepUntil([&treat] { return !treat.IsActive(); }, 6));
+    }
+    EXPECT_NE(speeds.front(), speeds.back());
 }

@@ -102,16 +102,17 @@ TEST_F(MenuHud, ALostHeartStaysBehindTheLoadingScreenAndThenBreaksAway) {
     Step();
     EXPECT_FALSE(profile->HeartLost);
     EXPECT_EQ(FilledHearts(), 3);
-    // The broken copy of the fourth heart throbs and sinks for a second, and is then hidden.
+    // The broken copy of the fourth heart throbs and sinks for a second, and is then gone.
     ASSERT_EQ(Heart(3).Children().size(), 2);
     EXPECT_FALSE(Heart(3).Children().front()->IsActive());
-    Object& broken = *Heart(3).Children().back();
-    EXPECT_TRUE(broken.IsActive());
-    const float startY = broken.Position().y;
+    const Ref<Object> broken = *Heart(3).Children().back();
+    EXPECT_TRUE(broken->IsActive());
+    const float startY = broken->Position().y;
     Wait(0.5f);
-    EXPECT_LT(broken.Position().y, startY);
+    EXPECT_LT(broken->Position().y, startY);
     Wait(0.7f);
-    EXPECT_FALSE(broken.IsActive());
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(Heart(3).Children().size(), 1) << "no broken heart stays behind for the next";
 }
 
 TEST_F(MenuHud, InfiniteLivesShowGoldHeartsUntilTheyRunOut) {

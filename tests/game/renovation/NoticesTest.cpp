@@ -5,12 +5,14 @@
 #include "game/data/save/HouseData.h"
 #include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/renovation/CrateButton.h"
 #include "game/renovation/CrateTapPopUp.h"
 #include "game/renovation/GiftOpenPopUp.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/NewHouseReminderPopUp.h"
 #include "game/renovation/NewThemePopUp.h"
 #include "game/renovation/RenovationFixture.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 #include "support/Picture.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +72,9 @@ TEST_F(Notices, AGiftCrateGivesChefHatsOrItemsAndIsCollectedEvenWithNothingToGiv
     ASSERT_TRUE(StepUntil([] { return Find("GiftOpenPopUp/Panel/Reward").IsActive(); }));
     EXPECT_EQ(Text("GiftOpenPopUp/Panel/Reward/Label"), "15 chef hats");
     Picture().Save("GiftOpenPopUp");
+    GiftOpenPopUp& first = *GiftOpenPopUp::Instance();
     Tap("GiftOpenPopUp/Collect");
+    first.TappedCollectReward(); // tapped again as it leaves
     ASSERT_TRUE(AwaitGone<GiftOpenPopUp>());
     EXPECT_THAT(backEnd->hatsAwarded, ElementsAre(15));
     EXPECT_EQ(Crate("Hamper").State, CrateState::Collected);
@@ -108,8 +112,14 @@ TEST_F(Notices, ANewHomeShowsItsOwnArtOrElseTheFirstHousesAndCelebrates) {
         if (house == &unlisted) {
             Picture().Save("NewHomePopup");
         }
+        int shown = 0;
+        SanctuaryEvents::TaskRewardDisplayedEvent.Subscribe(&*player, [&shown] { ++shown; });
+        NewHomePopup& popup = *NewHomePopup::Instance();
         Tap("NewHomePopup/Continue");
+        popup.OnBackPressed(); // as it leaves
         ASSERT_TRUE(AwaitGone<NewHomePopup>());
+        EXPECT_EQ(shown, 1);
+        SanctuaryEvents::TaskRewardDisplayedEvent.Unsubscribe(&*player);
     }
 }
 
@@ -164,6 +174,46 @@ TEST_F(Notices, ACrateThatCannotBeOpenedSaysHowFarThereIsToGo) {
     Picture().Save("CrateTapPopUp");
     Tap("CrateTapPopUp/Okay");
     EXPECT_TRUE(AwaitGone<CrateTapPopUp>());
+}
+
+TEST_F(Notices, AMapCrateWobblesWhileItCanBeOpenedOpensItsGiftAndOtherwiseSaysHowFarToGo) {
+    LoadScene(R"(<Object name="Map"><Canvas/><EventSystem/><CustomGraphicRaycaster/>
+                   <Object name="Crate" template="worldmap/CrateButton"/></Object>)");
+    CrateButton& button = Find<CrateButton>("Map/Crate");
+    const SkeletonGraphic& crate = Find<SkeletonGraphic>("Map/Crate/Polaroid/Crate");
+    Crate("Hamper").State = CrateState::Locked;
+    button.SetButton(Crate("Hamper"), true, ConfigHouse("FirstHouse"));
+    Find<Label>("Map/Crate/Polaroid/Label").SetText("4 more stars");
+    EXPECT_FALSE(Find("Map/Crate/Polaroid/Tap").IsActive());
+    Tap("Map/Crate");
+    AwaitIn<CrateTapPopUp>();
+    EXPECT_EQ(Text("CrateTapPopUp/Panel/Progress"), "4 more stars");
+    CrateTapPopUp::Instance()->OnBackPressed();
+    ASSERT_TRUE(AwaitGone<CrateTapPopUp>());
+
+    Crate("Hamper").State = CrateState::Available;
+    button.CheckAvailable();
+    EXPECT_EQ(crate.GetSkeleton().CurrentAnimation(), "Wobble");
+    EXPECT_TRUE(Find("Map/Crate/Polaroid/Tap").IsActive());
+    Tap("Map/Crate");
+    Step(5);
+    EXPECT_FALSE(CrateTapPopUp::Instance()) << "an openable crate opens from its gift button";
+
+    button.HandleGiftButton("");
+    button.HandleGiftButton("");
+    ASSERT_TRUE(StepUntil([] { return GiftOpenPopUp::Instance() && Find("GiftOpenPopUp/Panel/Reward").IsActive(); }));
+    Tap("GiftOpenPopUp/Collect");
+    ASSERT_TRUE(AwaitGone<GiftOpenPopUp>());
+    Step();
+    EXPECT_THAT(backEnd->hatsAwarded, ElementsAre(15)) << "one gift, though tapped twice";
+    EXPECT_FALSE(crate.GetObject().IsActive());
+    EXPECT_TRUE(Find("Map/Crate/Polaroid/Icon").IsActive()) << "what it held shows in its place";
+
+    Crate("Basket").State = CrateState::Available;
+    button.SetButton(Crate("Basket"), false, ConfigHouse("FirstHouse"));
+    button.Collect();
+    EXPECT_EQ(Crate("Basket").State, CrateState::Collected);
+    EXPECT_THAT(backEnd->savedHouses, ElementsAre("FirstHouse")) << "collected here, saved by whoever collects it";
 }
 
 } // namespace

@@ -121,9 +121,17 @@ TEST_F(Renovation, AFirstRenovationIsChosenFreelyAndAppliedOnceThoughTappedTwice
     EXPECT_TRUE(HomeOptionsMenu::Instance()->IsFullyIn());
 
     Picture().Save("HomeOptionsMenu");
+    int previewed = 0;
+    HomeOptionsMenu::UpgradeSelectedEvent.Subscribe(&*player, [&previewed](UpgradeableFeature&, int) { ++previewed; });
     TapMenu("Panel/Options/Option2");
     Step(2);
     EXPECT_EQ(Feature("Sign")->Option(), 2);
+    // The look on show may be tapped again: it answers as any option does.
+    TapMenu("Panel/Options/Option2");
+    Step(2);
+    EXPECT_EQ(previewed, 2);
+    EXPECT_EQ(Feature("Sign")->Option(), 2);
+    HomeOptionsMenu::UpgradeSelectedEvent.Unsubscribe(&*player);
     EXPECT_TRUE(Controller().IsBusy());
     HomeOptionsMenu::Instance()->ApplyOption(false);
     HomeOptionsMenu::Instance()->ApplyOption(false);

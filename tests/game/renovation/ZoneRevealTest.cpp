@@ -41,6 +41,7 @@ protected:
               sanctuary.AddDecorationEffectPool()}) {
             while (const Ref<Object> effect = pool ? pool->GetObject() : nullptr) {
                 effect->SetActive(true);
+                takenEffects.push_back(effect);
             }
         }
         for (int x = 0; x < 4; ++x) {
@@ -59,7 +60,21 @@ protected:
     static Ref<Tile> Base(int x) { return Sanctuary::Instance()->BaseTilemap()->GetTile({x - 20, -20}); }
     static Ref<Tile> Decoration(int x) { return Sanctuary::Instance()->DecorationsTilemap()->GetTile({x - 20, -20}); }
 
+    /// Reveals the zone with no effect set up, and finds the ground clean.
+    void RevealWithoutEffects(UpgradeableFeature& sign) {
+        const UpgradeableFeature::EffectsInfo effects = sign.PrepareZoneReveal();
+        EXPECT_TRUE(effects.RemoveDirtyTileEffects.empty() && effects.AddDecorationEffects.empty());
+        bool revealed = false;
+        sign.RevealZone(effects, {&sign, [&revealed] { revealed = true; }});
+        ASSERT_TRUE(StepUntil([&revealed] { return revealed; }));
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(Base(x), TileOf("Grass")) << x;
+        }
+        EXPECT_EQ(Decoration(1), TileOf("Flowers"));
+    }
+
     PlayerData::HouseData house;
+    std::vector<Ref<Object>> takenEffects;
 };
 
 TEST_F(ZoneReveal, AClosedCrateLeavesTheZoneDirtyAndItsRevealCleansEveryCellEvenWithoutEffects) {
@@ -72,25 +87,23 @@ TEST_F(ZoneReveal, AClosedCrateLeavesTheZoneDirtyAndItsRevealCleansEveryCellEven
     EXPECT_FALSE(Decoration(1));
     EXPECT_EQ(Decoration(2), TileOf("Litter"));
 
-    const UpgradeableFeature::EffectsInfo effects = sign.PrepareZoneReveal();
-    EXPECT_TRUE(effects.RemoveDirtyTileEffects.empty() && effects.AddDecorationEffects.empty());
-    bool revealed = false;
-    sign.RevealZone(effects, {&sign, [&revealed] { revealed = true; }});
-    ASSERT_TRUE(StepUntil([&revealed] { return revealed; }));
-    for (int x = 0; x < 4; ++x) {
-        EXPECT_EQ(Base(x), TileOf("Grass")) << x;
-    }
-    EXPECT_EQ(Decoration(1), TileOf("Flowers"));
+    RevealWithoutEffects(sign);
     EXPECT_FALSE(Decoration(2));
 }
 
-TEST_F(ZoneReveal, ACrateCollectedAtLoadLeavesTheGroundAlone) {
+TEST_F(ZoneReveal, ACrateCollectedAtLoadLeavesTheGroundAloneAndSoDoesARevealOfIt) {
     house.Crates.front().State = CrateState::Collected;
-    Find<UpgradeableFeature>("Feature").Init(house);
+    UpgradeableFeature& sign = Find<UpgradeableFeature>("Feature");
+    sign.Init(house);
     for (int x = 0; x < 4; ++x) {
         EXPECT_EQ(Base(x), TileOf("Grass")) << x;
     }
     EXPECT_FALSE(Decoration(2));
+    // With effects to spare, none is set up for ground that is clean already.
+    for (const Ref<Object>& effect : takenEffects) {
+        effect->SetActive(false);
+    }
+    RevealWithoutEffects(sign);
 }
 
 TEST_F(ZoneReveal, AnOpenedCrateShowsItsLooksAndThenHandsItsRenovationToTheSanctuary) {

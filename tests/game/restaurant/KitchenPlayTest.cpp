@@ -29,6 +29,8 @@ protected:
         ASSERT_TRUE(game->StepUntil([] { return PluginManager::GetPlugin<AnalyticSystem>() != nullptr; }));
         game->Wait(1);
         profile.emplace("kitchen-player");
+        profile->SetTutorialCharacter("Janet");
+        profile->SetAvatarData("Chef", 0);
     }
 
     void TearDown() override {

@@ -152,6 +152,12 @@ protected:
             ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
         }
         player = std::make_unique<Profile>("tester");
+        player->SetTutorialCharacter("Janet");
+        player->SetAvatarData("Chef", 0);
+        // A player who has been shown round: the levels' own rules are under test, not what a tutorial adds.
+        for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+            player->SetTutorialComplete(tutorial.Id);
+        }
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
             Sold("Boost_MoreTime", 15),

@@ -158,6 +158,23 @@ TEST_F(CameraControl, AFollowedObjectKeepsTheViewUntilReleasedAndTheWheelWaitsMe
     EXPECT_LT(View().OrthoSize(), Controller().OrthoDefault());
 }
 
+TEST_F(CameraControl, ADragThatOutlastsAFollowGoesOnFromWhereTheFingerIs) {
+    LoadScene(R"(<Object name="Pet" position="-12 2"/>)");
+    Controller().FollowEntity(Find("Pet"), Controller().OrthoDefault(), 0.1f);
+    Wait(0.3f);
+    hands.Press(Middle());
+    for (int step = 1; step <= 10; ++step) {
+        hands.Move(Middle() - Vec2(30 * step, 0));
+    }
+    Controller().ClearFollowedEntity();
+    Wait(0.3f);
+    const float before = X();
+    hands.Move(Middle() - Vec2(310, 0));
+    EXPECT_NEAR(X(), before + View().ScreenToWorld(Vec2(10, 0)).x - View().ScreenToWorld(Vec2(0)).x, 1e-3f)
+        << "ten pixels on, not the whole way dragged while following";
+    hands.Release(Middle() - Vec2(310, 0));
+}
+
 TEST_F(CameraControl, AThirdFingerNeitherDragsNorEndsADrag) {
     const float start = X();
     hands.Press(Middle(), 0);

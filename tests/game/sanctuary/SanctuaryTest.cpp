@@ -20,10 +20,13 @@
 #include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/renovation/CrateOpenPopUp.h"
+#include "game/renovation/HomeUpgradeController.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/renovation/UpgradeableFeature.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/HabitatProgressMeter.h"
 #include "game/sanctuary/PremiumCurrencyWindow.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/SanctuaryFixture.h"
@@ -292,6 +295,66 @@ TEST_F(SanctuaryScene, PlayIsHiddenOnceEveryLevelIsWonAndShowsAPendingReminderIn
     EXPECT_EQ(played, 0);
     EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, level);
     EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
+}
+
+TEST_F(SanctuaryScene, PlayWithoutLivesOffersLivesAndStartsNothing) {
+    Enter(1);
+    player->SetLives(0);
+    ASSERT_FALSE(player->AllowedToPlay());
+    int played = 0;
+    Sanctuary::Events::PlayButtonEvent.Subscribe(player.get(), [&] { ++played; });
+    const int level = RestaurantRoundInfo::Instance()->LevelIndex;
+    Scenes::FindComponent<SanctuaryPlayButton>()->ButtonSelected();
+    ASSERT_TRUE(StepUntil([] { return bool(GetMoreLivesPopUp::Instance()); }));
+    EXPECT_EQ(played, 0);
+    EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, level);
+    EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
+}
+
+TEST_F(SanctuaryScene, TheMeterShowsTheHabitatInViewAndFillsWithSparklesToANewRenovation) {
+    Enter(3, {}, [this] {
+        Renovate("Sign");
+        player->GetHouse("FirstHouse")->GetCrate("Sign")->AppliedOption = 0;
+    });
+    Object& panel = *Scenes::Find("SanctuaryUI/Progress");
+    const HabitatProgressMeter& meter = *panel.GetComponent<HabitatProgressMeter>();
+    const ParticleSystem& sparkles = *panel.Find("Meter/Sparkles")->GetComponent<ParticleSystem>();
+    Sanctuary::Events::HoveredHabitatChanged("FirstHouse");
+    Wait(0.5f);
+    const Vec3 shown = panel.Position();
+    EXPECT_FLOAT_EQ(meter.Value(), 0.2f) << "one feature of five, at once";
+    EXPECT_FALSE(sparkles.IsEmitting());
+
+    Sanctuary::Events::HoveredHabitatChanged("");
+    Wait(0.5f);
+    EXPECT_NEAR(panel.Position().y, shown.y + 2.5f, 1e-3f) << "up out of sight over open ground";
+    Sanctuary::Events::HoveredHabitatChanged("FirstHouse");
+    Wait(0.5f);
+    EXPECT_NEAR(panel.Position().y, shown.y, 1e-3f);
+
+    // The kennel is finished while the garden is in view.
+    HomeUpgradeController& garden = *Controller().GetHabitat("FirstHouse")->UpgradeController();
+    Feature("FirstHouse", "Kennel").SetOption(0);
+    garden.UpdateUpgradeProgress();
+    Wait(0.5f);
+    EXPECT_NEAR(meter.Value(), 0.2f + 0.15f * 0.5f, 0.01f) << "it fills at its own pace";
+    EXPECT_TRUE(sparkles.IsEmitting());
+    Wait(1);
+    EXPECT_FLOAT_EQ(meter.Value(), 0.4f);
+    EXPECT_FALSE(sparkles.IsEmitting());
+}
+
+TEST_F(SanctuaryScene, AKeeperLetGoOnAFountainsBasinOrTheHedgeLandsOffTheGround) {
+    Enter();
+    const Tilemap& obstacles = *Controller().ObstaclesTilemap();
+    for (const char* fountain : {"Fountain1", "Fountain2"}) {
+        const Vec2 base = Scenes::Find(fountain)->Position();
+        for (const Vec2 on : {base + Vec2(0, 0.3f), base + Vec2(-1, 0.4f), base + Vec2(1, 0.4f)}) {
+            EXPECT_TRUE(obstacles.HasTile(obstacles.WorldToCell(on))) << fountain << " at " << on.x << " " << on.y;
+        }
+    }
+    EXPECT_TRUE(obstacles.HasTile(obstacles.WorldToCell(Scenes::Find("HedgeTall5")->Position())));
+    EXPECT_FALSE(obstacles.HasTile(obstacles.WorldToCell(Controller().GetHabitat("FirstHouse")->FocusPosition())));
 }
 
 TEST_F(SanctuaryScene, AStoryClueTellsItsStoryOnlyOnceBoundToAPetThatHasOne) {

@@ -193,6 +193,31 @@ TEST_F(LocalServerTest, APurchasePaysTheCatalogueOrAStorePriceAndUnpacksBundles)
     EXPECT_EQ(inventory.Inventory[1].RemainingUses, 1);
 }
 
+TEST_F(LocalServerTest, AFullDiskRefusesTheWriteAndKeepsWhatWasSaved) {
+    server.reset();
+    auto database = std::make_unique<AccountDatabase>(folder.Path());
+    AccountDatabase& file = *database;
+    server.emplace(std::move(database), Content());
+    LogIn();
+    Call("UpdateUserData", UpdateUserDataRequest{{{"levelIndex", "3"}}});
+    file.LimitGrowthTo(1);
+
+    const BackEndAnswer full =
+        Send("UpdateUserData",
+             Json::ToText(UpdateUserDataRequest{{{"levelIndex", "4"}, {"notes", std::string(20000, 'x')}}}));
+    ASSERT_TRUE(full.error);
+    EXPECT_EQ(full.error->name, "DiskFull");
+    EXPECT_EQ(full.error->httpStatus, 507);
+
+    server.reset();
+    Open();
+    LogIn(false);
+    const PlayerInfo info =
+        Call<CombinedInfoResult>("GetPlayerCombinedInfo", CombinedInfoRequest{{.GetUserData = true}}).InfoResultPayload;
+    EXPECT_EQ(info.UserData.at("levelIndex").Value, "3");
+    EXPECT_FALSE(info.UserData.contains("notes"));
+}
+
 class AccountFileTest : public testing::Test {
 protected:
     std::string Refusal() {

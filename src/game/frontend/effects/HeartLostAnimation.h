@@ -10,7 +10,8 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
     /// Also bound to the end of an animation.
-    void StopAnimation() { GetObject().SetActive(false); }
+    /// The broken heart is a copy made for this one break: it goes, rather than wait hidden for ever.
+    void StopAnimation() { GetObject().Destroy(); }
 
 private:
     double _startTime = 0;

@@ -40,6 +40,8 @@ constexpr float LaunchScatter = 0.4f;
 constexpr std::string_view HatSprite = "Icon_Gem";
 constexpr std::string_view GoldHeartSprite = "Icon_Goldheart";
 constexpr float GoldHeartScale = 0.8f;
+/// A back end that answers with a next life already past is asked again only after this long.
+constexpr double LivesRefetchSeconds = 5;
 
 using Events = SanctuaryEvents;
 
@@ -238,7 +240,8 @@ void MenuHudController::UpdateTimer() {
     const Ref<TimeManager> time = TimeManager::Instance();
     if (time && !time->IsPast(profile.NextLife())) {
         _timeDisplay->SetText(time->GetFormattedTimeUntil(profile.NextLife()));
-    } else if (_playFabPlugin && !_playFabPlugin->FetchingLives()) {
+    } else if (_playFabPlugin && !_playFabPlugin->FetchingLives() && Time::Now() >= _nextLivesFetch) {
+        _nextLivesFetch = Time::Now() + LivesRefetchSeconds;
         _playFabPlugin->FetchLives();
         _spinner->SetActive(true);
     }

@@ -95,4 +95,5 @@ private:
     bool _anyTasksComplete = false;
     int _displayHearts = -1;
     bool _isInfiniteLivesEnabled = false;
+    double _nextLivesFetch = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/StoryClueSanctuary.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
 REGISTER_COMPONENT(TrappedPetPopup);
@@ -127,6 +128,7 @@ void TrappedPetPopup::NarrationComplete() {
     _closeButton->SetActive(true);
     if (_petNode && _petNode->HasClue()) {
         _boxCol->SetInteractable(true);
+        _storyClue->SetUp(*_petNode);
     }
     MovePanel(_centerPos);
 }

@@ -11,6 +11,7 @@ class Label;
 class LevelSelectNodePet;
 class RawImage;
 class SanctuaryPet;
+class StoryClueSanctuary;
 class Texture;
 
 /// A pet still to be rescued: its name, a live picture of it in its trap, its plea and, when it carries one, its
@@ -47,7 +48,7 @@ private:
     Ref<Label> _headerText;
     Ref<Object> _closeButton;
     Ref<Button> _boxCol;
-    Ref<Object> _storyClue;
+    Ref<StoryClueSanctuary> _storyClue;
     Ref<RawImage> _petPicture;
 
     Ref<Object> _trappedPetGO;

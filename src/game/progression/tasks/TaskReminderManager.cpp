@@ -69,8 +69,9 @@ bool TaskReminderManager::DecideHard() {
     _hardRemindModeType = HardRemindModeType::None;
     const Ref<TaskSystem> tasks = TaskSystem::Instance();
     const std::vector<Task*> completable = tasks->GetCompletableTasks();
-    // A reminder that nothing can answer would trap the player in the task menu.
-    if (completable.empty()) {
+    // A reminder that nothing can answer would trap the player in the task menu, and so would a menu that has no
+    // rescue to show, since it opens empty.
+    if (completable.empty() || !TaskSystemMenu::RescueToShow()) {
         return false;
     }
     if (!TaskSystem::IsNextLevelThemeUnlocked()) {
@@ -133,12 +134,12 @@ void TaskReminderManager::HandleTaskComplete(Task& task) {
     const Ref<TaskSystem> tasks = TaskSystem::Instance();
     bool resolved = false;
     if (_hardRemindModeType == HardRemindModeType::TooManyStars) {
-        const auto listed = std::ranges::find(_tasksRequiredToUnlockHardRemind, &task);
-        if (listed == _tasksRequiredToUnlockHardRemind.end()) {
-            return;
+        // A task outside the list resolves nothing, but it may have spent what the listed ones needed.
+        if (const auto listed = std::ranges::find(_tasksRequiredToUnlockHardRemind, &task);
+            listed != _tasksRequiredToUnlockHardRemind.end()) {
+            _tasksRequiredToUnlockHardRemind.erase(listed);
+            resolved = _tasksRequiredToUnlockHardRemind.empty() || tasks->GetNumStarsAvailable() == 0;
         }
-        _tasksRequiredToUnlockHardRemind.erase(listed);
-        resolved = _tasksRequiredToUnlockHardRemind.empty() || tasks->GetNumStarsAvailable() == 0;
     } else if (_hardRemindModeType == HardRemindModeType::UnlockTaskRequired) {
         resolved = TaskSystem::IsNextLevelThemeUnlocked();
     }

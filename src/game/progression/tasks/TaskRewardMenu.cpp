@@ -109,6 +109,10 @@ void TaskRewardMenu::ShowFigures(const Task& task) {
 }
 
 void TaskRewardMenu::OnBackPressed() {
+    // The reward is seen once, however often it is dismissed while it leaves.
+    if (std::exchange(_leaving, true)) {
+        return;
+    }
     SanctuaryEvents::TaskRewardDisplayed();
     Hide();
 }

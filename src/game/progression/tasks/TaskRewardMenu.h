@@ -46,4 +46,5 @@ private:
     Ref<UpgradeDescriptionItem> _coinItem;
     Ref<UpgradeDescriptionItem> _portionItem;
     Ref<UpgradeDescriptionItem> _timeItem;
+    bool _leaving = false;
 };

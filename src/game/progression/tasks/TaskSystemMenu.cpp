@@ -150,26 +150,28 @@ void TaskSystemMenu::ShowCompletedTask(TaskButton& button) {
     const Ref<HouseAssetsRepo> art = HouseAssetsRepo::Instance();
     const std::vector<Asset<Sprite>> frames = art ? art->StarFlipFrames : std::vector<Asset<Sprite>>{};
     const Asset<Sprite> star = frames.empty() ? nullptr : frames.front();
-    bool presentationArmed = false;
-    for (int i = 0; i < stars; ++i) {
+    std::vector<Ref<Object>> icons;
+    while (int(icons.size()) < stars) {
         const Ref<Object> icon = _currencyFlyEffectPool->GetObject();
         if (!icon) {
             break;
         }
         icon->SetActive(true);
-        const bool last = i == stars - 1;
+        icons.push_back(icon);
+    }
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        // The last star that flies, whether the pool held them all or not, presents what was bought.
         Callback<int> arrived;
-        if (last) {
+        if (i + 1 == icons.size()) {
             arrived = {this, [this, task = &task](int) { PresentCompletedTask(*task); }};
-            presentationArmed = true;
         }
-        icon->GetComponent<CurrencyFlyEffect>()->Setup(
+        icons[i]->GetComponent<CurrencyFlyEffect>()->Setup(
             star, frames, 1, _starPosition->Position(), button.StarPosition(),
             StarFlightSpread / float(stars) * float(i), 1, std::move(arrived));
     }
     SoundPicker::PlaySound(Sounds::UpgradeComplete);
-    // A free task, or a pool too small for the price, is presented at once, so that input never stays locked.
-    if (!presentationArmed) {
+    // A free task, or an empty pool, is presented at once, so that input never stays locked.
+    if (icons.empty()) {
         PresentCompletedTask(task);
     }
 }

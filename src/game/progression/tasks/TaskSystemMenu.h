@@ -37,9 +37,11 @@ public:
 
     bool IsRescuing() const { return _rescuing; }
 
-private:
-    /// The rescue to show: the next one, when its pet lives in this sanctuary, or else the last one bought.
+    /// The rescue to show: the next one, when its pet lives in this sanctuary, or else the last one bought. Without
+    /// one the menu opens empty.
     static PawvaleTask* RescueToShow();
+
+private:
     static Ref<SanctuaryPet> FindPet(const Task& task);
     void SetupNextPetToRescue(SanctuaryPet& pet);
     void CreateTaskButtons();

@@ -85,8 +85,10 @@ void Prop::OnTriggerEnter(Collider& other) {
 Routine Prop::CoWaitForDrop() {
     const Ref<SanctuaryCharacter> keeper = _character;
     const Ref<Collider> collider = _other;
+    _waiting.push_back(keeper);
     co_await Until([keeper] { return !keeper || !keeper->Held(); });
     if (!keeper) {
+        std::erase(_waiting, keeper);
         co_return;
     }
     bool takenByPet = false;
@@ -97,7 +99,7 @@ Routine Prop::CoWaitForDrop() {
     // Every way out of the test leaves the keeper no longer over the prop.
     if (keeper && !takenByPet) {
         if (_collider2D && collider && _collider2D->IsTouching(*collider)) {
-            TakeKeeper();
+            TakeKeeper(*keeper);
         } else if (keeper->DroppedOnObstacle) {
             keeper->SetState(SanctuaryCharacter::State::ClosestIdle);
         }
@@ -105,14 +107,24 @@ Routine Prop::CoWaitForDrop() {
     if (keeper) {
         keeper->OverProp = false;
     }
+    std::erase(_waiting, keeper);
 }
 
-void Prop::TakeKeeper() {
+void Prop::OnDestroy() {
+    for (const Ref<SanctuaryCharacter>& keeper : _waiting) {
+        if (keeper) {
+            keeper->OverProp = false;
+        }
+    }
+    _waiting.clear();
+}
+
+void Prop::TakeKeeper(SanctuaryCharacter& keeper) {
     if (!_habitat || !_transformSpot) {
         return;
     }
     if (const std::optional<SanctuaryCharacter::PropSpot> spot = _habitat->ClaimPropSpotWithProp(*_transformSpot)) {
-        _character->SetPropSpotInfo(spot);
-        _character->SetState(SanctuaryCharacter::State::Prop);
+        keeper.SetPropSpotInfo(spot);
+        keeper.SetState(SanctuaryCharacter::State::Prop);
     }
 }

@@ -78,13 +78,15 @@ public:
 
     /// A held keeper over the prop: once it is let go here, it goes to work on the prop.
     void OnTriggerEnter(Collider& other) override;
+    /// A keeper still held over the prop as it goes is no longer over it.
+    void OnDestroy() override;
 
     bool Completed = false;
 
 private:
     Routine CoWaitForDrop();
     /// Sends the keeper to work on the prop, if no keeper has claimed it yet.
-    void TakeKeeper();
+    void TakeKeeper(SanctuaryCharacter& keeper);
 
     Ref<Object> _groundPivot;
     int _overrideSortingLayer = -1;
@@ -100,4 +102,6 @@ private:
     Ref<::Habitat> _habitat;
     Ref<SanctuaryCharacter> _character;
     Ref<Collider> _other;
+    /// Held keepers whose drop is still to be tested.
+    std::vector<Ref<SanctuaryCharacter>> _waiting;
 };

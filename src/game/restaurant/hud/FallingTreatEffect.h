@@ -2,19 +2,21 @@
 
 #include "engine/scene/Component.h"
 
-/// A treat shaken out of the bag: it drops, spinning, and goes back to its pool.
+class Animator;
+
+/// A treat shaken out of the bag. Its animator plays the fall, each treat at a speed of its own, and the fall's end
+/// hides it, which gives it back to its pool.
 class FallingTreatEffect final : public Component {
 public:
+    /// The slowest and the fastest that a treat falls, against the fall as drawn.
+    static constexpr float MinSpeed = 0.2f;
+    static constexpr float MaxSpeed = 1.2f;
+
     static void Describe(Schema<FallingTreatEffect>& schema);
 
     void OnEnable() override;
-    void OnUpdate() override;
+    void AnimationEvent_Done();
 
 private:
-    /// In units a second, and seconds.
-    float _gravity = 2400;
-    float _lifetime = 0.8f;
-
-    Vec2 _velocity{0};
-    float _age = 0;
+    Ref<Animator> _animator;
 };

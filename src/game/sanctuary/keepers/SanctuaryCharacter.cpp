@@ -25,7 +25,8 @@ REGISTER_COMPONENT(SanctuaryCharacter);
 namespace {
 
 constexpr std::string_view ReactionSoundFormat = "{}Reaction";
-constexpr std::string_view PageEnd = "...";
+/// A full page trails off in so many dots.
+constexpr int PageEndDots = 3;
 constexpr std::string_view NickNamePlace = "{0}";
 
 } // namespace
@@ -301,9 +302,12 @@ Routine SanctuaryCharacter::CoDoDialog(GameConfig::Narration line) {
     for (std::size_t offset = 0; offset < text.size();) {
         const char32_t letter = Unicode::Next(text, offset);
         if (letter == U' ' && _maxCharacters > 0 && int(shownLength) >= _maxCharacters) {
-            co_await Seconds(_typingDelay);
-            shown += PageEnd;
-            _talkLabel->SetText(shown);
+            // The page trails off one dot at a time.
+            for (int dot = 0; dot < PageEndDots; ++dot) {
+                co_await Seconds(_typingDelay);
+                shown += '.';
+                _talkLabel->SetText(shown);
+            }
             co_await Seconds(_typingDelay);
             co_await Seconds(PageSeconds);
             shown.clear();

@@ -109,6 +109,8 @@ public:
     void ClaimHammerSpot();
     void ReturnHammerSpot();
     void ClaimNewPropSpot();
+    /// Gives a prop that the keeper claimed and never cleared back to its habitat.
+    void ReleasePropSpot();
     void ClaimChopperLandingSpot();
     /// Where this keeper stands while the helicopter lands in its habitat; none when the habitat has no such place.
     Ref<Object> ChopperSpot() const;

@@ -51,6 +51,15 @@ void SanctuaryCharacter::ClaimNewPropSpot() {
     _propSpot = _currentHabitat ? _currentHabitat->ClaimPropSpotWithProp() : std::nullopt;
 }
 
+void SanctuaryCharacter::ReleasePropSpot() {
+    if (_propSpot && _propSpot->Prop) {
+        if (const Ref<::Habitat> habitat = _propSpot->Prop->Habitat()) {
+            habitat->ReturnClaimedProp(*_propSpot->Prop);
+        }
+    }
+    _propSpot.reset();
+}
+
 void SanctuaryCharacter::ClaimChopperLandingSpot() {
     ReturnIdleSpot();
 }

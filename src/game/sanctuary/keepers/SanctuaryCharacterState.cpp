@@ -191,6 +191,7 @@ void SanctuaryCharacterStateGoToIdleSpot::OnArrived() {
 }
 
 void SanctuaryCharacterStateGoToPropSpot::OnActivate() {
+    _arrived = false;
     BeginWalk();
     const Vec3 start = WalkStart(Character);
     Character.ClaimNewPropSpot();
@@ -203,7 +204,15 @@ void SanctuaryCharacterStateGoToPropSpot::OnActivate() {
 }
 
 void SanctuaryCharacterStateGoToPropSpot::OnArrived() {
+    _arrived = true;
     Character.SetState(State::Prop);
+}
+
+void SanctuaryCharacterStateGoToPropSpot::OnDeactivate() {
+    // Picked up or called away on the way, the keeper leaves the prop for another.
+    if (!_arrived) {
+        Character.ReleasePropSpot();
+    }
 }
 
 void SanctuaryCharacterStateGoToFountainSpot::OnActivate() {
@@ -378,8 +387,11 @@ void SanctuaryCharacterStateProp::RemoveProp() {
 }
 
 void SanctuaryCharacterStateProp::OnDeactivate() {
-    // A keeper called away before the prop is gone is free again all the same.
+    // A keeper called away before the prop is gone is free again all the same, and so is the prop.
     Character.SetDoingProp(false);
+    if (!_removed) {
+        Character.ReleasePropSpot();
+    }
 }
 
 void SanctuaryCharacterStateProp::RestartTimer() {

@@ -169,9 +169,12 @@ public:
     using SanctuaryCharacterWalkingState::SanctuaryCharacterWalkingState;
     State StateId() const override { return State::GoToPropSpot; }
     void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void OnArrived() override;
+
+    bool _arrived = false;
 };
 
 class SanctuaryCharacterStateChopperLanding final : public SanctuaryCharacterState {

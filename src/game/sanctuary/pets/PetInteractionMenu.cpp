@@ -50,6 +50,7 @@ void PetInteractionMenu::HandlePetInteractedEvent(const std::string& /*petId*/, 
     if (const Ref<SanctuaryCharacter> keeper = _pet->Character()) {
         keeper->SetPetting(false);
         keeper->PetSpot = nullptr;
+        keeper->Pet = nullptr;
         keeper->SetState(SanctuaryCharacter::State::GoToIdleSpot);
         _pet->SetCharacter(nullptr);
     }

@@ -176,3 +176,8 @@ void AccountDatabase::AddUses(const std::string& player, const std::string& item
         Query(*_database, "INSERT INTO stacks VALUES (?, ?, ?, ?)", player, itemId, Tokens::Draw(IdBytes), uses).exec();
     }
 }
+
+void AccountDatabase::LimitGrowthTo(int pages) {
+    const int used = _database->execAndGet("PRAGMA page_count").getInt();
+    _database->exec(fmt::format("PRAGMA max_page_count = {}", used + pages));
+}

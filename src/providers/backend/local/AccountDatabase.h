@@ -55,6 +55,9 @@ public:
     std::vector<ItemInstance> ReadInventory(const std::string& player);
     void AddUses(const std::string& player, const std::string& itemId, int uses);
 
+    /// Lets the file grow by no more than this many pages, as a disk about to fill up would.
+    void LimitGrowthTo(int pages);
+
 private:
     void RefuseUnlessSound();
     void CreateTables();

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using KeeperState = SanctuaryCharacter::State;
@@ -80,6 +82,7 @@ protected:
               <BoxCollider size="1 0.6"/>
               <Object name="Keeper" position="-0.6 0"/>
             </Object>
+            <Object name="Passer-by" tag="Character" position="30 30"><BoxCollider size="0.5 0.5"/></Object>
             <Object name="Janet" tag="Character" position="0 -2">
               <BoxCollider size="1 1.7" offset="0 0.85"/>
               <PathRequester/>
@@ -262,8 +265,10 @@ TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {
     SanctuaryCharacter& keeper = LoadGarden(R"(maxCharacters="5" idleChance="0")", "Sit good boys now");
     const Label& label = Find<Label>("Janet/TalkBox/Label");
     std::vector<std::string> pages;
+    std::set<std::string> seen;
     hands.Tap(ScreenOf(PositionOf(keeper) + Vec2(0, 0.8f)));
     for (int frame = 0; frame < 60 * 8; ++frame) {
+        seen.insert(label.Text());
         if (pages.empty() || !label.Text().starts_with(pages.back()) || label.Text().empty()) {
             pages.emplace_back(label.Text());
         } else {
@@ -273,6 +278,7 @@ TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {
     }
     std::erase(pages, "");
     EXPECT_THAT(pages, testing::ElementsAre("Sit good...", "boys now"));
+    EXPECT_TRUE(seen.contains("Sit good.") && seen.contains("Sit good..")) << "the dots come one at a time";
 }
 
 TEST_F(KeeperTest, APickedUpKeeperGivesBackTheSpotItWasWalkingToOrStandingAt) {
@@ -408,14 +414,42 @@ TEST_F(KeeperDropTest, AKeeperDroppedOnAPropTidiesItAwayOnceAndItsSpotIsFreeAgai
     EXPECT_EQ(garden->GetPropSpotAmount(), 1);
 }
 
-TEST_F(KeeperDropTest, AKeeperCalledAwayFromAPropIsFreeToBeTappedAgain) {
+TEST_F(KeeperDropTest, AKeeperCalledAwayFromAPropIsFreeToBeTappedAgainAndLeavesThePropToOthers) {
+    for (const KeeperState state : {KeeperState::Prop, KeeperState::GoToPropSpot}) {
+        SCOPED_TRACE(EnumName(state));
+        SanctuaryCharacter& keeper = SettledKeeper();
+        PlaceProp();
+        keeper.SetState(state);
+        ASSERT_EQ(garden->GetNumAvailablePropSpots(), 0);
+        keeper.SetState(KeeperState::ChopperLanding);
+        EXPECT_FALSE(keeper.DoingProp());
+        EXPECT_FALSE(keeper.IsBlocked());
+        EXPECT_EQ(garden->GetNumAvailablePropSpots(), 1) << "another keeper may clear it";
+        EXPECT_FALSE(keeper.PropSpotInfo());
+    }
+}
+
+TEST_F(KeeperDropTest, AKeeperHeldOverAPropThatGoesIsNoLongerOverIt) {
+    SanctuaryCharacter& keeper = SettledKeeper();
+    Prop& prop = PlaceProp();
+    DragTo(keeper, Find("Patch").Position());
+    ASSERT_TRUE(keeper.OverProp);
+    prop.Remove();
+    Step();
+    EXPECT_FALSE(keeper.OverProp);
+}
+
+TEST_F(KeeperDropTest, OnlyTheKeeperLetGoOnAPropTakesIt) {
     SanctuaryCharacter& keeper = SettledKeeper();
     PlaceProp();
-    keeper.SetState(KeeperState::Prop);
-    ASSERT_TRUE(keeper.DoingProp());
-    keeper.SetState(KeeperState::ChopperLanding);
-    EXPECT_FALSE(keeper.DoingProp());
-    EXPECT_FALSE(keeper.IsBlocked());
+    DragTo(keeper, Find("Patch").Position());
+    ASSERT_TRUE(keeper.OverProp);
+    // Something else of the sanctuary's characters crosses the prop while the keeper is held over it.
+    Find("Passer-by").SetPosition(Find("Patch").Position());
+    Step(2);
+    hands.Release(ScreenOf(PositionOf(keeper)));
+    Step();
+    EXPECT_EQ(keeper.CurrentState(), KeeperState::Prop);
 }
 
 TEST_F(KeeperDropTest, AKeeperThatAPropDoesNotTakeIsNoLongerOverIt) {

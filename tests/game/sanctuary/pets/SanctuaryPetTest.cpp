@@ -252,6 +252,7 @@ TEST_F(PettingPets, PlayingWithAPettedPetSendsItsKeeperOffAndTheLastPlayMakesItS
     Shiba().Interact(InteractionType::Training);
     EXPECT_FALSE(Janet().Petting());
     EXPECT_FALSE(Janet().PetSpot);
+    EXPECT_FALSE(Janet().Pet) << "let go as at the end of its petting time";
     EXPECT_EQ(Janet().CurrentState(), SanctuaryCharacter::State::GoToIdleSpot);
     EXPECT_FALSE(Shiba().Character());
     EXPECT_EQ(Shiba().CurrentState(), PetMachine::BeingPet) << "the play that makes it want more is still to come";
