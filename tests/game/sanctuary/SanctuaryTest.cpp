@@ -297,6 +297,37 @@ TEST_F(SanctuaryScene, PlayIsHiddenOnceEveryLevelIsWonAndShowsAPendingReminderIn
     EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
 }
 
+TEST_F(SanctuaryScene, TheGuideThePlayerChoseCelebratesAFirstRenovationAndARestyleSendsNobody) {
+    struct Case {
+        const char* guide;
+        std::size_t keeper;
+    };
+    for (const Case& each : {Case{"", 0}, Case{"Olivia", 1}, Case{"Monica", 2}}) {
+        SCOPED_TRACE(each.guide);
+        SetUp();
+        Enter(3, {}, [this, &each] {
+            Renovate("Sign");
+            if (*each.guide) {
+                player->SetTutorialCharacter(each.guide);
+            }
+        });
+        Step(2);
+        const auto& keepers = Controller().SanctuaryCharacters();
+        ASSERT_EQ(keepers.size(), 3u);
+        UpgradeableFeature& sign = Feature("FirstHouse", "Sign");
+        HomeUpgradeController& garden = *Controller().GetHabitat("FirstHouse")->UpgradeController();
+        garden.HandleUpgradeAppliedEvent(sign, 1, true, false);
+        for (const Ref<SanctuaryCharacter>& keeper : keepers) {
+            EXPECT_NE(keeper->CurrentState(), SanctuaryCharacter::State::UpgradePicked) << "a restyle";
+        }
+        garden.HandleUpgradeAppliedEvent(sign, 2, false, false);
+        for (std::size_t i = 0; i < keepers.size(); ++i) {
+            EXPECT_EQ(keepers[i]->CurrentState() == SanctuaryCharacter::State::UpgradePicked, i == each.keeper) << i;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(SanctuaryScene, PlayWithoutLivesOffersLivesAndStartsNothing) {
     Enter(1);
     player->SetLives(0);
