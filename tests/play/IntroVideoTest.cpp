@@ -10,7 +10,7 @@ using Intro = PlayTest;
 
 } // namespace
 
-TEST_F(Intro, ANewPlayerSeesTheValleysStoryAndATapBeginsTheFirstLevel) {
+TEST_F(Intro, ANewPlayerSeesWhyThePetsNeedHelpAndATapBeginsTheFirstLevel) {
     Play("tap Accept \n until Play \n tap Play \n until IntroVideo/Screen 20");
     int skips = 0;
     PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(

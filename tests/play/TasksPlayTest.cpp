@@ -278,6 +278,7 @@ TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
 TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
     Play(R"(
         tap 960 540
+        onboard
         tap LevelStartMenu/Play
         cook
         wait 1

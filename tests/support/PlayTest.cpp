@@ -30,6 +30,7 @@ void PlayTest::WinTheFirstLevel() {
             tap Play
             until IntroVideo/Hint
             tap 960 540
+            onboard
             tap LevelStartMenu/Play
             cook
             wait 1

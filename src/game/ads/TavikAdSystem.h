@@ -6,6 +6,8 @@
 #include "game/ads/AdControlDefinition.h"
 #include "game/foundation/analytics/AnalyticParameters.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +24,19 @@ public:
     };
 
     static CanPlayResult CanPlay(std::string_view /*campaignId*/) { return CanPlayResult::No; }
+    /// An ad that was asked for and has not ended. Without a network nothing ends it.
+    struct Request {
+        std::string campaignId;
+        AnalyticParameters extras;
+        Callback<bool> result;
+    };
+
     /// Answers whether the ad was watched to its end. Ask only after `CanPlay` says Yes: until then none answers.
-    static void PlayAd(std::string_view /*campaignId*/, const AnalyticParameters& /*extras*/,
-                       Callback<bool> /*result*/) {}
+    static void PlayAd(std::string_view campaignId, const AnalyticParameters& extras, Callback<bool> result) {
+        *_lastRequest = Request{.campaignId = std::string(campaignId), .extras = extras, .result = std::move(result)};
+    }
+    /// The latest request, which a network would answer; none before the first.
+    static std::optional<Request>& LastRequest() { return *_lastRequest; }
 
     /// The configured campaigns, in their order.
     static std::vector<AdCampaignDefinition>& Campaigns() { return *_campaigns; }
@@ -35,4 +47,5 @@ public:
 private:
     static inline UntilReset<std::vector<AdCampaignDefinition>> _campaigns;
     static inline UntilReset<AdControlDefinition> _adControl;
+    static inline UntilReset<std::optional<Request>> _lastRequest;
 };

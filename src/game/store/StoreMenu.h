@@ -21,5 +21,6 @@ public:
 /// Says how many chef hats the player lacks, and leads to the store.
 class NotEnoughPremiumCurrencyMenu {
 public:
-    static void Show(int /*price*/) {}
+    /// `isMansion` asks for the look of the mansion's events.
+    static void Show(int /*price*/, bool /*isMansion*/ = false) {}
 };

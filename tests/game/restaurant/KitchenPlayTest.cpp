@@ -1,4 +1,6 @@
 #include "drive/Sight.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
@@ -27,6 +29,8 @@ protected:
         ASSERT_TRUE(game->StepUntil([] { return PluginManager::GetPlugin<AnalyticSystem>() != nullptr; }));
         game->Wait(1);
         profile.emplace("kitchen-player");
+        profile->SetTutorialCharacter("Janet");
+        profile->SetAvatarData("Chef", 0);
     }
 
     void TearDown() override {
@@ -93,6 +97,44 @@ TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
     EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 0);
     EnterLevel(2, 0, 2);
     EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
+}
+
+/// The kitchens' looks that follow the player's upgrades, and show while a slot works.
+TEST_F(KitchenPlay, SlotEffectsTakeThePlayersLevelAndShowWhileTheirSlotWorks) {
+    const auto upgrade = [this](const char* house, int restaurant, const char* name, int level) {
+        profile->GetHouse(house)->GetRestaurant(restaurant)->GetUpgrade(name)->Level = level;
+    };
+    const auto at = [](const std::string& path) { return Scenes::Find("/Kitchen/" + path, Include::Inactive); };
+    const auto showing = [&](const std::string& path) {
+        return at(path)->IsActiveInTree() && at(path)->GetComponent<Animator>()->GetBool("ShowEffect");
+    };
+    upgrade("FirstHouse", 0, "LemonadeTap", 2);
+    upgrade("FirstHouse", 0, "Dough", 1);
+    EnterLevel(19, 0, 19);
+    for (const char* glass : {"LemonadeTap/Glass0", "LemonadeTap/Glass1"}) {
+        EXPECT_FALSE(at(fmt::format("{}/Lever/L0", glass))->IsActive());
+        EXPECT_FALSE(at(fmt::format("{}/Lever/L1", glass))->IsActive());
+        EXPECT_TRUE(at(fmt::format("{}/Lever/L2", glass))->IsActive());
+    }
+    EXPECT_EQ(at("Plates/Plate0/Paper")->GetComponent<SpriteRenderer>()->GetSprite()->Name(),
+              "machines/flatbread/Napkin1");
+    Start();
+    EXPECT_TRUE(game->StepUntil([&] { return showing("LemonadeTap/Glass0/Lever/L2"); }, 120));
+
+    EnterLevel(20, 1, 0);
+    Start();
+    EXPECT_TRUE(game->StepUntil(
+        [&] {
+            Play("cook 0.5 0.5");
+            return showing("Oven/Shelf0/Warmth") || showing("Oven/Shelf1/Warmth") || showing("Oven/Shelf2/Warmth");
+        },
+        60));
+
+    upgrade("Lakeside", 0, "Cocoa", 2);
+    EnterLevel(45 + 24, 0, 24, "Lakeside");
+    Start();
+    EXPECT_TRUE(game->StepUntil([&] { return showing("CocoaUrn/Mug0/Steam/L2"); }, 600));
+    EXPECT_FALSE(at("CocoaUrn/Mug0/Steam/L0")->GetComponent<Animator>()->GetBool("ShowEffect"));
 }
 
 /// Every kitchen, all its levels: a quick player wins each; a slow one wins the first five and hardly any of the last

@@ -17,6 +17,8 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/machines/FoodConverter.h"
+#include "game/restaurant/machines/MachineSlotMeter.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/restaurant/menus/LevelStartMenu.h"
 #include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
@@ -51,7 +53,15 @@ struct TestBackEnd final : Owner {
             this, [this](const InventoryItem& item, int uses, Callback<> done, Callback<>) {
                 ++consumed[item.Id];
                 requests.emplace_back(item.Id, uses);
-                Answer([this, id = item.Id, uses] { Items(id, items[id] - uses); }, done);
+                auto answer = [this, id = item.Id, uses] { Items(id, items[id] - uses); };
+                if (holdConsumptions) {
+                    heldAnswers.emplace_back([answer, done] {
+                        answer();
+                        done();
+                    });
+                } else {
+                    Answer(answer, done);
+                }
             });
         player.AwardItemsEvent.Subscribe(this,
                                          [this](const std::vector<std::string>& ids, Callback<> done, Callback<>) {
@@ -108,6 +118,16 @@ struct TestBackEnd final : Owner {
         Profile::Instance()->SetInventoryFromList({item});
     }
 
+    /// Answers to consumptions wait here while held.
+    void ReleaseConsumptions() {
+        holdConsumptions = false;
+        for (const std::function<void()>& answer : std::exchange(heldAnswers, {})) {
+            answer();
+        }
+    }
+
+    bool holdConsumptions = false;
+    std::vector<std::function<void()>> heldAnswers;
     int lives = 0;
     int hats = 0;
     std::map<std::string, int> items;
@@ -132,6 +152,12 @@ protected:
             ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
         }
         player = std::make_unique<Profile>("tester");
+        player->SetTutorialCharacter("Janet");
+        player->SetAvatarData("Chef", 0);
+        // A player who has been shown round: the levels' own rules are under test, not what a tutorial adds.
+        for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+            player->SetTutorialComplete(tutorial.Id);
+        }
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
             Sold("Boost_MoreTime", 15),
@@ -505,6 +531,25 @@ TEST_F(LevelFlow, IceCreamsLeaveTheInventoryTogetherAndThoseLeftAtAQuitAreSentTo
     EXPECT_EQ(backEnd->requests, (std::vector{Uses("Boost_IceCream", 1), Uses("Boost_IceCream", 2)}));
 }
 
+TEST_F(LevelFlow, AnIceCreamUsedWhileARequestIsUnderWayLeavesOnlyAfterItsAnswerEvenAtAQuit) {
+    Award({"Boost_IceCream", "Boost_IceCream"});
+    Enter(TimedMoneyLevel);
+    Play();
+    ASSERT_TRUE(StepUntil([] { return Kitchen().GetCustomerQueue()->GetActiveCustomers().size() == 3; }, 60));
+    backEnd->holdConsumptions = true;
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    Step(2);
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    TapWhenIn("Hud/Pause");
+    TapWhenIn("PauseMenu/Quit");
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    BackInTheSanctuary();
+    EXPECT_EQ(backEnd->requests, std::vector{Uses("Boost_IceCream", 1)}) << "one request at a time";
+    backEnd->ReleaseConsumptions();
+    Step(2);
+    EXPECT_EQ(backEnd->requests, (std::vector{Uses("Boost_IceCream", 1), Uses("Boost_IceCream", 1)}));
+}
+
 TEST_F(LevelFlow, APopsicleHoldsForTenSecondsAndTheHudShowsEachBoostInTurn) {
     Award({"Boost_Popsicle", "Boost_Popsicle", "Boost_PriceDoubler", "Boost_BurnProofer"});
     Enter(TimedMoneyLevel);
@@ -535,6 +580,27 @@ TEST_F(LevelFlow, APopsicleHoldsForTenSecondsAndTheHudShowsEachBoostInTurn) {
     EXPECT_EQ(backEnd->consumed["Boost_Popsicle"], 2);
 }
 
+TEST_F(LevelFlow, BadgesGoneBeforeTheirTurnDoNotHoldBackTheNextLevelsBadges) {
+    Award({"Boost_PriceDoubler", "Boost_PriceDoubler", "Boost_BurnProofer"});
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    TapBoost("LevelStartMenu", "BurnProofer");
+    Play();
+    Find("Hud/Boosts").Destroy();
+    Step();
+    TapWhenIn("Hud/Pause");
+    TapWhenIn("PauseMenu/Quit");
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    BackInTheSanctuary();
+
+    Enter(TimedMoneyLevel);
+    TapBoost("LevelStartMenu", "PriceDoubler");
+    Play();
+    Wait(1.4f);
+    const auto& badge = Find<Animator>("Hud/Boosts/PriceDoubler");
+    EXPECT_TRUE(badge.IsInState("Show") || badge.IsInState("Shown"));
+}
+
 TEST_F(LevelFlow, AStartMenuOpenedOutsideALevelTakesNoBoosts) {
     Award({"Boost_PriceDoubler"});
     Round().SetRoundInfo(TimedMoneyLevel);
@@ -544,6 +610,16 @@ TEST_F(LevelFlow, AStartMenuOpenedOutsideALevelTakesNoBoosts) {
     ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
     EXPECT_FALSE(Round().IsBoostEnabled(BoostType::PriceDoubler));
     EXPECT_TRUE(backEnd->consumed.empty());
+}
+
+TEST_F(LevelFlow, AStartMenuForARoundWithoutALevelClosesAndStartsNothing) {
+    Round().SetRoundInfo(TimedMoneyLevel);
+    Round().LevelNum = 999;
+    bool started = false;
+    LevelStartMenu::Show({&*backEnd, [&started] { started = true; }});
+    EXPECT_TRUE(log.TakeError("names no configured level"));
+    ASSERT_TRUE(StepUntil([] { return !LevelStartMenu::Instance(); }));
+    EXPECT_FALSE(started);
 }
 
 TEST_F(LevelFlow, TheTopBarCountsGuestsAndTheGoalAsThePlayerSees) {
@@ -731,4 +807,29 @@ TEST_F(LevelFlowAtTheStall, FoodLeftOnTheGriddleBurnsAndFailsALevelThatForbidsIt
     GiveUp();
     EXPECT_EQ(backEnd->lives, StartingLives - 1);
     EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
+}
+
+TEST_F(LevelFlowAtTheStall, BoostsTakenDuringTheLevelFinishWhatCooksAndSaveWhatBurns) {
+    Enter(UntimedDishesLevel);
+    Play();
+    auto& done = Find<FoodConverterSlot>("Griddle/Slot0");
+    auto& cooking = Find<FoodConverterSlot>("Griddle/Slot1");
+    TapWhenIn("KitDough");
+    ASSERT_TRUE(StepUntil([&] { return done.GetState() == CookingSlot::State::Complete; }, 10));
+    TapWhenIn("KitDough");
+    ASSERT_EQ(cooking.GetState(), CookingSlot::State::Processing);
+    const float heat = done.Meter()->Fill();
+
+    const auto activate = [](BoostType boost) {
+        Round().AddBoost(boost, true);
+        RestaurantEvents::ActivatedBoostEvent.Raise(boost);
+    };
+    activate(BoostType::InstaCook);
+    Step(2);
+    EXPECT_EQ(cooking.GetState(), CookingSlot::State::Complete);
+    activate(BoostType::BurnProofer);
+    Wait(10);
+    EXPECT_EQ(done.GetState(), CookingSlot::State::Complete);
+    EXPECT_EQ(cooking.GetState(), CookingSlot::State::Complete);
+    EXPECT_LE(done.Meter()->Fill(), heat + 0.05f) << "the meter stops heading for burning";
 }

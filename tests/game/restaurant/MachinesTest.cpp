@@ -4,6 +4,7 @@
 #include "game/restaurant/dishes/Dish.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
+#include "game/restaurant/kitchen/Kit.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/machines/DishAssembler.h"
@@ -12,6 +13,7 @@
 #include "game/restaurant/machines/FoodConverter.h"
 #include "game/restaurant/machines/FoodDistributor.h"
 #include "game/restaurant/machines/MachineSlotMeter.h"
+#include "game/restaurant/machines/MeterBar.h"
 #include "game/restaurant/machines/TargetMachineCycler.h"
 #include "game/restaurant/machines/TargetMultiMachineTransformer.h"
 #include "support/EngineTest.h"
@@ -187,6 +189,78 @@ TEST_F(Machines, APlateGoesToTheBinOnTwoTapsWithinFourTenthsOfASecond) {
     EXPECT_THAT(plate.GetDish()->GetFoods(), ElementsAre("Bun"));
 }
 
+TEST_F(Machines, ATappedPlateThatNobodyTakesGetsTheNextFoodThatFitsForThreeSeconds) {
+    Build(
+        R"(<Object name="Plates"><DishAssembler id="Plates" dishes="Stack" slots="S0, S1" hasPriorityToggleSlots="true"/>)" +
+        Slots("restaurant/kitchen/PlateSlot", 2) + "</Object>");
+    auto& plates = Find<Machine>("Plates");
+    const auto foodsOn = [](const char* plate) { return Find<DishAssemblerSlot>(plate).GetDish()->GetFoods(); };
+    const auto place = [&](const char* food) { ASSERT_TRUE(plates.PlaceFood(food, nullptr, nullptr, nullptr)); };
+    place("A");
+    place("A");
+    EXPECT_FALSE(Find<DishAssemblerSlot>("Plates/S1").HandleTap()) << "no one to serve";
+    EXPECT_EQ(plates.PrioritySlot().Get(), &Find<MachineSlot>("Plates/S1"));
+
+    // The kit's food goes onto the marked plate, though the first could take it, and the kit's own tap keeps the mark.
+    Run(2);
+    place("B");
+    EXPECT_THAT(foodsOn("Plates/S0"), ElementsAre("A"));
+    EXPECT_THAT(foodsOn("Plates/S1"), ElementsAre("A", "B"));
+    RestaurantEvents::ItemTappedEvent.Raise("KitB");
+    EXPECT_TRUE(plates.PrioritySlot());
+    Run(2);
+    EXPECT_TRUE(plates.PrioritySlot()) << "each use restarts the three seconds";
+    RestaurantEvents::ItemTappedEvent.Raise("Plates");
+    EXPECT_TRUE(plates.PrioritySlot()) << "the machine's own taps never clear it";
+    RestaurantEvents::ItemTappedEvent.Raise("KitC");
+    EXPECT_FALSE(plates.PrioritySlot());
+
+    EXPECT_FALSE(Find<DishAssemblerSlot>("Plates/S0").HandleTap());
+    EXPECT_TRUE(Find("Plates/S0").GetComponent<MachineSlotPriorityIndicator>());
+    Run(3.05f);
+    EXPECT_FALSE(plates.PrioritySlot());
+    EXPECT_FALSE(Find("Plates/S0").GetComponent<MachineSlotPriorityIndicator>());
+}
+
+TEST_F(Machines, AKitWhoseFoodCannotGoOnYetWigglesTheKitThatComesFirst) {
+    Build(R"(<Object name="Plates"><DishAssembler id="Plates" dishes="Stack" slots="S0, S1"/>)" +
+          Slots("restaurant/kitchen/PlateSlot", 2) + R"(</Object>
+          <Object name="KitA"><Kit id="A" outputFoodId="A" targetMachine="/Plates"/></Object>
+          <Object name="KitB"><Kit id="B" outputFoodId="B" targetMachine="/Plates" prereqKit="/KitA"/></Object>
+          <Object name="AllA"><Kit id="AllA" outputFoodId="A" targetMachine="/Plates" fillAllSlots="true"/></Object>)");
+    Object& first = Find("KitA");
+    const Vec2 rest = first.LocalScale();
+    const auto tap = [](const char* kit) { Find<Kit>(kit).OnPointerDown({}); };
+    /// How far the kit's scale strays from its rest over so many seconds.
+    const auto wiggleOver = [&](float seconds) {
+        float most = 0;
+        for (float t = 0; t < seconds; t += FrameSeconds) {
+            Step();
+            most = std::max(most, glm::length(first.LocalScale() - rest));
+        }
+        return most;
+    };
+
+    tap("KitB");
+    EXPECT_GT(wiggleOver(1), 0.05f);
+    tap("KitB");
+    EXPECT_GT(wiggleOver(1), 0.05f) << "a second tap starts the wiggle again";
+    EXPECT_GT(wiggleOver(0.4f), 0.01f);
+    wiggleOver(0.2f);
+    EXPECT_EQ(first.LocalScale(), rest);
+
+    // One tap of this kit fills every free plate; then the second food goes on, and a full machine wiggles nothing.
+    tap("AllA");
+    const auto foodsOn = [](const char* plate) { return Find<DishAssemblerSlot>(plate).GetDish()->GetFoods(); };
+    EXPECT_THAT(foodsOn("Plates/S0"), ElementsAre("A"));
+    EXPECT_THAT(foodsOn("Plates/S1"), ElementsAre("A"));
+    tap("KitB");
+    tap("KitB");
+    tap("KitB");
+    EXPECT_THAT(foodsOn("Plates/S1"), ElementsAre("A", "B"));
+    EXPECT_LT(wiggleOver(0.5f), 1e-4f);
+}
+
 TEST_F(Machines, ADishAdmitsOnlyTheNextFoodOfSomeBranch) {
     Build("");
     const Ref<Dish> dish = Find<DishBank>("Banks").GetDish();
@@ -322,6 +396,12 @@ TEST_F(Machines, AMeterThrobsFasterAsItFillsAndPuffsOnceThroughItsFrames) {
     meter.SetMode(MachineSlotMeter::MeterMode::Cooking);
     meter.SetFill(0.5f);
     EXPECT_EQ(meter.GetComponent<Animator>()->Speed(), 2);
+    // Half the bar is uncovered; the picture itself keeps its shape.
+    const auto& bar = Find<MeterBar>("Meter/Bar/Fill");
+    EXPECT_EQ(bar.FillAmount(), 0.5f);
+    EXPECT_EQ(bar.GetObject().LocalScale(), Vec2(1));
+    meter.SetFill(1.5f);
+    EXPECT_EQ(bar.FillAmount(), 1);
     meter.SetMode(MachineSlotMeter::MeterMode::Poof);
     std::set<std::string> shown;
     int frames = 0;

@@ -22,12 +22,27 @@ namespace {
 /// What a player taps to go on from whatever a screen puts in front of them, most urgent first. Each is the way on
 /// that gives nothing up: the win menu's collect, a retry after a loss, the first style of a renovation.
 constexpr const char* WaysOn[] = {
-    "GDPR_PopUp/Accept",       "IntroVideo/Touch",          "LevelWinMenu/Accept",
-    "LevelFailMenu/Replay",    "LevelFailReasonMenu/Close", "NewFoodUnlockedPopUp/Continue",
-    "NewBoosterPopUp/Okay",    "TaskRewardMenu/Okay",       "PetRescueMenu/Sanctuary",
-    "PetRescueMenu/Dismiss",   "PetRescueMenu/Adopt",       "HomeOptionsMenu/Accept",
-    "NewHomePopup/Continue",   "EndOfContentPopUp/Collect", "GenericInfoPopUp/Okay",
+    "GDPR_PopUp/Accept",
+    "IntroVideo/Touch",
+    "LevelWinMenu/Accept",
+    "LevelFailMenu/Replay",
+    "LevelFailReasonMenu/Close",
+    "NewFoodUnlockedPopUp/Continue",
+    "NewBoosterPopUp/Okay",
+    "TaskRewardMenu/Okay",
+    "PetRescueMenu/Sanctuary",
+    "PetRescueMenu/Dismiss",
+    "PetRescueMenu/Adopt",
+    "HomeOptionsMenu/Accept",
+    "NewHomePopup/Continue",
+    "EndOfContentPopUp/Collect",
+    "GenericInfoPopUp/Okay",
     "Narration/Dialog/Bubble",
+    "ChooseTutorialCharMenu/Choose/Janet",
+    "ChooseTutorialCharMenu/Sure/Board/Yes",
+    "ChooseTutorialCharMenu/PartnerMessage/Continue",
+    "ChooseTutorialCharMenu/Nickname/Board/Enter",
+    "ChooseTutorialCharMenu/NicknameMessage/Continue",
 };
 
 /// The longest that the campaign waits with nothing to tap before it gives up.

@@ -83,7 +83,7 @@ static void Bind(XmlFields& xml, TutorialStepNarration& narration) {
     xml.Attribute("mood", narration.Mood);
     xml.Attribute("x", narration.X);
     xml.Attribute("y", narration.Y);
-    xml.Flag("continue", narration.Continue);
+    xml.Attribute("continue", narration.ContinueInternal);
     xml.Attribute("speech", narration.Speech);
 }
 

@@ -1,32 +1,20 @@
 #include "game/foundation/narration/NarrativeDialog.h"
 
-#include "engine/core/Unicode.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
-#include "engine/ui/text/Markup.h"
+#include "game/foundation/narration/Keystrokes.h"
 #include "game/foundation/narration/NarrativeCharacter.h"
 #include "game/foundation/narration/NarrativeManager.h"
 
 REGISTER_COMPONENT(NarrativeDialog);
 
+using Typing::IsInvisible;
+using Typing::TakeKeystroke;
+
 namespace {
 
 constexpr std::string_view DefaultSpeaker = "Janet";
 constexpr int EllipsisDots = 3;
-
-bool IsInvisible(std::string_view text) {
-    return Markup::Strip(text).empty();
-}
-
-/// Takes a whole tag or one code point off the front. A "<" that opens no tag comes back escaped, so that the label
-/// does not take it for the beginning of one.
-std::string TakeKeystroke(std::string_view& speech) {
-    const std::size_t close = speech.starts_with('<') ? speech.find('>') : speech.npos;
-    const bool isTag = close != speech.npos && IsInvisible(speech.substr(0, close + 1));
-    const std::string_view taken = isTag ? speech.substr(0, close + 1) : Unicode::Substring(speech, 0, 1);
-    speech.remove_prefix(taken.size());
-    return isTag ? std::string(taken) : Markup::Escape(taken);
-}
 
 } // namespace
 

@@ -83,10 +83,29 @@ void NarrativeManager::SetupNarration(const Template& dialog, float x, float y) 
     _dialog->GetObject().SetAnchoredPosition({x, y});
 }
 
-void NarrativeManager::DoNarrativeQueue(NarrationList list, Callback<> onComplete) {
-    _queue.push_back({std::move(list), std::move(onComplete)});
+int NarrativeManager::DoNarrativeQueue(NarrationList list, Callback<> onComplete) {
+    const int number = ++_lastListNumber;
+    _queue.push_back({std::move(list), std::move(onComplete), number});
     if (!_inProgress) {
-        StartRoutine(CoPlayQueue());
+        _player = StartRoutine(CoPlayQueue());
+    }
+    return number;
+}
+
+void NarrativeManager::EndList(int number) {
+    std::erase_if(_queue, [number](const NarrationListReference& each) { return each.number == number; });
+    if (number == 0 || number != _playingList) {
+        return;
+    }
+    _player.Stop();
+    _playingList = 0;
+    _inProgress = false;
+    Tween::KillAll(_dialog->GetObject());
+    _dialog->GetObject().SetActive(false);
+    _blocker->SetActive(false);
+    _dialog->ResetDialog();
+    if (!_queue.empty()) {
+        _player = StartRoutine(CoPlayQueue());
     }
 }
 
@@ -116,7 +135,9 @@ Routine NarrativeManager::CoPlayQueue() {
     while (!_queue.empty()) {
         const NarrationListReference next = std::move(_queue.front());
         _queue.pop_front();
+        _playingList = next.number;
         co_await CoPlay(next.list);
+        _playingList = 0;
 
         _dialog->GetObject().SetActive(false);
         _blocker->SetActive(false);

@@ -35,8 +35,13 @@ public:
     /// Also puts the dialog at that anchored position.
     void SetupNarration(const Template& dialog, float x, float y);
 
-    /// Plays the list after those that are already queued. `onComplete` is called once its dialog has gone.
-    void DoNarrativeQueue(NarrationList list, Callback<> onComplete = {});
+    /// Plays the list after those that are already queued. `onComplete` is called once its dialog has gone. Answers
+    /// the list's number, which `PlayingList` gives while its lines are told.
+    int DoNarrativeQueue(NarrationList list, Callback<> onComplete = {});
+
+    /// Drops that list, and closes the dialog at once when it is being told; the lists after it go on. Its completion
+    /// is not called.
+    void EndList(int number);
 
     /// The portrait template of that name; with a warning, the first one for an unknown name, or none if there is none.
     Template GetCharacter(std::string_view name) const;
@@ -45,6 +50,9 @@ public:
 
     /// Until the queue is empty.
     bool InProgress() const { return _inProgress; }
+    /// The number of the list whose lines are being told; 0 between lists. A dialog's item-complete event belongs to
+    /// this list.
+    int PlayingList() const { return _playingList; }
     const std::vector<Template>& Characters() const { return _characters; }
     Ref<Object> Blocker() const { return _blocker; }
     Ref<NarrativeDialog> Dialog() const { return _dialog; }
@@ -54,6 +62,7 @@ private:
     struct NarrationListReference {
         NarrationList list;
         Callback<> onComplete;
+        int number = 0;
     };
 
     Routine CoPlayQueue();
@@ -67,5 +76,8 @@ private:
 
     Ref<NarrativeDialog> _dialog;
     bool _inProgress = false;
+    int _lastListNumber = 0;
+    int _playingList = 0;
     std::deque<NarrationListReference> _queue;
+    RoutineHandle _player;
 };

@@ -1,16 +1,142 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Template.h"
+#include "game/foundation/narration/NarrationList.h"
+#include "game/sanctuary/SanctuaryEvents.h"
 
-/// The tutorials. There are none yet, so none is ever in progress and no level waits for one.
+#include <memory>
+#include <string>
+#include <vector>
+
+class Animator;
+class Camera;
+class ColliderRaycaster;
+class CustomGraphicRaycaster;
+class LevelSelectNodePet;
+class MachineSlot;
+class NarrativeDialog;
+class Restaurant;
+class Task;
+class Tutorial;
+struct RestaurantInit;
+
+namespace GameConfig {
+class Config;
+}
+
+/// Runs the tutorials of the configuration. It turns what happens in the game into trigger names, which start
+/// tutorials, and step events, which move them on; a step speaks through the narration dialog and may ring one
+/// object, which is then the only thing that takes taps. Completed tutorials are kept in the player's save.
+///
+/// It lives for the whole run, and builds its tutorials once every plug-in has started: what happens before that
+/// starts nothing.
 class TutorialSystem final : public Component {
 public:
-    static bool TutorialInProgress() { return false; }
+    /// The tutorial's layer, "Tutorial": whatever is highlighted moves to it, and so do the tutorial's dialogs.
+    static constexpr int TutorialLayerIndex = 10;
+
+    /// What `ShowNarrative` put on screen: the dialog, the narration manager's number for the list, and where the
+    /// dialog's template places it, from which each line's own position counts.
+    struct ShownNarrative {
+        Ref<NarrativeDialog> dialog;
+        int list = 0;
+        Vec2 home{0};
+    };
+
+    static void Describe(Schema<TutorialSystem>& schema);
+
+    static Ref<TutorialSystem> Instance() { return _instance; }
 
     /// Food burns, and patience drains, only while these are set.
     static inline UntilReset<bool> BurningEnabled{true};
     static inline UntilReset<bool> WaitTimesEnabled{true};
 
+    /// Whether any tutorial is running.
+    static bool TutorialInProgress() { return _instance && !_instance->_activeTutorials.empty(); }
+
+    /// Offers the trigger to every tutorial; true when one that was not running started.
+    bool HandleTutorialTrigger(const std::string& trigger);
+    /// Offers the step event to the running tutorials, the latest first.
+    void HandleTutorialEvent(const std::string& event);
+    void NarrationComplete() { HandleTutorialEvent("narrationComplete"); }
+    /// Takes the tutorial off the running ones, and announces it.
+    void TutorialComplete(const std::string& id);
+    /// In the tutorial dialog of that object name, or the default one.
+    ShownNarrative ShowNarrative(const NarrationList& list, const std::string& dialogName);
+
+    /// Rings the object of that name or "/Root/Child" path as soon as it exists. A scale of 0 sizes the ring from
+    /// the object's collider. The camera is the one that shows the object.
+    void HighlightObject(const std::string& nameOrPath, float scaleX, float scaleY, const std::string& camera);
+    /// Takes the ring away, forgets a highlight still waiting for its object, and gives input back.
+    void HideHighlight();
+    void WaitingToCook(bool show);
+
+    /// Builds the tutorials from the configuration. Start-up calls it once.
+    void Init();
+
+    /// Null when none has that id.
+    Tutorial* GetTutorial(std::string_view id) const;
+    const std::vector<Tutorial*>& ActiveTutorials() const { return _activeTutorials; }
+    /// Null while nothing is highlighted.
+    Ref<Object> HighlightedObject() const { return _highlighted; }
+    bool HighlightPending() const { return !_request.nameOrPath.empty(); }
+
+    void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    struct HighlightRequest {
+        std::string nameOrPath;
+        std::string camera;
+        Vec2 scale{1};
+    };
+
+    void Subscribe();
+    void Unsubscribe();
+    void HandleAllPluginsInittedEvent();
+    void HandleStateChange();
+    void DropGameplayTutorials();
+
+    // The game's events, as triggers and step events.
+    void HandleRestaurantLevelStarted(RestaurantInit& init);
+    void HandleFoodOverCooked(Restaurant& restaurant, MachineSlot& slot);
+    void HandleSanctuaryOpened();
+    void HandleTaskComplete(Task& task);
+    void HandlePetInteracted(const std::string& petId, const std::string& houseId,
+                             SanctuaryEvents::InteractionType type, const PlayerData::PetInteractResult& result);
+    void HandlePetNodeSelected(LevelSelectNodePet& node);
+    void Trigger(std::string trigger) { HandleTutorialTrigger(trigger); }
+    void Step(std::string event) { HandleTutorialEvent(event); }
+
+    void CarryOutHighlight();
+    void ReleaseHighlight();
+    void NarrowInput();
+    void PlaceRing();
+    Vec2 RingScale(const Object& object, const Camera* camera, Vec2 requested) const;
+    void UpdateWaitingToCook();
+
+    static inline Ref<TutorialSystem> _instance;
+
+    Ref<Camera> _tutorialCamera;
+    Template _tutorialNarrativeDialog;
+    std::vector<Template> _tutorialDialogs;
+    Ref<Animator> _highlightAnimator;
+    Ref<Object> _waitingToCookText;
+
+    std::vector<std::unique_ptr<Tutorial>> _tutorials;
+    std::vector<Tutorial*> _activeTutorials;
+    const GameConfig::Config* _config = nullptr;
+
+    HighlightRequest _request;
+    Ref<Object> _highlighted;
+    Ref<Camera> _highlightCamera;
+    /// The layer of the highlighted object and of each object below it.
+    std::vector<std::pair<Ref<Object>, int>> _highlightedLayers;
+    std::vector<std::pair<Ref<ColliderRaycaster>, LayerMask>> _physics2DRaycasterLayerMasks;
+    std::vector<std::pair<Ref<CustomGraphicRaycaster>, LayerMask>> _graphicRaycasterLayerMasks;
 };

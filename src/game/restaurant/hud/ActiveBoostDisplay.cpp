@@ -27,6 +27,7 @@ void ActiveBoostDisplay::UpdateAppearance(float baseWait) {
     GetObject().SetActive(_isEnabled);
     if (_isEnabled) {
         ++*_numShowing;
+        _isWaiting = true;
         StartRoutine(CoShow(float(*_numShowing) * ShowInterval + baseWait));
     }
 }
@@ -35,4 +36,12 @@ Routine ActiveBoostDisplay::CoShow(float wait) {
     co_await Seconds(wait);
     _animator->SetTrigger("Show");
     --*_numShowing;
+    _isWaiting = false;
+}
+
+// A badge that goes before its turn, with its level, must not hold back the badges of the next.
+void ActiveBoostDisplay::OnDestroy() {
+    if (std::exchange(_isWaiting, false)) {
+        --*_numShowing;
+    }
 }

@@ -19,6 +19,7 @@ public:
     void Evaluate() { UpdateAppearance(0.5f); }
 
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Routine CoShow(float wait);
@@ -26,6 +27,8 @@ private:
     BoostType _boostType = BoostType::Unknown;
     Ref<Animator> _animator;
     bool _isEnabled = false;
+    /// Counted among those waiting to come in.
+    bool _isWaiting = false;
 
     /// How many badges are waiting to come in.
     static inline UntilReset<int> _numShowing{0};

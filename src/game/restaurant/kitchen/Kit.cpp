@@ -38,8 +38,9 @@ void Kit::Init(RestaurantInit& init) {
     RestaurantObject::Init(init);
     Restaurant::Events::UnpauseEvent.Subscribe(this, &Kit::NewGoalComplete);
     _upgradeId = _useMachineID ? _id : _outputFoodId;
-    _level = init.Restaurant->GetLevelForUpgrade(_upgradeId);
-    _upgradeData = init.Restaurant->GetUpgradeData(_upgradeId);
+    // Like the machines, a kit outside a level's controller stands at its first level.
+    _level = init.Restaurant ? init.Restaurant->GetLevelForUpgrade(_upgradeId) : 0;
+    _upgradeData = init.Restaurant ? init.Restaurant->GetUpgradeData(_upgradeId) : nullptr;
     _upgradeFoodUnlockPopUpShown = !_upgradeData || _upgradeData->FoodUnlockPopUpShown;
     if (_level < 0) {
         Log::Warning("No upgrade data for: {}", _upgradeId);
@@ -54,7 +55,7 @@ void Kit::Init(RestaurantInit& init) {
 
 void Kit::SetActiveBasedOnPlayerLevel(RestaurantInit& init) {
     const GameConfig::Kit* config = init.RestaurantConfig->GetKit(_id);
-    if (!config) {
+    if (!config || !init.Restaurant) {
         return;
     }
     const int unlocked = init.Restaurant->GetLastLevelUnlocked();

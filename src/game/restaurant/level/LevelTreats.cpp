@@ -61,32 +61,48 @@ void LevelTreats::HandleActivatePopsicle(Callback<bool> done) {
 void LevelTreats::HandleActivateIceCream() {
     const Ref<Customer> customer = _customers->GetCustomerWaitingLongest();
     if (customer && TakeOne(IceCreamItem)) {
-        ++_queuedIceCreamsToConsume;
+        ++_iceCreams->queued;
         customer->ResetWaitTime(true);
         RestaurantEvents::IceCreamUsedEvent.Raise(*customer);
     }
 }
 
 void LevelTreats::Update() {
-    if (!_isConsumingIceCream && _clock->Milliseconds() >= _lastTimeSentQueuedIceCreams + SendQueuedIceCreamInterval) {
-        SendQueuedIceCreams();
+    if (!_iceCreams->isConsuming &&
+        _clock->Milliseconds() >= _lastTimeSentQueuedIceCreams + SendQueuedIceCreamInterval) {
+        Send(_iceCreams, this);
     }
 }
 
 void LevelTreats::SendQueuedIceCreams() {
-    const int count = std::exchange(_queuedIceCreamsToConsume, 0);
-    if (count == 0) {
+    if (_iceCreams->isConsuming) {
+        _iceCreams->sendRestOnAnswer = true;
         return;
     }
-    _isConsumingIceCream = true;
+    Send(_iceCreams, this);
+}
+
+void LevelTreats::Send(const std::shared_ptr<IceCreamOrders>& orders, Ref<LevelTreats> treats) {
+    const InventoryItem* item = Profile::Instance() ? Profile::Instance()->GetInventoryItem(IceCreamItem) : nullptr;
+    if (orders->queued == 0 || !item) {
+        return;
+    }
+    const int count = std::exchange(orders->queued, 0);
+    orders->isConsuming = true;
+    // The round context outlives the level, so the answer is heard however late it comes.
     RestaurantRoundInfo* round = RestaurantRoundInfo::Instance().Get();
-    const auto consumed = [self = Ref(this), round, count] {
-        if (self) {
-            self->_isConsumingIceCream = false;
-            self->_lastTimeSentQueuedIceCreams = self->_clock->Milliseconds();
+    const auto answered = [orders, treats] {
+        orders->isConsuming = false;
+        if (std::exchange(orders->sendRestOnAnswer, false)) {
+            Send(orders, treats);
+        }
+    };
+    const auto consumed = [treats, round, count, answered] {
+        if (treats) {
+            treats->_lastTimeSentQueuedIceCreams = treats->_clock->Milliseconds();
         }
         round->EventReporter().UsedIceCream(count);
+        answered();
     };
-    Profile::Instance()->ConsumeInventoryItem(ItemOf(IceCreamItem), count, {round, consumed},
-                                              {this, [this] { _isConsumingIceCream = false; }});
+    Profile::Instance()->ConsumeInventoryItem(*item, count, {round, consumed}, {round, answered});
 }

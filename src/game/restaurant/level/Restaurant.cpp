@@ -11,6 +11,7 @@
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
+#include "game/frontend/onboarding/ChooseTutorialCharMenu.h"
 #include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
@@ -122,6 +123,10 @@ void Restaurant::HandleAllScenesLoadedEvent() {
     // Whatever sequence led here may have left the input locked.
     InputLocker::Instance()->Unlock();
     LevelStartMenu::Show({this, &Restaurant::StartLevel});
+    // A new player meets their partner over the first level's start menu.
+    if (RestaurantRoundInfo::Instance()->LevelIndex == 0 && ChooseTutorialCharMenu::IsNeeded()) {
+        ChooseTutorialCharMenu::Show();
+    }
 }
 
 const GameConfig::House& Restaurant::DescribeLevel() {
@@ -269,7 +274,7 @@ void Restaurant::ShowNewRestaurantObjectEffect(Vec2 position) const {
 
 void Restaurant::ShowPlateFullEffect(Vec2 position, Ref<FoodConverter> converter) const {
     const Ref<Object> shown = ShowEffect(_plateFullEffectPrefab, position + Vec2(0, PlateFullRise));
-    if (const Ref<PlateFullEffect> marker = shown->GetComponent<PlateFullEffect>()) {
+    if (const Ref<PlateFullEffect> marker = shown ? shown->GetComponent<PlateFullEffect>() : nullptr) {
         marker->SetConverter(converter);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
+#include "game/restaurant/machines/MeterBar.h"
 
 REGISTER_COMPONENT(MachineSlotMeter);
 
@@ -82,8 +83,7 @@ void MachineSlotMeter::ShowBar(bool shown) {
 
 void MachineSlotMeter::SetFill(float amount) {
     _fill = amount;
-    Object& bar = _meterFill->GetObject();
-    bar.SetLocalScale({std::clamp(amount, 0.0f, 1.0f), bar.LocalScale().y});
+    _meterFill->SetFillAmount(amount);
     if (_animator) {
         _animator->SetSpeed(2 * amount + 1);
     }

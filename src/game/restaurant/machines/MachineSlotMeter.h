@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class MeterBar;
 class SpriteRenderer;
 
 /// The little gauge over a cooking slot: a filling bar while food cooks, a throbbing warning while cooked food heads
@@ -27,8 +28,7 @@ private:
     void ShowBar(bool shown);
 
     Ref<SpriteRenderer> _meterIcon;
-    /// Its object is scaled across by the fill, from a pivot at its left.
-    Ref<SpriteRenderer> _meterFill;
+    Ref<MeterBar> _meterFill;
     Ref<SpriteRenderer> _meterHolder;
     Ref<SpriteRenderer> _glowImage;
     Ref<Animator> _animator;

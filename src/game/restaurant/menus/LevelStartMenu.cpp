@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
@@ -85,12 +86,16 @@ void LevelStartMenu::OnStart() {
 }
 
 void LevelStartMenu::Setup(Callback<> onCloseCallback) {
-    _onCloseCallback = std::move(onCloseCallback);
     _hasPlayed = false;
     const GameConfig::Sublevel* sublevel = SublevelOfRound();
     if (!sublevel) {
-        throw std::runtime_error("The round names no configured level");
+        // Nothing to start: the menu goes without calling anyone back.
+        Log::Error("The round names no configured level");
+        _onCloseCallback = {};
+        Hide();
+        return;
     }
+    _onCloseCallback = std::move(onCloseCallback);
     _timedLevelShowTimeFreeze = sublevel->Timer > 0 && *GameConfig::Config::BoostTimeFreezeEnabled;
 
     ShowHeader();

@@ -78,7 +78,7 @@ void PauseMenu::SetupBoosts() {
 
 void PauseMenu::SelectOptionsButton() {
     if (!IsHiding() && OptionsCanOpen()) {
-        OptionsMenu::Open();
+        OptionsMenu::Show();
     }
 }
 

@@ -117,6 +117,13 @@ void PlayFabPlugin::HandleLoginWithAppleButton(Callback<AppleSignInPlugin::Login
     onResult(AppleSignInPlugin::LoginHandlerResult::Failure);
 }
 
+void PlayFabPlugin::UnlinkFacebookAccount(Callback<bool, const std::string&> onAnswer) {
+    EnsureLoggedIn([this, onAnswer] {
+        _client.Call("UnlinkFacebookAccount", NoFields(), {this, [onAnswer] { onAnswer(true, ""); }},
+                     {this, [onAnswer](const BackEndError& error) { onAnswer(false, error.message); }});
+    });
+}
+
 void PlayFabPlugin::EnsureLoggedIn(std::function<void()> action) {
     if (IsLoggedIn()) {
         action();

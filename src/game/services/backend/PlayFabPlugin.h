@@ -38,6 +38,8 @@ public:
     /// Both answer Failure today, since neither login has a service behind it.
     void HandleLoginWithFacebookButton(Callback<FacebookPlugin::LoginHandlerResult> onResult);
     void HandleLoginWithAppleButton(Callback<AppleSignInPlugin::LoginHandlerResult> onResult);
+    /// Takes the social login off the player's account. Answers whether that worked, and else the error's text.
+    void UnlinkFacebookAccount(Callback<bool, const std::string&> onAnswer);
 
     /// Leaves the clock and the error to the caller.
     void VerifyServerTime(Callback<const TimeResult&> onSuccess, BackEndClient::ErrorCallback onFailure);

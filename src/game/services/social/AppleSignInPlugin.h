@@ -14,6 +14,8 @@ public:
     /// Whether the device can sign in at all.
     bool IsAvailable() const { return false; }
     LoginStatusType LoginStatus() const { return _loginStatus; }
+    /// Only where the device can sign in, and until it has.
+    bool ShouldLoginButtonBeAvailable() const { return IsAvailable() && _loginStatus != LoginStatusType::Authorized; }
     /// Empty until somebody has signed in. Never log it.
     const std::string& IdentityToken() const { return _identityToken; }
 

@@ -15,6 +15,7 @@ public:
     const std::string& UserId() const { return _userId; }
     const std::string& AccessToken() const { return _accessToken; }
     bool ShouldLoginButtonBeAvailable() const { return false; }
+    bool ShouldLogoutButtonBeAvailable() const { return IsLoggedIn(); }
     void LogOut();
 
     /// Whether an attempt to log in succeeded, and if not, why.

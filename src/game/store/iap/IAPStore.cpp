@@ -17,3 +17,7 @@ void IAPStore::HandlePurchase(const StoreItem& item, Callback<>, Callback<std::s
     Log::Warning("No store can sell {}", item.Id);
     failure("PurchasingUnavailable");
 }
+
+void IAPStore::DoTransactionRestore(Callback<bool> onResult) {
+    Routines::CallAfter(0, {this, [onResult] { onResult(false); }});
+}

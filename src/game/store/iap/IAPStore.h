@@ -11,6 +11,9 @@ public:
     static bool IsInitialized() { return false; }
 
     void Init() override;
+    /// Asks the store again for what was bought before. With none connected there is nothing to restore, and the
+    /// answer is false.
+    void DoTransactionRestore(Callback<bool> onResult = {});
 
 private:
     void HandlePurchase(const StoreItem& item, Callback<> success, Callback<std::string> failure);

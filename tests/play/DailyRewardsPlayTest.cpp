@@ -1,0 +1,51 @@
+#include "game/data/save/Profile.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+/// A player back in the sanctuary with seven levels won, where the pets need feeding.
+class DailyRewardsPlay : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        WinTheFirstLevel();
+        Play(R"(wait 1
+                userdata levelIndex 7
+                userdata Tutorials ["basicGameplay"]
+                relaunch
+                tap Play
+                until SanctuaryUI/Play
+                wait 3)");
+    }
+};
+
+} // namespace
+
+TEST_F(DailyRewardsPlay, ARelaunchBetweenFeedingAndCollectingKeepsTheDaysPrize) {
+    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
+    Play(R"(tap DailyRewardsButton
+            tap DailyRewards/Panel/Page/Feed
+            until DailyRewards/Panel/Reveal
+            relaunch
+            tap Play
+            until SanctuaryUI/Play
+            wait 3
+            tap DailyRewardsButton
+            tap DailyRewards/Panel/Page/Feed
+            wait 1.5
+            tap 300 600
+            gone DailyRewards
+            wait 1)");
+    const PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    EXPECT_EQ(player.PremiumMoney(), hats + 5);
+    Play(R"(relaunch
+            tap Play
+            until SanctuaryUI/Play
+            wait 3
+            tap DailyRewardsButton
+            until DailyRewards/Panel/Page/Today
+            back
+            gone DailyRewards)");
+    EXPECT_EQ(PlayerData::Profile::Instance()->DailyRewards().DayNum, 1) << "the collected day was saved";
+    EXPECT_GT(PlayerData::Profile::Instance()->DailyRewards().LockedUntil, DateTime());
+}
