@@ -34,6 +34,7 @@ protected:
             tap Play
             until IntroVideo/Hint
             wait 1)");
+        ShowRound();
     }
 
     /// Buys, in memory, every task of the groups before `group`, and wins levels until `stars` are left to spend.
