@@ -41,12 +41,16 @@ protected:
         ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
     }
 
-    /// A save of these values, whose writes the test keeps.
+    /// A save of these values, whose writes by the settings the test keeps.
     Profile& Load(const PlayerData::UserData& data) {
         Profile& loaded = profile.emplace("PLAYER1");
         EXPECT_TRUE(loaded.SetUserDataFromDictionary(data));
-        loaded.UpdateUserDataEvent.Subscribe(
-            this, [this](const std::string& key, const std::string& text) { writes.emplace_back(key, text); });
+        loaded.UpdateUserDataEvent.Subscribe(this, [this](const std::string& key, const std::string& text) {
+            // The graveyard writes its own record as the save loads.
+            if (key != "AnimalGraveyardData") {
+                writes.emplace_back(key, text);
+            }
+        });
         return loaded;
     }
 
