@@ -3,7 +3,6 @@
 #include "drive/Command.h"
 #include "drive/DriveError.h"
 #include "drive/Sight.h"
-#include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 
@@ -27,26 +26,28 @@ void PlayTest::Play(std::string_view script) {
     }
 }
 
-void PlayTest::SkipTheTutorials() {
-    PlayerData::Profile& player = *PlayerData::Profile::Instance();
-    for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
-        player.SetTutorialComplete(tutorial.Id);
-    }
-    player.SaveTutorials();
-}
-
-void PlayTest::WinTheFirstLevel() {
+void PlayTest::WinTheFirstLevel(bool shownRound) {
     Play(R"(
             tap Accept
             tap Play
-            until IntroVideo/Hint)");
-    SkipTheTutorials();
-    Play(R"(
+            until IntroVideo/Hint
             tap 960 540
-            onboard
+            onboard)");
+    if (shownRound) {
+        ShowRound();
+    }
+    Play(R"(
             tap LevelStartMenu/Play
             cook
             wait 1
             tap LevelWinMenu/Accept
             until SanctuaryUI/Play)");
+}
+
+void PlayTest::ShowRound() {
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+        player.SetTutorialComplete(tutorial.Id);
+    }
+    player.SaveTutorials();
 }

@@ -16,12 +16,11 @@ protected:
 
     /// Runs commands of `pawvale-drive`, one a line.
     void Play(std::string_view script);
-    /// From the title screen through the intro and the first level, won, to the sanctuary, as a player who has been
-    /// shown round before.
-    void WinTheFirstLevel();
-    /// Marks every tutorial complete, so that none starts: for a test of what the game does, not of what it teaches.
-    /// The player's save must be loaded.
-    void SkipTheTutorials();
+    /// From the title screen through the intro and the first level, won, to the sanctuary. A player shown round has
+    /// every tutorial behind them before the level, so that none stops what the test plays.
+    void WinTheFirstLevel(bool shownRound = false);
+    /// Marks every tutorial done, and saved, for the player now playing.
+    static void ShowRound();
 
     LogWatch log;
     std::optional<Driver> game;

@@ -162,12 +162,13 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             fmt::print("  campaign: {} is in sight\n", stop);
             return;
         }
-        bool acted = false;
-        if (IsLevelBeingPlayed()) {
+        // What is shown over a level, such as the first menu of a new player, is answered before the cooking.
+        bool acted = std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
+        if (!acted && IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
             acted = true;
         }
-        // A running tutorial comes before everything else, since it holds back every tap but the one it asks for.
+        // A running tutorial holds back every tap but the one it asks for.
         for (const auto& wanted : {TutorialFollower::LineToGoOnFrom, TutorialFollower::RingedObject}) {
             if (acted) {
                 break;
@@ -177,12 +178,6 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
                 driver.hands.Tap(tap->point);
                 acted = true;
             }
-        }
-        for (const char* way : WaysOn) {
-            if (acted) {
-                break;
-            }
-            acted = TapIfReachable(driver, way);
         }
         // A player who is being shown round waits for the tutorial, rather than going shopping or off to cook.
         if (!acted && Sanctuary::Instance() && !TutorialFollower::ShowsTheWay()) {
