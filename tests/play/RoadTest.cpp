@@ -31,7 +31,7 @@ constexpr Stop Road[] = {
     {"the first level's start", "onboard \n until LevelStartMenu/Play"},
     {"the first line", "tap LevelStartMenu/Play \n until TutorialDialogTop/Bubble \n wait 3", "Tut_Basic_Welcome"},
     {"the griddle", "cook 0.5 600 WaitingToCook \n wait 3", "Tut_Basic_Cooker"},
-    {"the goal", "cook 0.5 600 TutorialDialogTop/Bubble/Continue"},
+    {"the goal", "cook 0.5 600 TutorialDialogTop/Bubble/Continue \n wait 3", "Tut_Basic_Goal"},
     {"the win", "cook \n until LevelWinMenu/Accept"},
     {"the sanctuary's story", "tap LevelWinMenu/Accept \n until Narration/Dialog/Bubble"},
     {"the welcome", "campaign 9 SanctuaryWelcomePopUp/Okay"},

@@ -68,6 +68,10 @@ void TutorialStep::Deactivate() {
         // As its continue button would, so that the dialog moves on to what comes next.
         _narrativeDialog->SetAdvance(true);
     }
+    // A line still waiting its turn would otherwise begin afresh, and wait for a tap, after the step is over.
+    if (NarrativeManager::IsNotNull()) {
+        NarrativeManager::Instance()->EndList(_shownList);
+    }
     StopListening();
     if (const Ref<TutorialSystem> tutorials = TutorialSystem::Instance()) {
         tutorials->HideHighlight();
