@@ -534,9 +534,11 @@ bool Tap(Driver& driver, const Move& move) {
     return true;
 }
 
-/// The buttons of what a level puts in front of its kitchen: the start, a new food, whether to bin a plate.
+/// The buttons of what a level puts in front of its kitchen: the start, a new food, whether to bin a plate, and the
+/// pause that the back key brings.
 std::optional<Vec2> MenuButton() {
-    for (const char* button : {"LevelStartMenu/Play", "NewFoodUnlockedPopUp/Continue", "TrashFoodCheckPopup/Yes"}) {
+    for (const char* button : {"LevelStartMenu/Play", "NewFoodUnlockedPopUp/Continue", "TrashFoodCheckPopup/Yes",
+                               "PauseMenu/Panel/Continue"}) {
         if (const Sight::Reach reach = Sight::FindReach(button); reach.point) {
             return reach.point;
         }
