@@ -14,6 +14,7 @@
 #include "game/data/save/Profile.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/foundation/FoundationTest.h"
+#include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/sound/VolumeManager.h"
 #include "game/frontend/options/CustomerSettingsButton.h"
 #include "game/frontend/options/DecorationSettingsButton.h"
@@ -38,7 +39,8 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         Boot("plugins/ConfigPlugin");
-        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
+        // The plug-ins are up before this save is made, so that only the menu writes to it.
+        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current() && PluginManager::Progress() >= 1; }));
     }
 
     /// A save of these values, whose writes the test keeps.
