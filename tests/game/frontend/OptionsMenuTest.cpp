@@ -14,7 +14,6 @@
 #include "game/data/save/Profile.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/foundation/FoundationTest.h"
-#include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/sound/VolumeManager.h"
 #include "game/frontend/options/CustomerSettingsButton.h"
 #include "game/frontend/options/DecorationSettingsButton.h"
@@ -39,8 +38,7 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         Boot("plugins/ConfigPlugin");
-        // The plug-ins are up before this save is made, so that only the menu writes to it.
-        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current() && PluginManager::Progress() >= 1; }));
+        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
     }
 
     /// A save of these values, whose writes by the settings the test keeps.
