@@ -6,24 +6,26 @@ namespace {
 /// A player with seven levels won, shown round already, where the pets need feeding.
 class DailyRewardsPlay : public PlayTest {
 protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        Play(R"(tap Accept
+    /// With the daily reward's own tutorial still to come, or done.
+    void Arrive(bool taughtToFeed) {
+        Play(fmt::format(R"(tap Accept
                 tap Play
                 until IntroVideo/Hint
                 userdata levelIndex 7
                 userdata maxLevelBeat 6
-                userdata Tutorials ["basicGameplay","sanctuaryIntro","sanctuaryIntroAgain","firstStyle","firstRescue","firstRescueAgain","dailyReward"]
+                userdata Tutorials ["basicGameplay","sanctuaryIntro","sanctuaryIntroAgain","firstStyle","firstRescue","firstRescueAgain"{}]
                 relaunch
                 tap Play
                 until SanctuaryUI/Play
-                wait 3)");
+                wait 3)",
+                         taughtToFeed ? R"(,"dailyReward")" : ""));
     }
 };
 
 } // namespace
 
 TEST_F(DailyRewardsPlay, ARelaunchBetweenFeedingAndCollectingKeepsTheDaysPrize) {
+    Arrive(true);
     const int hats = PlayerData::Profile::Instance()->PremiumMoney();
     Play(R"(tap DailyRewardsButton
             tap DailyRewards/Panel/Page/Feed
@@ -50,4 +52,18 @@ TEST_F(DailyRewardsPlay, ARelaunchBetweenFeedingAndCollectingKeepsTheDaysPrize) 
             gone DailyRewards)");
     EXPECT_EQ(PlayerData::Profile::Instance()->DailyRewards().DayNum, 1) << "the collected day was saved";
     EXPECT_GT(PlayerData::Profile::Instance()->DailyRewards().LockedUntil, DateTime());
+}
+
+TEST_F(DailyRewardsPlay, AFirstFeedingCanBeDoneWhileTheTutorialSpeaks) {
+    Arrive(false);
+    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
+    Play(R"(tap DailyRewardsButton
+            until Narration/TutorialDialog/Bubble
+            tap DailyRewards/Panel/Page/Today
+            until DailyRewards/Panel/Reveal
+            wait 1.5
+            tap 900 200
+            gone DailyRewards)");
+    EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats + 5);
+    EXPECT_TRUE(PlayerData::Profile::Instance()->IsTutorialComplete("dailyReward"));
 }
