@@ -17,13 +17,12 @@ class HudPlay : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        WinTheFirstLevel();
+        WinTheFirstLevel(true);
         PlayerData::Profile& player = *PlayerData::Profile::Instance();
         PlayerData::HouseData& house = *player.GetHouse("FirstHouse");
         house.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;
         player.SetHouse(house);
-        Play("wait 1 \n userdata Tutorials [\"basicGameplay\"] \n relaunch \n tap Play \n until SanctuaryUI/Play \n "
-             "wait 3");
+        Play("wait 1 \n relaunch \n tap Play \n until SanctuaryUI/Play \n wait 3");
     }
 
     static std::vector<Ref<Object>> Active(std::string_view pool) {

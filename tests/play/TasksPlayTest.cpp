@@ -1,4 +1,5 @@
 #include "drive/DriveError.h"
+#include "engine/input/ColliderRaycaster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/save/HouseData.h"
@@ -34,6 +35,7 @@ protected:
             tap Play
             until IntroVideo/Hint
             wait 1)");
+        ShowRound();
     }
 
     /// Buys, in memory, every task of the groups before `group`, and wins levels until `stars` are left to spend.
@@ -196,6 +198,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Sign"},
                      {Mode::None}}),
     [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TasksPlay, AHardReminderShownTwiceStillGivesBackEveryTapWhenTheMenuOpens) {
+    Arrive("1", 6);
+    const auto colliderMasks = [] {
+        std::vector<LayerMask> masks;
+        for (const Ref<ColliderRaycaster>& caster : Scenes::FindComponents<ColliderRaycaster>()) {
+            masks.push_back(caster->EventMask());
+        }
+        return masks;
+    };
+    const std::vector<LayerMask> before = colliderMasks();
+    Play("tap SanctuaryUI/Play \n until TaskReminder/Circle \n wait 1");
+    Reminder().Show();
+    Play("wait 1 \n tap TasksButton/Button \n until TaskSystemMenu/TaskSign \n wait 1");
+    EXPECT_TRUE(MasksAreRestored());
+    EXPECT_EQ(colliderMasks(), before) << "the scene's taps reach what they reached before";
+}
 
 TEST_F(TasksPlay, ThreeThingsToBuyRemindOnceAndThenPlayGoesOn) {
     // The group of salad, lemonade and fence is open, with four stars: all three are affordable together.

@@ -14,7 +14,8 @@ TEST_F(TutorialPlay, AStepThatHoldsTheFirstLevelAsItStartsKeepsItsClockStill) {
     Owner firstStep;
     RestaurantEvents::RestaurantLevelStartedEvent.Subscribe(
         &firstStep, [](RestaurantInit&) { RestaurantEvents::PauseEvent.Raise(); });
-    Play("tap Accept \n tap Play \n until IntroVideo/Hint \n tap 960 540 \n tap LevelStartMenu/Play \n wait 3");
+    Play("tap Accept \n tap Play \n until IntroVideo/Hint \n tap 960 540 \n onboard \n tap LevelStartMenu/Play \n wait "
+         "3");
     const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
     ASSERT_TRUE(restaurant);
     EXPECT_TRUE(restaurant->LevelTimeSource()->Paused());

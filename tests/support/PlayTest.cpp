@@ -3,6 +3,8 @@
 #include "drive/Command.h"
 #include "drive/DriveError.h"
 #include "drive/Sight.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/Profile.h"
 
 #include <sstream>
 
@@ -24,16 +26,28 @@ void PlayTest::Play(std::string_view script) {
     }
 }
 
-void PlayTest::WinTheFirstLevel() {
+void PlayTest::WinTheFirstLevel(bool shownRound) {
     Play(R"(
             tap Accept
             tap Play
             until IntroVideo/Hint
             tap 960 540
-            onboard
+            onboard)");
+    if (shownRound) {
+        ShowRound();
+    }
+    Play(R"(
             tap LevelStartMenu/Play
             cook
             wait 1
             tap LevelWinMenu/Accept
             until SanctuaryUI/Play)");
+}
+
+void PlayTest::ShowRound() {
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+        player.SetTutorialComplete(tutorial.Id);
+    }
+    player.SaveTutorials();
 }

@@ -49,18 +49,19 @@ void CharacterBounds::Init() {
     const int id = std::min(_maxHabitat, profile ? profile->MaxHouseUnlocked() : 0);
     SanctuaryCameraController& camera = *_cameraController;
     if (id > _minHabitat) {
+        // A side that the list does not name for this habitat keeps its bound, and so its limit.
         if (const HabitatBounds* left = FindFor(_leftHabitatBounds, id)) {
             _leftBound->SetPosition(left->bounds->Position());
+            camera.SetLeftLimit(_leftBound->Position().x);
         }
         if (const HabitatBounds* top = FindFor(_topHabitatBounds, id)) {
             _topBound->SetPosition(top->bounds->Position());
+            camera.SetTopLimit(_topBound->Position().y);
         }
         if (const HabitatBounds* right = FindFor(_rightHabitatBounds, id)) {
             _rightBound->SetPosition(right->bounds->Position());
+            camera.SetRightLimit(_rightBound->Position().x);
         }
-        camera.SetLeftLimit(_leftBound->Position().x);
-        camera.SetTopLimit(_topBound->Position().y);
-        camera.SetRightLimit(_rightBound->Position().x);
         return;
     }
     if (const UpgradesBounds* left = FirstRenovated(_leftUpgradesNeeded)) {

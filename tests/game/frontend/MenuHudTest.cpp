@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/save/HouseData.h"
+#include "game/data/save/LoadHandlers.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/loading/LoadingScreen.h"
@@ -247,4 +248,13 @@ TEST_F(MenuHud, AnInteractionWithAPetThatNoHabitatHoldsShowsNothing) {
         EXPECT_FALSE(heart->IsActive());
     }
     EXPECT_EQ(Target("TopBar/ChefHats"), 100);
+}
+
+TEST_F(MenuHud, ANewPlayerAfterAResetIsFollowedOnceTheirSaveHasLoaded) {
+    profile.emplace("newcomer");
+    PlayerData::LoadHandlers::ProgressLoaded.Raise();
+    Step();
+    profile->SetPremiumMoney(7);
+    Wait(2);
+    EXPECT_EQ(Shown("TopBar/ChefHats"), 7);
 }

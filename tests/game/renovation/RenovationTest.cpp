@@ -5,6 +5,7 @@
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/renovation/HomeOptionsMenu.h"
 #include "game/renovation/HomeUpgradeController.h"
@@ -33,7 +34,10 @@ protected:
         RenovationFixture::SetUp();
         InstallHouses(R"(<house name="FirstHouse">
               <crates><crate renovation="Sign"/><crate renovation="Kennel"/><crate renovation="Fence"/></crates>
-              <renovations><renovation name="Sign"/><renovation name="Kennel"/></renovations>
+              <renovations><renovation name="Sign"/>
+                <renovation name="Kennel">
+                  <initialNarrative><narration key="NotYet_FirstHouse_Kennel"/></initialNarrative></renovation>
+              </renovations>
             </house>
             <house name="Lakeside" houseNum="1"><restaurant/><crates><crate/></crates></house>)");
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
@@ -212,6 +216,14 @@ TEST_F(Renovation, AFeatureWhoseCrateIsClosedOffersNoMenu) {
     Init(-1);
     Controller().ChangeRenovationOption(Feature("Kennel"));
     Wait(1);
+    EXPECT_FALSE(HomeOptionsMenu::Instance());
+    EXPECT_TRUE(NarrativeManager::Instance()->InProgress()) << "the keeper says it is not time yet";
+    EXPECT_TRUE(Controller().IsBusy());
+    while (NarrativeManager::Instance()->InProgress()) {
+        Tap("Narration/Dialog/Bubble");
+        Wait(0.5f);
+    }
+    Step(2);
     EXPECT_FALSE(HomeOptionsMenu::Instance());
     EXPECT_FALSE(Controller().IsBusy());
 }

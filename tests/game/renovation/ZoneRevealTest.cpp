@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/render/Tile.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scenes.h"
@@ -12,7 +13,10 @@
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/Sanctuary.h"
+#include "game/sanctuary/effects/SanctuaryRemoveDecorationEffect.h"
 #include "support/Picture.h"
+
+#include <array>
 
 namespace {
 
@@ -89,6 +93,39 @@ TEST_F(ZoneReveal, AClosedCrateLeavesTheZoneDirtyAndItsRevealCleansEveryCellEven
 
     RevealWithoutEffects(sign);
     EXPECT_FALSE(Decoration(2));
+}
+
+TEST_F(ZoneReveal, TheWreckageGoesFirstAndThenTheGroundCleansInQuickTurn) {
+    for (const Ref<Object>& effect : takenEffects) {
+        effect->SetActive(false);
+    }
+    UpgradeableFeature& sign = Find<UpgradeableFeature>("Feature");
+    sign.Init(house);
+    const UpgradeableFeature::EffectsInfo effects = sign.PrepareZoneReveal();
+    ASSERT_EQ(effects.RemoveDecorationEffects.size(), 1u);
+    ASSERT_EQ(effects.RemoveDirtyTileEffects.size(), 4u);
+    bool revealed = false;
+    sign.RevealZone(effects, {&sign, [&revealed] { revealed = true; }});
+    const double start = Time::Now();
+    double litterGone = 0;
+    std::array<double, 4> cleaned{};
+    while (!revealed && Time::Now() - start < 10) {
+        Step();
+        if (litterGone == 0 && !effects.RemoveDecorationEffects.front()->IsActiveAndEnabled()) {
+            litterGone = Time::Now() - start;
+        }
+        for (int x = 0; x < 4; ++x) {
+            if (cleaned[x] == 0 && Base(x) == TileOf("Grass")) {
+                cleaned[x] = Time::Now() - start;
+            }
+        }
+    }
+    ASSERT_TRUE(revealed);
+    EXPECT_GT(litterGone, 0.5) << "the wreckage goes half a second after the reveal begins";
+    EXPECT_NEAR(cleaned[0] - litterGone, 0.2, 0.05) << "and the ground a moment after it";
+    for (int x = 1; x < 4; ++x) {
+        EXPECT_NEAR(cleaned[x] - cleaned[x - 1], 0.035, 0.02) << "a small zone cleans a tile every 0.035 s";
+    }
 }
 
 TEST_F(ZoneReveal, ACrateCollectedAtLoadLeavesTheGroundAloneAndSoDoesARevealOfIt) {

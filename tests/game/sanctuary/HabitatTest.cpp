@@ -197,9 +197,10 @@ TEST_F(Habitats, BoundsOpenWithTheFirstRenovationsAndThenWithEachHabitat) {
     EXPECT_EQ(camera.RightLimit(), 10);
 
     player->SetMaxHouseUnlocked(1);
+    camera.SetTopLimit(7);
     bounds.Init();
     EXPECT_EQ(camera.LeftLimit(), -15);
-    EXPECT_EQ(camera.TopLimit(), 6) << "no entry for the habitat leaves the bound where it is";
+    EXPECT_EQ(camera.TopLimit(), 7) << "no entry for the habitat leaves the bound, and its limit, where they are";
     EXPECT_EQ(camera.RightLimit(), 40);
     EXPECT_EQ(Find("Right").Position().x, 40);
 }

@@ -26,7 +26,6 @@
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/sanctuary/Habitat.h"
-#include "game/sanctuary/HabitatProgressMeter.h"
 #include "game/sanctuary/PremiumCurrencyWindow.h"
 #include "game/sanctuary/SanctuaryCameraController.h"
 #include "game/sanctuary/SanctuaryFixture.h"
@@ -297,6 +296,37 @@ TEST_F(SanctuaryScene, PlayIsHiddenOnceEveryLevelIsWonAndShowsAPendingReminderIn
     EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
 }
 
+TEST_F(SanctuaryScene, TheGuideThePlayerChoseCelebratesAFirstRenovationAndARestyleSendsNobody) {
+    struct Case {
+        const char* guide;
+        std::size_t keeper;
+    };
+    for (const Case& each : {Case{"", 0}, Case{"Olivia", 1}, Case{"Monica", 2}}) {
+        SCOPED_TRACE(each.guide);
+        SetUp();
+        Enter(3, {}, [this, &each] {
+            Renovate("Sign");
+            if (*each.guide) {
+                player->SetTutorialCharacter(each.guide);
+            }
+        });
+        Step(2);
+        const auto& keepers = Controller().SanctuaryCharacters();
+        ASSERT_EQ(keepers.size(), 3u);
+        UpgradeableFeature& sign = Feature("FirstHouse", "Sign");
+        HomeUpgradeController& garden = *Controller().GetHabitat("FirstHouse")->UpgradeController();
+        garden.HandleUpgradeAppliedEvent(sign, 1, true, false);
+        for (const Ref<SanctuaryCharacter>& keeper : keepers) {
+            EXPECT_NE(keeper->CurrentState(), SanctuaryCharacter::State::UpgradePicked) << "a restyle";
+        }
+        garden.HandleUpgradeAppliedEvent(sign, 2, false, false);
+        for (std::size_t i = 0; i < keepers.size(); ++i) {
+            EXPECT_EQ(keepers[i]->CurrentState() == SanctuaryCharacter::State::UpgradePicked, i == each.keeper) << i;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(SanctuaryScene, PlayWithoutLivesOffersLivesAndStartsNothing) {
     Enter(1);
     player->SetLives(0);
@@ -309,39 +339,6 @@ TEST_F(SanctuaryScene, PlayWithoutLivesOffersLivesAndStartsNothing) {
     EXPECT_EQ(played, 0);
     EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, level);
     EXPECT_NE(States().CurrentState(), States().GetGameState<RestaurantState>());
-}
-
-TEST_F(SanctuaryScene, TheMeterShowsTheHabitatInViewAndFillsWithSparklesToANewRenovation) {
-    Enter(3, {}, [this] {
-        Renovate("Sign");
-        player->GetHouse("FirstHouse")->GetCrate("Sign")->AppliedOption = 0;
-    });
-    Object& panel = *Scenes::Find("SanctuaryUI/Progress");
-    const HabitatProgressMeter& meter = *panel.GetComponent<HabitatProgressMeter>();
-    const ParticleSystem& sparkles = *panel.Find("Meter/Sparkles")->GetComponent<ParticleSystem>();
-    Sanctuary::Events::HoveredHabitatChanged("FirstHouse");
-    Wait(0.5f);
-    const Vec3 shown = panel.Position();
-    EXPECT_FLOAT_EQ(meter.Value(), 0.2f) << "one feature of five, at once";
-    EXPECT_FALSE(sparkles.IsEmitting());
-
-    Sanctuary::Events::HoveredHabitatChanged("");
-    Wait(0.5f);
-    EXPECT_NEAR(panel.Position().y, shown.y + 2.5f, 1e-3f) << "up out of sight over open ground";
-    Sanctuary::Events::HoveredHabitatChanged("FirstHouse");
-    Wait(0.5f);
-    EXPECT_NEAR(panel.Position().y, shown.y, 1e-3f);
-
-    // The kennel is finished while the garden is in view.
-    HomeUpgradeController& garden = *Controller().GetHabitat("FirstHouse")->UpgradeController();
-    Feature("FirstHouse", "Kennel").SetOption(0);
-    garden.UpdateUpgradeProgress();
-    Wait(0.5f);
-    EXPECT_NEAR(meter.Value(), 0.2f + 0.15f * 0.5f, 0.01f) << "it fills at its own pace";
-    EXPECT_TRUE(sparkles.IsEmitting());
-    Wait(1);
-    EXPECT_FLOAT_EQ(meter.Value(), 0.4f);
-    EXPECT_FALSE(sparkles.IsEmitting());
 }
 
 TEST_F(SanctuaryScene, AKeeperLetGoOnAFountainsBasinOrTheHedgeLandsOffTheGround) {

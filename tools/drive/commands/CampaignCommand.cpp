@@ -147,16 +147,11 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
     // Once the levels are won, what their stars buy is bought too, and what that shows is answered.
     const auto goOn = [&] { return LevelsWon() < target || visitor.CanBuy() || TaskSystemMenu::Instance(); };
     while (goOn()) {
-        bool acted = false;
-        if (IsLevelBeingPlayed()) {
+        // What is shown over a level, such as the first menu of a new player, is answered before the cooking.
+        bool acted = std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
+        if (!acted && IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
             acted = true;
-        }
-        for (const char* way : WaysOn) {
-            if (acted) {
-                break;
-            }
-            acted = TapIfReachable(driver, way);
         }
         if (!acted && Sanctuary::Instance()) {
             acted = visitor.Act(driver, LevelsWon() < target);

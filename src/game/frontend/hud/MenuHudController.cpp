@@ -6,6 +6,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/save/HouseData.h"
+#include "game/data/save/LoadHandlers.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/HouseAssetsRepo.h"
 #include "game/foundation/loading/LoadingScreen.h"
@@ -100,11 +101,14 @@ void MenuHudController::Describe(Schema<MenuHudController>& schema) {
 
 void MenuHudController::OnEnable() {
     _instance = this;
-    if (const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance()) {
-        profile->InfiniteLivesBegan.Subscribe(this, &MenuHudController::HandleInfiniteLivesBegan);
-        profile->LivesChangedEvent.Subscribe(this, &MenuHudController::HandleLivesChangedEvent);
-        profile->PremiumMoneyChangedEvent.Subscribe(this, &MenuHudController::HandlePremiumMoneyChangedEvent);
-    }
+    FollowProfile();
+    // A save loaded later, or a new player after a reset, is followed from then on.
+    PlayerData::LoadHandlers::ProgressLoaded.Subscribe(this, [this] {
+        if (PlayerData::Profile::Instance() != _profile) {
+            FollowProfile();
+            UpdateHudForHouse();
+        }
+    });
     Events::PreAwardStarsEvent.Subscribe(this, &MenuHudController::HandlePreAwardStarsEvent);
     Events::AwardStarsEvent.Subscribe(this, &MenuHudController::HandleAwardStarsEvent);
     Events::PreAwardChefHatsEvent.Subscribe(this, &MenuHudController::HandlePreAwardChefHatsEvent);
@@ -113,12 +117,28 @@ void MenuHudController::OnEnable() {
     Events::TaskCompleteEvent.Subscribe(this, &MenuHudController::HandleTaskCompleteEvent);
 }
 
-void MenuHudController::OnDisable() {
-    if (const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance()) {
-        profile->InfiniteLivesBegan.Unsubscribe(this);
-        profile->LivesChangedEvent.Unsubscribe(this);
-        profile->PremiumMoneyChangedEvent.Unsubscribe(this);
+void MenuHudController::FollowProfile() {
+    LeaveProfile();
+    _profile = PlayerData::Profile::Instance();
+    if (_profile) {
+        _profile->InfiniteLivesBegan.Subscribe(this, &MenuHudController::HandleInfiniteLivesBegan);
+        _profile->LivesChangedEvent.Subscribe(this, &MenuHudController::HandleLivesChangedEvent);
+        _profile->PremiumMoneyChangedEvent.Subscribe(this, &MenuHudController::HandlePremiumMoneyChangedEvent);
     }
+}
+
+void MenuHudController::LeaveProfile() {
+    if (_profile) {
+        _profile->InfiniteLivesBegan.Unsubscribe(this);
+        _profile->LivesChangedEvent.Unsubscribe(this);
+        _profile->PremiumMoneyChangedEvent.Unsubscribe(this);
+    }
+    _profile = nullptr;
+}
+
+void MenuHudController::OnDisable() {
+    LeaveProfile();
+    PlayerData::LoadHandlers::ProgressLoaded.Unsubscribe(this);
     for (Event<int>* event : {&Events::PreAwardStarsEvent, &Events::AwardStarsEvent, &Events::PreAwardChefHatsEvent,
                               &Events::AwardChefHatsEvent}) {
         event->Unsubscribe(this);

@@ -10,8 +10,9 @@ class Label;
 class ObjectPooler;
 class PlayFabPlugin;
 namespace PlayerData {
+class Profile;
 struct PetInteractResult;
-}
+} // namespace PlayerData
 class RewardCoin;
 class TextValueUpdater;
 
@@ -37,6 +38,8 @@ public:
     void OnDisable() override;
 
 private:
+    void FollowProfile();
+    void LeaveProfile();
     void PlusButtonHandler();
     void SettingsButtonHandler();
 
@@ -90,6 +93,8 @@ private:
     static inline Ref<MenuHudController> _instance;
 
     Ref<PlayFabPlugin> _playFabPlugin;
+    /// The player save whose events the HUD follows.
+    Ref<PlayerData::Profile> _profile;
     int _starsToArrive = 0;
     int _hatsToArrive = 0;
     bool _anyTasksComplete = false;

@@ -161,6 +161,10 @@ void TaskReminderManager::EndHardReminder() {
 }
 
 void TaskReminderManager::Highlight() {
+    // A second highlight would remember the narrowed masks as the ones to give back.
+    if (_highlighted) {
+        return;
+    }
     Object& button = *_taskButton;
     _highlightedObjectOriginalLayer = button.Layer();
     button.SetLayerWithChildren(SanctuaryHighlightLayerIndex);

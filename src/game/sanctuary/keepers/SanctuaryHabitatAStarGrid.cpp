@@ -1,5 +1,6 @@
 #include "game/sanctuary/keepers/SanctuaryHabitatAStarGrid.h"
 
+#include "engine/navigation/PathRequester.h"
 #include "engine/scene/Schema.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
@@ -39,6 +40,10 @@ Routine SanctuaryHabitatAStarGrid::CoWaitForDrop(Ref<SanctuaryCharacter> keeper,
     const bool touching = collider && _collider2D->IsTouching(*collider);
     if (touching && (!current || current->GraphName() != _graphName)) {
         keeper->SetCurrentHabitat(_habitat);
+        // The zone names the graph that its walkers keep to.
+        if (const Ref<PathRequester> seeker = keeper->Seeker()) {
+            seeker->SetGraphName(_graphName);
+        }
     } else if (keeper->DroppedOnObstacle) {
         keeper->SetState(SanctuaryCharacter::State::ClosestIdle);
     }
