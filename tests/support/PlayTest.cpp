@@ -26,16 +26,14 @@ void PlayTest::Play(std::string_view script) {
     }
 }
 
-void PlayTest::WinTheFirstLevel(bool shownRound) {
+void PlayTest::WinTheFirstLevel() {
     Play(R"(
             tap Accept
             tap Play
             until IntroVideo/Hint
             tap 960 540
             onboard)");
-    if (shownRound) {
-        ShowRound();
-    }
+    ShowRound();
     Play(R"(
             tap LevelStartMenu/Play
             cook
