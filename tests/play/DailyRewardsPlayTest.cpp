@@ -3,15 +3,17 @@
 
 namespace {
 
-/// A player back in the sanctuary with seven levels won, where the pets need feeding.
+/// A player with seven levels won, shown round already, where the pets need feeding.
 class DailyRewardsPlay : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        WinTheFirstLevel();
-        Play(R"(wait 1
+        Play(R"(tap Accept
+                tap Play
+                until IntroVideo/Hint
                 userdata levelIndex 7
-                userdata Tutorials ["basicGameplay"]
+                userdata maxLevelBeat 6
+                userdata Tutorials ["basicGameplay","sanctuaryIntro","sanctuaryIntroAgain","firstStyle","firstRescue","firstRescueAgain","dailyReward"]
                 relaunch
                 tap Play
                 until SanctuaryUI/Play

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/HouseData.h"
+#include "game/data/save/Profile.h"
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 #include "support/PlayTest.h"
@@ -17,15 +19,28 @@ protected:
         return nullptr;
     }
     static AnimalGraveyard& Graveyard() { return *AnimalGraveyard::Instance(); }
-    /// Comes back after that many minutes, and plays on as far as the intro.
+    /// Comes back after that many minutes, and plays on past the title.
     void ComeBackAfter(int minutes) {
-        Play(fmt::format("clock +{} \n relaunch \n wait 3 \n tap Play \n until IntroVideo", minutes));
+        Play(fmt::format("wait 1 \n clock +{} \n relaunch \n wait 3 \n tap Play \n wait 3", minutes));
     }
 };
 
 TEST_F(GraveyardPlay, APetLeftUnfedDiesWhileThePlayerIsAwayAndIsBroughtHomeFromTheGraveyard) {
-    Play("wait 2 \n tap Accept \n tap Play \n campaign 8 \n until SanctuaryUI/Play");
-    ASSERT_EQ(Pet("ShibaInu")->Data()->State, PlayerData::PetData::PetState::Collected);
+    // A player at the level from which pets need feeding, with a rescued Shiba, who has been shown round.
+    Play("wait 2 \n tap Accept \n tap Play \n wait 3");
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+        player.SetTutorialComplete(tutorial.Id);
+    }
+    player.SaveTutorials();
+    while (player.LevelIndex() < ConfigPlugin::Current()->General.DailyRewardsStart) {
+        player.ProcessLevelComplete(player.LevelIndex(), 0);
+    }
+    PlayerData::HouseData& house = *player.GetHouse("FirstHouse");
+    house.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;
+    player.SetHouse(house);
+    ComeBackAfter(0);
+    ASSERT_EQ(Graveyard().Data().DeadAnimals, std::vector<std::string>());
     Graveyard().FeedAnimals();
     const GameConfig::AnimalDeathConfig hunger = ConfigPlugin::Current()->AnimalDeath;
 

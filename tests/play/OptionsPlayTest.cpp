@@ -36,7 +36,7 @@ TEST_F(SettingsPlay, TheTitleScreenOpensTheSettingsAndTheLanguagesBeforePlay) {
 }
 
 TEST_F(SettingsPlay, TheSanctuaryHudAndThePauseMenuOpenTheSettings) {
-    WinTheFirstLevel();
+    WinTheFirstLevel(true);
     Play(R"(
             tap MenuHud/SettingsButton
             until OptionsMenu/Panel/Okay

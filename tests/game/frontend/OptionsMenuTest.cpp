@@ -69,6 +69,17 @@ protected:
 
     void TapPart(std::string_view path) { Tap(fmt::format("{}{}", Menu, path)); }
 
+    /// What was written under one key, in order.
+    std::vector<std::string> Written(std::string_view key) const {
+        std::vector<std::string> texts;
+        for (const auto& [written, text] : writes) {
+            if (written == key) {
+                texts.push_back(text);
+            }
+        }
+        return texts;
+    }
+
     std::optional<Profile> profile;
     std::vector<std::pair<std::string, std::string>> writes;
 };
@@ -163,19 +174,18 @@ TEST_F(OptionsMenuTest, ASixthGuestTakesThePlaceOfTheFirstChosenAndClosingSavesT
     // Empty places take no part.
     TapPart("Pages/Customers/Guests/Guest7");
     EXPECT_EQ(player.CustomerSettings().SelectedCustomers.size(), 4u);
-    EXPECT_TRUE(writes.empty());
+    EXPECT_TRUE(Written("CustomerSettings").empty());
 
     TapPart("Okay");
     Wait(1);
-    ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].first, "CustomerSettings");
-    EXPECT_THAT(writes[0].second, HasSubstr(R"(["Cy","Di","Ed","Flo"])"));
+    ASSERT_EQ(Written("CustomerSettings").size(), 1u);
+    EXPECT_THAT(Written("CustomerSettings")[0], HasSubstr(R"(["Cy","Di","Ed","Flo"])"));
 
     // Unchanged, nothing is written.
     ShowAndSettle();
     hands.Strike(Key::Escape);
     Wait(1);
-    EXPECT_EQ(writes.size(), 1u);
+    EXPECT_EQ(Written("CustomerSettings").size(), 1u);
 }
 
 TEST_F(OptionsMenuTest, OnlyTheSetsUpToTheFirstLockedOneAreOfferedAndATapDressesTheHud) {
@@ -190,10 +200,9 @@ TEST_F(OptionsMenuTest, OnlyTheSetsUpToTheFirstLockedOneAreOfferedAndATapDresses
     EXPECT_TRUE(Shows("Pages/Decorations/Sets/Row/Set0/Backing/Check"));
 
     player.SetCurrentDecorationSet(2);
-    writes.clear();
     TapPart("Pages/Decorations/Sets/Row/Set0");
     EXPECT_EQ(player.CurrentDecorationSet(), 0);
-    EXPECT_THAT(writes, ElementsAre(std::pair<std::string, std::string>{"currentDecorationSet", "0"}));
+    EXPECT_THAT(Written("currentDecorationSet"), ElementsAre("2", "0"));
     TapPart("Pages/Decorations/Sets/Row/Set1");
     EXPECT_EQ(player.CurrentDecorationSet(), 0);
 }

@@ -1,5 +1,6 @@
 #include "game/frontend/tutorial/TutorialSystem.h"
 
+#include "engine/assets/Json.h"
 #include "engine/input/ColliderRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Label.h"
@@ -14,11 +15,13 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/frontend/levelselect/LevelSelectNodePet.h"
+#include "game/frontend/onboarding/ChooseTutorialCharMenu.h"
 #include "game/frontend/tutorial/Tutorial.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/SanctuaryWelcomePopUp.h"
+#include "game/sanctuary/graveyard/AnimalGraveyard.h"
 
 #include <gmock/gmock.h>
 
@@ -431,7 +434,7 @@ TEST_F(Tutorials, TheSanctuaryOffersTheLevelThenTheDailyRewardOrElseTheGraveyard
     for (const Case& each : {Case{0, true, "level0"}, Case{8, true, "level8 daily"}, Case{8, false, "level8 died"}}) {
         Install(tutorials, houses);
         ReachLevel(each.level);
-        player->GetHouse("FirstHouse")->Pets.front().State = PlayerData::PetData::PetState::Dead;
+        AnimalGraveyard::Instance()->LoadFromString(Json::ToText(AnimalGraveyardData{.DeadAnimals = {"Rex"}}));
         if (!each.rewardReady) {
             player->DailyRewards().MoveToNextDay(TimeManager::Instance()->GetServerUTC());
         }
@@ -440,12 +443,13 @@ TEST_F(Tutorials, TheSanctuaryOffersTheLevelThenTheDailyRewardOrElseTheGraveyard
     }
 }
 
-TEST_F(Tutorials, PetsAndTheLevelSelectMapMoveStepsOnOnlyAsTheyShould) {
+TEST_F(Tutorials, PetsTheLevelSelectMapAndThePartnerMenuMoveStepsOnOnlyAsTheyShould) {
     Install(R"(
         <tutorial id="pet" trigger="go">
           <tutorialStep event="openedPetInteractionMenu_Rex"/>
           <tutorialStep event="pet_Rex"/>
           <tutorialStep event="levelselect_pet_tapped_Rex"/>
+          <tutorialStep event="characterTutoiralComplete"/>
           <tutorialStep event="end"/>
         </tutorial>)",
             R"(<house name="FirstHouse"><restaurant/><pets><pet id="Rex" num_stars="3"/></pets></house>)");
@@ -465,6 +469,8 @@ TEST_F(Tutorials, PetsAndTheLevelSelectMapMoveStepsOnOnlyAsTheyShould) {
     ReachLevel(1);
     SanctuaryEvents::PetNodeSelected(node);
     EXPECT_EQ(Get("pet").CurrentStep(), 3);
+    ChooseTutorialCharMenu::Events::CharacterTutorialCompleteEvent.Raise();
+    EXPECT_EQ(Get("pet").CurrentStep(), 4);
 }
 
 TEST_F(Tutorials, TheWelcomeToTheSanctuaryShowsTheCoreLoopUntilThePlayerClosesIt) {

@@ -670,6 +670,28 @@ TEST_F(LevelFlow, DishesInQuickSuccessionPayACombo) {
     EXPECT_TRUE(Find<Label>("Hud/Combo/Text").Text().empty());
 }
 
+TEST_F(LevelFlow, AFailedMoneyLevelCountsItsComboCoinsTowardTheGoal) {
+    Edit(TimedMoneyLevel).Target.Count = 500;
+    Enter(TimedMoneyLevel);
+    Play();
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return std::ranges::count_if(
+                       Kitchen().GetCustomerQueue()->GetActiveCustomers(),
+                       [](const Ref<Customer>& customer) { return !customer->WantedDishes().empty(); }) == 3;
+        },
+        60));
+    for (int guest = 0; guest < 3; ++guest) {
+        ServeEveryone();
+    }
+    AwaitFail(LevelFailType::OutOfTime);
+    ASSERT_GT(Runner().ComboCoinsEarned(), 0);
+    const int progress = Runner().LevelTargetProgress() + Runner().ComboCoinsEarned();
+    TapWhenIn("LevelFailReasonMenu/Close");
+    Until("LevelFailMenu/Back");
+    EXPECT_EQ(Find<Label>("LevelFailMenu/Panel/Goal/Label").Text(), fmt::format("{}/500", progress));
+}
+
 TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
     Award({"Boost_PriceDoubler"});
     Enter(TimedMoneyLevel);

@@ -261,6 +261,30 @@ TEST_F(Machines, AKitWhoseFoodCannotGoOnYetWigglesTheKitThatComesFirst) {
     EXPECT_LT(wiggleOver(0.5f), 1e-4f);
 }
 
+TEST_F(Machines, AFoodIsDrawnAtItsOwnLevelOrItsBaseFoodsAndFallsBackToItsPlainPicture) {
+    LoadScene(
+        R"(<Object name="Bank"><FoodSpriteBank sprites="foods/FoodDough0, foods/FoodDough1, foods/FoodFlatbread1, foods/FoodGlass">
+                   <foodLevelSubstitutes><FoodLevelSubstitute foodId="Glass" foodIdToSubstituteForLevel="Dough"/></foodLevelSubstitutes>
+                 </FoodSpriteBank></Object>)");
+    GameConfig::Restaurant stall;
+    stall.Foods = {{.Name = "Dough", .Levels = {{1}, {2}}},
+                   {.Name = "Flatbread", .FoodRefs = {{"Dough"}}},
+                   {.Name = "Glass", .Levels = {{1}}},
+                   {.Name = "Lemonade", .Levels = {{1}}}};
+    auto& bank = Find<FoodSpriteBank>("Bank");
+    bank.SetLevels(stall, [](const std::string& upgrade) { return upgrade == "Dough" ? 1 : -1; });
+    const auto drawn = [&](std::string_view food) {
+        const Asset<Sprite> sprite = bank.GetSprite(food);
+        return sprite ? std::string(sprite->ShortName()) : "";
+    };
+    EXPECT_EQ(drawn("Dough"), "FoodDough1");
+    EXPECT_EQ(drawn("Flatbread"), "FoodFlatbread1") << "at the level of its base food";
+    EXPECT_EQ(drawn("Glass"), "FoodGlass") << "no picture at the substitute's level, so the plain one";
+    EXPECT_EQ(drawn("Lemonade"), "") << "neither its level's picture nor a plain one";
+    EXPECT_EQ(drawn("Cheese"), "") << "not a food of this kitchen";
+    EXPECT_FALSE(bank.GetSpriteMask("Cheese"));
+}
+
 TEST_F(Machines, ADishAdmitsOnlyTheNextFoodOfSomeBranch) {
     Build("");
     const Ref<Dish> dish = Find<DishBank>("Banks").GetDish();

@@ -62,6 +62,7 @@ private:
         _wanted.clear();
         _demand.clear();
         _goals.clear();
+        _goalLines.clear();
         for (const Ref<CustomerOrder>& order : Scenes::FindComponents<CustomerOrder>()) {
             for (const Foods& line : order->GetDishes()) {
                 _wanted.push_back(SetOf(line));
@@ -69,10 +70,12 @@ private:
                 AddGoals(SetOf(line));
             }
         }
+        MatchPlatesToOrders();
         _supply.clear();
         for (const Ref<Machine>& machine : Scenes::FindComponents<Machine>()) {
             for (const Ref<MachineSlot>& slot : machine->Slots()) {
-                if (slot && Shown(*slot)) {
+                // A plate that no order is left for will never pass on what is on it.
+                if (slot && Shown(*slot) && !IsDead(*slot)) {
                     const FoodSet ahead = Eventual(*slot);
                     _supply.insert(ahead.begin(), ahead.end());
                 }
@@ -176,7 +179,9 @@ private:
     /// A wanted dish, and what it is before a station's rule turns one food into another: a glazed berry tart is
     /// still a berry tart until the sugar goes on.
     void AddGoals(const FoodSet& line) {
+        const std::size_t index = _wanted.size() - 1;
         _goals.push_back(line);
+        _goalLines.push_back(index);
         for (const Ref<DishAssembler>& station : Scenes::FindComponents<DishAssembler>()) {
             for (const DishFoodReplacements& rule : station->FoodReplacemenets()) {
                 if (const auto made = line.find(rule.FoodIdToReplaceWith); made != line.end()) {
@@ -184,6 +189,7 @@ private:
                     before.erase(before.find(rule.FoodIdToReplaceWith));
                     before.insert(rule.FoodIdToReplace);
                     _goals.push_back(before);
+                    _goalLines.push_back(index);
                     _demand.insert(rule.FoodIdToReplace);
                 }
             }
@@ -308,6 +314,25 @@ private:
                 return Move{slot->GetObject(), false, "send a portion on"};
             }
         }
+        // What waits to go on to a station whose first free plate is the wrong one.
+        for (const Ref<FoodConverterSlot>& slot : SlotsOf<FoodConverterSlot>()) {
+            const FoodConverterFoodInfo* info =
+                slot->Food() ? static_cast<FoodConverter&>(slot->GetMachine()).GetInfoForOutputFood(*slot->Food())
+                             : nullptr;
+            if (slot->GetState() == CookingSlot::State::Complete && info && info->TargetMachine) {
+                if (std::optional<Move> mark = MarkPlateFor(info->TargetMachine.Get(), *slot->Food(), true)) {
+                    return mark;
+                }
+            }
+        }
+        for (const Ref<FoodAccumulatorSlot>& slot : SlotsOf<FoodAccumulatorSlot>()) {
+            const Ref<Machine> target = static_cast<const FoodAccumulator&>(slot->GetMachine()).TargetMachine();
+            if (slot->GetState() == PortionSlot::State::Unavailable && target) {
+                if (std::optional<Move> mark = MarkPlateFor(target.Get(), slot->Food(), true)) {
+                    return mark;
+                }
+            }
+        }
         return std::nullopt;
     }
 
@@ -334,6 +359,43 @@ private:
         return a;
     }
 
+    static bool IsStarted(const DishAssemblerSlot& plate) {
+        return plate.GetDish() && plate.GetDish()->GetFoods().size() >
+                                      static_cast<const DishAssembler&>(plate.GetMachine()).DefaultFoods().size();
+    }
+
+    /// Gives each order at most one of the started plates that could become it, the fullest plates first, as a
+    /// player sees which plate is for whom. Two half plates for one order cannot both be finished.
+    void MatchPlatesToOrders() {
+        _matched.clear();
+        std::vector<Ref<DishAssemblerSlot>> plates;
+        for (const Ref<DishAssemblerSlot>& plate : SlotsOf<DishAssemblerSlot>()) {
+            if (IsStarted(*plate)) {
+                plates.push_back(plate);
+            }
+        }
+        std::ranges::stable_sort(plates, std::greater{}, [](const Ref<DishAssemblerSlot>& plate) {
+            return plate->GetDish()->GetFoods().size();
+        });
+        std::vector<bool> claimed(_wanted.size());
+        for (const Ref<DishAssemblerSlot>& plate : plates) {
+            const FoodSet ahead = Eventual(*plate);
+            for (std::size_t goal = 0; goal < _goals.size(); ++goal) {
+                if (!claimed[_goalLines[goal]] && IsSubset(ahead, _goals[goal])) {
+                    claimed[_goalLines[goal]] = true;
+                    _matched.insert(plate.Get());
+                    break;
+                }
+            }
+        }
+    }
+
+    /// A started plate that no order is left for, as it is or with more added.
+    bool IsDead(const MachineSlot& slot) const {
+        const auto* plate = dynamic_cast<const DishAssemblerSlot*>(&slot);
+        return plate && IsStarted(*plate) && !_matched.contains(plate);
+    }
+
     /// Whether putting the food into the machine would bring some order nearer, where the machine would put it.
     bool WouldHelp(Machine& machine, const std::string& food, bool moving = false) const {
         const Ref<MachineSlot> slot = machine.GetAvailableSlot(food, nullptr, nullptr);
@@ -351,30 +413,57 @@ private:
             return false;
         }
         if (const auto* plate = dynamic_cast<const DishAssemblerSlot*>(slot.Get())) {
-            Dish& dish = *plate->GetDish();
-            FoodSet after = SetOf(dish.GetFoods());
-            const auto& assembler = static_cast<const DishAssembler&>(machine);
-            const auto rule =
-                std::ranges::find_if(assembler.FoodReplacemenets(), [&](const DishFoodReplacements& each) {
-                    return each.IncomingFoodId == food && after.contains(each.FoodIdToReplace);
-                });
-            if (rule != assembler.FoodReplacemenets().end()) {
-                after.erase(after.find(rule->FoodIdToReplace));
-                after.insert(rule->FoodIdToReplaceWith);
-            } else {
-                after.insert(food);
-            }
-            const FoodSet ahead = Through({after.begin(), after.end()}, assembler.TargetMachine().Get());
-            const std::string& added = rule != assembler.FoodReplacemenets().end() ? rule->FoodIdToReplaceWith : food;
-            return FitsAnOrder(ahead) && (moving || Short(Ahead(added, assembler.TargetMachine().Get())));
+            return WouldHelpOn(*plate, food, moving);
         }
         return moving || Short(Ahead(food, &machine));
+    }
+
+    /// Whether the food would bring some order nearer on this plate.
+    bool WouldHelpOn(const DishAssemblerSlot& plate, const std::string& food, bool moving = false) const {
+        FoodSet after = SetOf(plate.GetDish()->GetFoods());
+        const auto& assembler = static_cast<const DishAssembler&>(plate.GetMachine());
+        const auto rule = std::ranges::find_if(assembler.FoodReplacemenets(), [&](const DishFoodReplacements& each) {
+            return each.IncomingFoodId == food && after.contains(each.FoodIdToReplace);
+        });
+        if (rule != assembler.FoodReplacemenets().end()) {
+            after.erase(after.find(rule->FoodIdToReplace));
+            after.insert(rule->FoodIdToReplaceWith);
+        } else {
+            after.insert(food);
+        }
+        const FoodSet ahead = Through({after.begin(), after.end()}, assembler.TargetMachine().Get());
+        const std::string& added = rule != assembler.FoodReplacemenets().end() ? rule->FoodIdToReplaceWith : food;
+        return FitsAnOrder(ahead) && (moving || Short(Ahead(added, assembler.TargetMachine().Get())));
+    }
+
+    /// A station puts what comes to it on its first plate that takes it, which may be one that nobody wants; a tap on
+    /// the plate that should have it marks that one for the next food.
+    std::optional<Move> MarkPlateFor(Machine* machine, const std::string& food, bool moving = false) const {
+        const auto* station = dynamic_cast<DishAssembler*>(machine);
+        if (!station || station->PrioritySlot() || !station->HasPriorityToggleSlots() ||
+            WouldHelp(*machine, food, moving)) {
+            return std::nullopt;
+        }
+        for (const Ref<DishAssemblerSlot>& plate : SlotsOf<DishAssemblerSlot>()) {
+            if (&plate->GetMachine() == station && plate->GetDish() && plate->IsAvailable(food) && !IsDead(*plate) &&
+                WouldHelpOn(*plate, food, moving)) {
+                return Move{plate->GetObject(), false, "mark a plate for the next food"};
+            }
+        }
+        return std::nullopt;
     }
 
     std::optional<Move> FillFromKit() const {
         for (const Ref<Kit>& kit : Scenes::FindComponents<Kit>()) {
             if (Shown(*kit) && kit->TargetMachine() && WouldHelp(*kit->TargetMachine(), kit->OutputFoodId())) {
                 return Move{kit->GetObject(), false, "take from a kit"};
+            }
+        }
+        for (const Ref<Kit>& kit : Scenes::FindComponents<Kit>()) {
+            if (Shown(*kit)) {
+                if (std::optional<Move> mark = MarkPlateFor(kit->TargetMachine().Get(), kit->OutputFoodId())) {
+                    return mark;
+                }
             }
         }
         return std::nullopt;
@@ -410,6 +499,12 @@ private:
             if (!_wanted.empty() && std::ranges::all_of(plates, useless)) {
                 return Move{plates.front()->GetObject(), true, "throw a plate away"};
             }
+            // A full station keeps a plate that no order is left for only at the cost of one that some order needs.
+            const auto dead = std::ranges::find_if(plates, [this](const auto& plate) { return IsDead(*plate); });
+            if (!_wanted.empty() && dead != plates.end() &&
+                std::ranges::all_of(plates, [](const auto& plate) { return IsStarted(*plate); })) {
+                return Move{(*dead)->GetObject(), true, "throw a plate away"};
+            }
         }
         return std::nullopt;
     }
@@ -417,6 +512,9 @@ private:
     Restaurant& _restaurant;
     std::vector<FoodSet> _wanted;
     std::vector<FoodSet> _goals;
+    /// For each goal, the wanted line that it is a form of.
+    std::vector<std::size_t> _goalLines;
+    std::set<const DishAssemblerSlot*> _matched;
     FoodSet _demand;
     FoodSet _supply;
     std::string _limit;

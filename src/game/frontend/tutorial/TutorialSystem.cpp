@@ -18,12 +18,14 @@
 #include "game/foundation/states/RestaurantState.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/frontend/levelselect/LevelSelectNodePet.h"
+#include "game/frontend/onboarding/ChooseTutorialCharMenu.h"
 #include "game/frontend/tutorial/Tutorial.h"
 #include "game/progression/tasks/Task.h"
 #include "game/progression/upgrades/UpgradeScreenEvents.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/machines/FoodConverter.h"
+#include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/worldmap/WorldMapEvents.h"
 
 REGISTER_COMPONENT(TutorialSystem);
@@ -61,19 +63,6 @@ void RememberLayers(Object& object, std::vector<std::pair<Ref<Object>, int>>& la
     for (int index = 0; index < object.ChildCount(); ++index) {
         RememberLayers(object.Child(index), layers);
     }
-}
-
-/// The graveyard's count: it marks in the save each pet that it holds.
-int NumDeadPets(PlayerData::Profile& profile, const GameConfig::Config& config) {
-    int dead = 0;
-    for (int house = 0; house < static_cast<int>(config.Houses.size()); ++house) {
-        if (const PlayerData::HouseData* saved = profile.GetHouse(house)) {
-            dead += static_cast<int>(std::ranges::count_if(saved->Pets, [](const PlayerData::PetData& pet) {
-                return pet.State == PlayerData::PetData::PetState::Dead;
-            }));
-        }
-    }
-    return dead;
 }
 
 } // namespace
@@ -420,6 +409,9 @@ void TutorialSystem::Subscribe() {
     Events::GraveyardOpenEvent.Subscribe(this, [this] { Step("graveyard_open"); });
     Events::AnimalRevivedEvent.Subscribe(this, [this](const std::string&) { Step("animal_revived"); });
 
+    ChooseTutorialCharMenu::Events::CharacterTutorialCompleteEvent.Subscribe(
+        this, [this] { Step("characterTutoiralComplete"); });
+
     UpgradeScreenEvents::OpenedEvent.Subscribe(this, [this](const std::string& house, int restaurant) {
         Step(Format("upgrade_open_{0}_{1}", house, restaurant));
     });
@@ -460,6 +452,7 @@ void TutorialSystem::Unsubscribe() {
     Events::AnimalsFedEvent.Unsubscribe(this);
     Events::GraveyardOpenEvent.Unsubscribe(this);
     Events::AnimalRevivedEvent.Unsubscribe(this);
+    ChooseTutorialCharMenu::Events::CharacterTutorialCompleteEvent.Unsubscribe(this);
     UpgradeScreenEvents::OpenedEvent.Unsubscribe(this);
     UpgradeScreenEvents::ItemSelectedEvent.Unsubscribe(this);
     UpgradeScreenEvents::ItemPurchasedEvent.Unsubscribe(this);
@@ -503,7 +496,7 @@ void TutorialSystem::HandleSanctuaryOpened() {
     const Ref<TimeManager> time = TimeManager::Instance();
     if (time && daily.GetTimeRemainingToCollect(time->GetServerUTC()).Ticks() <= 0) {
         HandleTutorialTrigger("daily_reward_trigger");
-    } else if (NumDeadPets(*profile, *_config) > 0) {
+    } else if (AnimalGraveyard::IsNotNull() && AnimalGraveyard::Instance()->NumDeadAnimals() > 0) {
         HandleTutorialTrigger("animal_died");
     }
 }

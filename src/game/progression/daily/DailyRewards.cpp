@@ -138,6 +138,7 @@ void DailyRewards::FeedAndCollectButtonPressed() {
     _dailyRewardRoot->SetActive(false);
     ShowReveal();
     _rewardsShown = true;
+    AnimalGraveyard::Instance()->FeedAnimals();
     SanctuaryEvents::AnimalsFed();
 }
 

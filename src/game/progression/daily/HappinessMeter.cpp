@@ -52,7 +52,7 @@ float HappinessMeter::Happiness() {
     if (held == 0) {
         return 1;
     }
-    const int dead = 0;
+    const int dead = AnimalGraveyard::Instance()->NumDeadAnimals();
     return 1 - static_cast<float>(dead) / static_cast<float>(held);
 }
 

@@ -98,7 +98,5 @@ void CustomerLikeEffect::Init(bool mr8) {
 Routine CustomerLikeEffect::CoShow() {
     SoundPicker::PlaySound(Sounds::CoinCollected);
     co_await CoFlyToGoal(GetObject(), LikeFlightSeconds, [](float) {});
-    _likeIcon->SetActive(false);
-    _mr8Icon->SetActive(false);
     co_await CoVanish();
 }

@@ -105,10 +105,14 @@ void RestaurantUI::SetUpItemButtons() {
 void RestaurantUI::ShowQuantities() {
     _popsicleItemButton->SetQuantity(QuantityOf(_popsicleInventoryItem));
     _iceCreamItemButton->SetQuantity(QuantityOf(_iceCreamInventoryItem));
-    // Without popsicles, the button would lead only to the store.
-    if (QuantityOf(_popsicleInventoryItem) <= 0 && !StoreMenu::IsAvailable() && !CanOfferFreePopsicle()) {
+    if (!OffersPopsicle()) {
         _popsicleItemButton->Hide();
     }
+}
+
+// Without popsicles, the button would lead only to the store.
+bool RestaurantUI::OffersPopsicle() const {
+    return QuantityOf(_popsicleInventoryItem) > 0 || StoreMenu::IsAvailable() || CanOfferFreePopsicle();
 }
 
 bool RestaurantUI::CanOfferFreePopsicle() const {
@@ -177,7 +181,14 @@ void RestaurantUI::TimeFreezeUpdateUI() {
 void RestaurantUI::PopsicleButtonHandler() {
     if (QuantityOf(_popsicleInventoryItem) > 0) {
         _popsicleItemButton->Deactivate();
-        Events::ActivatePopsicleEvent.Raise({this, [this](bool) { _popsicleItemButton->Activate(); }});
+        // The last one spent, the button goes rather than coming back for a frame.
+        Events::ActivatePopsicleEvent.Raise({this, [this](bool) {
+                                                 if (OffersPopsicle()) {
+                                                     _popsicleItemButton->Activate();
+                                                 } else {
+                                                     _popsicleItemButton->Hide();
+                                                 }
+                                             }});
         return;
     }
     Events::PauseEvent.Raise();

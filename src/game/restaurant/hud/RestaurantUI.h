@@ -42,6 +42,7 @@ private:
     void SetUpItemButtons();
     void ShowQuantities();
     bool CanOfferFreePopsicle() const;
+    bool OffersPopsicle() const;
     void HandleComboIncremented(const DishInOrder& dish, int comboLevel, int comboCoins);
     void ResetCombo();
     void HandleIceCreamUsed(Customer& customer);

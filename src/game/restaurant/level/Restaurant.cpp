@@ -105,6 +105,8 @@ void Restaurant::OnStart() {
 }
 
 void Restaurant::HandleAllScenesLoadedEvent() {
+    // The level is set up once, however often the state says its scenes are in.
+    GameState::GameStateManager::Instance()->GetGameState<RestaurantState>()->AllScenesLoadedEvent.Unsubscribe(this);
     ReadPlayerProgress(DescribeLevel());
     _foodSpriteBank->SetLevels(*_init.RestaurantConfig,
                                [this](const std::string& name) { return GetLevelForUpgrade(name); });
@@ -213,6 +215,7 @@ bool Restaurant::ServeDish(const std::vector<std::string>& foods, MachineCategor
 }
 
 void Restaurant::HandleLevelCompleteEvent() {
+    _levelRunner->LevelCompleteEvent.Unsubscribe(this);
     _timeSource.Pause();
     RestaurantRoundInfo& round = *RestaurantRoundInfo::Instance();
     _premiumMoneyWon = 1;

@@ -106,6 +106,7 @@ public:
     void SetPrioritySlot(MachineSlot& slot);
     void ClearPrioritySlot();
     Ref<MachineSlot> PrioritySlot() const { return _prioritySlot; }
+    bool HasPriorityToggleSlots() const { return _hasPriorityToggleSlots; }
 
     void PlaySlotTappedSound() const;
     void PlaySlotFilledSound() const;

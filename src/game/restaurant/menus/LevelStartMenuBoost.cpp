@@ -2,6 +2,7 @@
 
 #include "engine/scene/Schema.h"
 #include "game/data/save/Profile.h"
+#include "game/restaurant/menus/LevelStartMenu.h"
 
 REGISTER_COMPONENT(LevelStartMenuBoost);
 
@@ -31,7 +32,8 @@ void LevelStartMenuBoost::SetRecommended(bool recommended) {
 }
 
 void LevelStartMenuBoost::OnPointerDown() {
-    if (IsLocked()) {
+    // Once Play is pressed the choice is made.
+    if (IsLocked() || (LevelStartMenu::Instance() && LevelStartMenu::Instance()->IsHiding())) {
         return;
     }
     if (Quantity() != 0) {

@@ -134,14 +134,12 @@ void LevelWinMenu::SetUpPiggyBank() {
     _piggyBankRewards.clear();
     PlayerData::PiggyBankData& bank = Profile::Instance()->GetPiggyBankData();
     _piggyBankActive = bank.IsPiggyBankActive();
-    if (!_piggyBankRewardItem) {
-        return;
-    }
-    Object& pattern = _piggyBankRewardItem->GetObject();
+    // The hats go into the bank whether or not the menu has a picture of them flying there.
     if (_piggyBankActive) {
         const GameConfig::PiggyBankConfig& config = GameConfig::Config::GetPiggyBankConfig();
         const int hats = std::max(std::min(config.ChefHatsReward, config.MaximumHats - bank.HatsCount), 0);
-        for (int i = 0; i < hats; ++i) {
+        for (int i = 0; i < hats && _piggyBankRewardItem; ++i) {
+            Object& pattern = _piggyBankRewardItem->GetObject();
             const Ref<Object> copy = pattern.Clone(*pattern.Parent());
             copy->SetLocalPosition(pattern.LocalPosition());
             copy->SetActive(false);
@@ -150,7 +148,9 @@ void LevelWinMenu::SetUpPiggyBank() {
         bank.HatsCount = std::min(bank.HatsCount + hats, config.MaximumHats);
         Profile::Instance()->SavePiggyBankProgress();
     }
-    pattern.SetActive(false);
+    if (_piggyBankRewardItem) {
+        _piggyBankRewardItem->GetObject().SetActive(false);
+    }
 }
 
 int LevelWinMenu::Progress() const {

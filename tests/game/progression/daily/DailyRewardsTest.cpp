@@ -7,22 +7,30 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/ads/TavikAdSystem.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/HouseData.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/store/StoreItemRepo.h"
+#include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/progression/daily/DailyRewardsButton.h"
+#include "game/progression/daily/HappinessMeter.h"
 #include "game/renovation/RenovationFixture.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/worldmap/WorldMapEvents.h"
 #include "support/Picture.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -39,7 +47,7 @@ protected:
         RenovationFixture::SetUp();
         ConfigPlugin::Instance()->UseConfig(Config::CreateFromXml(R"(<root>
             <general><DailyRewardsStart>7</DailyRewardsStart></general>
-            <houses><house name="FirstHouse"><pets><pet id="ShibaInu"/><pet id="Beagle"/></pets>
+            <houses><house name="FirstHouse"><pets><pet id="ShibaInu"/><pet id="Beagle"/><pet id="Kitten"/><pet id="Bunny"/></pets>
               <crates><crate/></crates></house></houses>
             <dailyrewards>
               <days>
@@ -132,6 +140,9 @@ TEST_F(DailyRewardsTest, FeedingRevealsTodaysPrizeAndTheNextTapCollectsItAndLock
     EXPECT_FALSE(Shows("DailyRewards/Panel/Page"));
     EXPECT_EQ(Text("DailyRewards/Panel/Reveal/Won"), "5 chef hats");
     EXPECT_THAT(heard, ElementsAre("open", "fed"));
+    EXPECT_TRUE(Near(AnimalGraveyard::Instance()->LastTimeAnimalsWereFed() - TimeManager::Instance()->GetServerUTC(),
+                     TimeSpan()))
+        << "the pets' hunger starts again";
     EXPECT_THAT(backEnd->hatsAwarded, IsEmpty()) << "the prize waits for a tap";
     Wait(1.5f);
     hands.Tap({300, 900});
@@ -279,4 +290,111 @@ TEST_F(DailyRewardsTest, EveryTextFitsInEveryLanguage) {
         hands.Strike(Key::Escape);
         ASSERT_TRUE(AwaitGone());
     }
+}
+
+TEST_F(DailyRewardsTest, TheHappinessMeterShowsTheShareOfThePetsHeldThatAreAlive) {
+    LoadScene(
+        R"(<Object name="Hud"><Canvas/><Object name="HappinessMeter" template="daily/HappinessMeter"/></Object>)");
+    const auto& meter = Find<HappinessMeter>("HappinessMeter");
+    const auto& fill = Find<Image>("HappinessMeter/Meter/Fill");
+    const auto& face = Find<Image>("HappinessMeter/Meter/Icon");
+    const std::vector<std::string> pets{"ShibaInu", "Beagle", "Kitten", "Bunny"};
+    const struct {
+        int held;
+        int dead;
+        float fill;
+        const char* face;
+    } cases[] = {{0, 0, 1, "daily/Happy"},
+                 {4, 1, 0.75f, "daily/Happy"},
+                 {2, 1, 0.5f, "daily/Sad"},
+                 {4, 3, 0.25f, "daily/VerySad"}};
+    for (const auto& [held, dead, share, sprite] : cases) {
+        PlayerData::HouseData& house = *player->GetHouse("FirstHouse");
+        for (int i = 0; i < std::ssize(pets); ++i) {
+            house.GetPet(pets[i])->State =
+                i < held ? PlayerData::PetData::PetState::Collected : PlayerData::PetData::PetState::Unavailable;
+        }
+        AnimalGraveyard& graveyard = *AnimalGraveyard::Instance();
+        const DateTime now = TimeManager::Instance()->GetServerUTC();
+        graveyard.LoadFromString(Json::ToText(
+            AnimalGraveyardData{.LastTimeAnimalsWereFed = now,
+                                .LastTimeAnAnimalDied = now,
+                                .DeadAnimals = std::vector<std::string>(pets.begin(), pets.begin() + dead)}));
+        graveyard.Init();
+        AnimalGraveyard::AllAnimalsRevivedEvent.Raise();
+        EXPECT_FLOAT_EQ(fill.FillAmount(), share) << held << " held, " << dead << " dead";
+        EXPECT_EQ(face.GetSprite()->Name(), sprite) << held << " held, " << dead << " dead";
+        EXPECT_TRUE(meter.GetObject().IsActive());
+        Step();
+        Picture().Save(fmt::format("HappinessMeter{}Of{}", held - dead, held));
+    }
+
+    CreatePlayer();
+    player->ProcessLevelComplete(5, 0);
+    AnimalGraveyard::AnimalKilledEvent.Raise("Beagle");
+    EXPECT_FALSE(meter.GetObject().IsActive()) << "below the level from which pets need feeding";
+}
+
+TEST_F(DailyRewardsTest, AWatchedVideoAddsABonusFromThePoolAndAFailedOneSaysSo) {
+    RestaurantRoundInfo::Create().LevelIndex = 7;
+    FeedAndCollect();
+    Open();
+    DailyRewards& menu = *DailyRewards::Instance();
+    menu.SetUpAd();
+    Step();
+    EXPECT_TRUE(Shows("DailyRewards/Panel/Page/AdOffer"));
+    EXPECT_FALSE(Shows("DailyRewards/Panel/Page/Feed"));
+    menu.TapAd();
+    EXPECT_FALSE(TavikAdSystem::LastRequest()) << "the offer's button answers a second later";
+    Wait(1.1f);
+    Tap("DailyRewards/Panel/Page/AdOffer/Watch");
+    ASSERT_TRUE(TavikAdSystem::LastRequest());
+    EXPECT_EQ(TavikAdSystem::LastRequest()->campaignId, "ADC005");
+    EXPECT_THAT(TavikAdSystem::LastRequest()->extras.ToJson(), testing::HasSubstr(R"(\"level\":\"7\")"));
+
+    // With the bonus drawn again and again, two draws in ten add five to the pool's amount.
+    const std::set<std::string> plain{"10 chef hats", "1 × More Time", Utils::Localize("RewardInfiniteLives", {"30"})};
+    const std::set<std::string> bigger{"15 chef hats", "6 × More Time", Utils::Localize("RewardInfiniteLives", {"35"})};
+    int bonuses = 0;
+    constexpr int Draws = 50;
+    for (int draw = 0; draw < Draws; ++draw) {
+        TavikAdSystem::LastRequest()->result(true);
+        ASSERT_TRUE(Shows("DailyRewards/Panel/Reveal"));
+        const std::string won = Text("DailyRewards/Panel/Reveal/Won");
+        ASSERT_TRUE(plain.contains(won) || bigger.contains(won)) << won;
+        bonuses += bigger.contains(won) ? 1 : 0;
+        menu.SetUpAd();
+        Wait(1.05f);
+        menu.TapAd();
+    }
+    EXPECT_GT(bonuses, Draws / 10);
+    EXPECT_LT(bonuses, Draws * 3 / 10);
+
+    // The last one drawn is collected with the next tap, and the day stays as it was.
+    TavikAdSystem::LastRequest()->result(true);
+    const std::string won = Text("DailyRewards/Panel/Reveal/Won");
+    const std::size_t reportsBefore = reported.size();
+    hands.Tap({300, 900});
+    ASSERT_TRUE(AwaitGone());
+    if (won.ends_with("chef hats")) {
+        EXPECT_EQ(backEnd->hatsAwarded.back(), won.starts_with("15") ? 15 : 10);
+    } else if (won.ends_with("More Time")) {
+        EXPECT_EQ(std::ranges::count(backEnd->itemsAwarded, "Boost_MoreTime"), won.starts_with("6") ? 6 : 1);
+    } else {
+        EXPECT_TRUE(Near(player->LivesInfiniteFor(), TimeSpan::FromMinutes(bigger.contains(won) ? 35 : 30)));
+    }
+    EXPECT_EQ(Record().DayNum, 1) << "a bonus is not a day";
+    EXPECT_EQ(reported.size(), reportsBefore);
+    EXPECT_THAT(reported.back(), testing::StartsWith(R"(DAILYREWARDS.ADWATCHED {"day":"1")"));
+
+    Open();
+    DailyRewards::Instance()->SetUpAd();
+    Wait(1.1f);
+    DailyRewards::Instance()->TapAd();
+    std::vector<std::string> alerts;
+    AlertPop::OnAlertShowing.Subscribe(&*backEnd, [&alerts](const std::string& id) { alerts.push_back(id); });
+    TavikAdSystem::LastRequest()->result(false);
+    ASSERT_TRUE(AwaitGone());
+    EXPECT_THAT(alerts, ElementsAre("AdFail"));
+    EXPECT_EQ(Record().DayNum, 1);
 }
