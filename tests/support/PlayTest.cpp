@@ -26,14 +26,16 @@ void PlayTest::Play(std::string_view script) {
     }
 }
 
-void PlayTest::WinTheFirstLevel() {
+void PlayTest::WinTheFirstLevel(bool shownRound) {
     Play(R"(
             tap Accept
             tap Play
             until IntroVideo/Hint
             tap 960 540
             onboard)");
-    ShowRound();
+    if (shownRound) {
+        ShowRound();
+    }
     Play(R"(
             tap LevelStartMenu/Play
             cook
