@@ -17,7 +17,7 @@ class HudPlay : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        WinTheFirstLevel(true);
+        WinTheFirstLevel();
         PlayerData::Profile& player = *PlayerData::Profile::Instance();
         PlayerData::HouseData& house = *player.GetHouse("FirstHouse");
         house.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;

@@ -26,7 +26,7 @@ protected:
 
     /// From the title screen through the intro and the first level to the sanctuary.
     void ReachTheSanctuary() {
-        WinTheFirstLevel(true);
+        WinTheFirstLevel();
         Play("wait 2");
     }
 

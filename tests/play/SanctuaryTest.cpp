@@ -40,7 +40,7 @@ TEST_F(SanctuaryPlay, AWonLevelLeadsToTheSanctuaryWhosePlayButtonStartsTheNext) 
     SanctuaryEvents::AwardStarsEvent.Subscribe(&run, note("fly stars"));
     SanctuaryEvents::PreAwardChefHatsEvent.Subscribe(&run, note("hats"));
     SanctuaryEvents::AwardChefHatsEvent.Subscribe(&run, note("fly hats"));
-    WinTheFirstLevel(true);
+    WinTheFirstLevel();
     Play("wait 1");
     EXPECT_THAT(awards, testing::UnorderedElementsAre("stars 1 behind", "hats 1 behind", "fly stars 1", "fly hats 1"));
     ASSERT_TRUE(Sanctuary::Instance());
@@ -56,7 +56,7 @@ TEST_F(SanctuaryPlay, AWonLevelLeadsToTheSanctuaryWhosePlayButtonStartsTheNext) 
 }
 
 TEST_F(SanctuaryPlay, WithoutLivesPlayOffersMoreAndStaysInTheSanctuary) {
-    WinTheFirstLevel(true);
+    WinTheFirstLevel();
     // Through the back end, which the HUD asks again when a life seems due.
     PlayerData::Profile& player = *PlayerData::Profile::Instance();
     player.SubtractLives(player.Lives());
@@ -73,7 +73,7 @@ TEST_F(SanctuaryPlay, WithoutLivesPlayOffersMoreAndStaysInTheSanctuary) {
 }
 
 TEST_F(SanctuaryPlay, AReturningPlayerWhoseTutorialIsDoneLandsInTheSanctuary) {
-    WinTheFirstLevel(true);
+    WinTheFirstLevel();
     Play(R"(
         userdata Tutorials ["basicGameplay"]
         relaunch
@@ -83,7 +83,7 @@ TEST_F(SanctuaryPlay, AReturningPlayerWhoseTutorialIsDoneLandsInTheSanctuary) {
 }
 
 TEST_F(SanctuaryPlay, TheMeterShowsTheHabitatInViewAndFillsAsItsRenovationEnds) {
-    WinTheFirstLevel(true);
+    WinTheFirstLevel();
     Play("wait 1");
     auto& meter = *Scenes::FindComponent<HabitatProgressMeter>();
     auto& camera = *SanctuaryCameraController::Instance();

@@ -16,9 +16,9 @@ protected:
 
     /// Runs commands of `pawvale-drive`, one a line.
     void Play(std::string_view script);
-    /// From the title screen through the intro and the first level, won, to the sanctuary. A player shown round has
-    /// every tutorial behind them before the level, so that none stops what the test plays.
-    void WinTheFirstLevel(bool shownRound = false);
+    /// From the title screen through the intro and the first level, won, to the sanctuary. A player shown round (the
+    /// usual) has every tutorial behind them before the level, so that none stops what the test plays.
+    void WinTheFirstLevel(bool shownRound = true);
     /// Marks every tutorial done, and saved, for the player now playing.
     static void ShowRound();
 
