@@ -58,8 +58,8 @@ TEST_F(DailyRewardsPlay, AFirstFeedingCanBeDoneWhileTheTutorialSpeaks) {
     Arrive(false);
     const int hats = PlayerData::Profile::Instance()->PremiumMoney();
     Play(R"(tap DailyRewardsButton
-            until Narration/TutorialDialog/Bubble
-            tap DailyRewards/Panel/Page/Today
+            until Narration/TutorialDialogTop/Bubble
+            tap DailyRewards/Panel/Page/Feed
             until DailyRewards/Panel/Reveal
             wait 1.5
             tap 900 200
