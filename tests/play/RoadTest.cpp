@@ -108,11 +108,6 @@ TEST_P(RoadLeftAtEachStop, TheGamePutAwayThereGoesOnToTheFirstRescue) {
 }
 
 TEST_P(RoadLeftAtEachStop, TheBackKeyThereLeavesAWayOnToTheFirstRescue) {
-    const std::string_view stop = Road[GetParam()].name;
-    if (stop == "the first line" || stop == "the griddle" || stop == "the goal") {
-        GTEST_SKIP() << "The back key in the first level, while its tutorial runs, stops the level's clock and opens "
-                        "no pause menu, so the dough never cooks";
-    }
     PlayTo(GetParam());
     Play("back \n wait 1");
     RescueThePup();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Schema.h"
 #include "game/data/config/ConfigPlugin.h"
+#include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/PauseMenu.h"
@@ -22,6 +23,11 @@ std::string RestaurantState::SceneOfRound() {
 }
 
 void RestaurantState::OnBackPressed() {
+    // The pause menu would open under the tutorial's lines and ring, where nothing in it can be tapped.
+    if (TutorialSystem::ShowsTheWay()) {
+        Log::Info("Back ignored while a tutorial shows the way");
+        return;
+    }
     RestaurantEvents::BackPressedEvent.Raise();
     if (const Ref<PauseMenu> menu = PauseMenu::Instance()) {
         Routines::CallAfter(QuitQuestionDelay, {menu.Get(), &PauseMenu::SelectBackToMapButton});

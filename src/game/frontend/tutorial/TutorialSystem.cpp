@@ -519,3 +519,11 @@ void TutorialSystem::HandlePetNodeSelected(LevelSelectNodePet& node) {
         HandleTutorialEvent("levelselect_pet_tapped_" + node.Id());
     }
 }
+
+bool TutorialSystem::ShowsTheWay() {
+    if (!TutorialInProgress()) {
+        return false;
+    }
+    const Ref<NarrativeManager> narration = NarrativeManager::Instance();
+    return _instance->_highlighted || _instance->HighlightPending() || (narration && narration->InProgress());
+}

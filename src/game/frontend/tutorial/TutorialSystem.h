@@ -83,6 +83,8 @@ public:
     /// Null while nothing is highlighted.
     Ref<Object> HighlightedObject() const { return _highlighted; }
     bool HighlightPending() const { return !_request.nameOrPath.empty(); }
+    /// While a running tutorial speaks or rings something, nothing but what it points at takes input.
+    static bool ShowsTheWay();
 
     void OnCreate() override;
     void OnStart() override;
