@@ -2,6 +2,7 @@
 
 #include "drive/Sight.h"
 #include "engine/scene/Schema.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/plugins/PluginManager.h"
 
 namespace {
@@ -36,6 +37,11 @@ void FoundationTest::Boot(std::string_view plugins) {
                                                             plugins));
     Scenes::LoadNow("__INIT__");
     AwaitTitle();
+}
+
+void FoundationTest::BootWithConfiguration() {
+    Boot("plugins/ConfigPlugin");
+    ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
 }
 
 void FoundationTest::AwaitTitle() {

@@ -11,6 +11,8 @@ protected:
 
     /// Boots as far as the title screen, with these templates as the plug-ins.
     void Boot(std::string_view plugins = "");
+    /// Boots with the configuration plug-in alone, and waits until the configuration is read.
+    void BootWithConfiguration();
     void AwaitTitle();
     void Tap(std::string_view name);
 

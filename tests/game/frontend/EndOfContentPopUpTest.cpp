@@ -17,8 +17,7 @@ protected:
 
     void SetUp() override {
         FoundationTest::SetUp();
-        Boot("plugins/ConfigPlugin");
-        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
+        BootWithConfiguration();
         profile.emplace("player");
         profile->AwardPremiumMoneyEvent.Subscribe(this, [this](int amount, Callback<> paid, Callback<>) {
             awards.push_back(amount);

@@ -37,8 +37,7 @@ protected:
 
     void SetUp() override {
         FoundationTest::SetUp();
-        Boot("plugins/ConfigPlugin");
-        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
+        BootWithConfiguration();
     }
 
     /// A save of these values, whose writes by the settings the test keeps.

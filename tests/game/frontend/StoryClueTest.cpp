@@ -14,8 +14,7 @@ protected:
 
     void SetUp() override {
         FoundationTest::SetUp();
-        Boot("plugins/ConfigPlugin");
-        ASSERT_TRUE(StepUntil([] { return ConfigPlugin::Current(); }));
+        BootWithConfiguration();
         LoadScene(R"(<Object name="Camera"><EventSystem/><Camera orthoSize="5.4"/><ColliderRaycaster/></Object>
                      <Object name="Clue"><BoxCollider size="2 2"/>
                        <StoryClue id="HedgehogClue" houseID="FirstHouse" cluePrefab="hud/clues/HedgehogClue"/>

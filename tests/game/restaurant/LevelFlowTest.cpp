@@ -254,6 +254,22 @@ protected:
         Step(2);
     }
 
+    /// Waits for three guests to want something, then serves them dish after dish. Each guest takes one dish at a
+    /// time, so this makes three dishes in a row. False when three never wait at once.
+    [[nodiscard]] bool ServeThreeInARow() {
+        const bool waiting = StepUntil(
+            [] {
+                return std::ranges::count_if(
+                           Kitchen().GetCustomerQueue()->GetActiveCustomers(),
+                           [](const Ref<Customer>& customer) { return !customer->WantedDishes().empty(); }) == 3;
+            },
+            60);
+        for (int guest = 0; waiting && guest < 3; ++guest) {
+            ServeEveryone();
+        }
+        return waiting;
+    }
+
     /// Serves every waiting customer all that they want, as fast as a cook would.
     static void ServeEveryone() {
         for (const Ref<Customer>& customer : Kitchen().GetCustomerQueue()->GetActiveCustomers()) {
@@ -649,17 +665,7 @@ TEST_F(LevelFlow, ThePlayerOutOfLivesCanBuyThemWithHats) {
 TEST_F(LevelFlow, DishesInQuickSuccessionPayACombo) {
     Enter(TimedMoneyLevel);
     Play();
-    // Each guest takes one dish at a time, so three waiting at once make three dishes in a row.
-    ASSERT_TRUE(StepUntil(
-        [] {
-            return std::ranges::count_if(
-                       Kitchen().GetCustomerQueue()->GetActiveCustomers(),
-                       [](const Ref<Customer>& customer) { return !customer->WantedDishes().empty(); }) == 3;
-        },
-        60));
-    for (int guest = 0; guest < 3; ++guest) {
-        ServeEveryone();
-    }
+    ASSERT_TRUE(ServeThreeInARow());
     Step();
     EXPECT_GE(Runner().Combo(), 3);
     EXPECT_GE(Runner().ComboCoinsEarned(), 10);
@@ -674,16 +680,7 @@ TEST_F(LevelFlow, AFailedMoneyLevelCountsItsComboCoinsTowardTheGoal) {
     Edit(TimedMoneyLevel).Target.Count = 500;
     Enter(TimedMoneyLevel);
     Play();
-    ASSERT_TRUE(StepUntil(
-        [] {
-            return std::ranges::count_if(
-                       Kitchen().GetCustomerQueue()->GetActiveCustomers(),
-                       [](const Ref<Customer>& customer) { return !customer->WantedDishes().empty(); }) == 3;
-        },
-        60));
-    for (int guest = 0; guest < 3; ++guest) {
-        ServeEveryone();
-    }
+    ASSERT_TRUE(ServeThreeInARow());
     AwaitFail(LevelFailType::OutOfTime);
     ASSERT_GT(Runner().ComboCoinsEarned(), 0);
     const int progress = Runner().LevelTargetProgress() + Runner().ComboCoinsEarned();
