@@ -9,6 +9,8 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
+#include "game/restaurant/dishes/PlateFullEffect.h"
+#include "game/restaurant/hud/RestaurantUITopBar.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
@@ -89,14 +91,56 @@ TEST_F(KitchenPlay, AKitComesInAtItsLevelAndAnnouncesItsFoodOnce) {
     EXPECT_FALSE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Cheese")->FoodUnlockPopUpShown);
 }
 
+/// Boosts taken for one round, whether at its start or during it, give the next level nothing: neither its cook and
+/// burn times nor the frozen look of its top bar.
 TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
+    EnterLevel(2, 0, 2);
+    Start();
+    for (const BoostType boost : {BoostType::InstaCook, BoostType::BurnProofer, BoostType::TimeFreeze}) {
+        RestaurantRoundInfo::Instance()->AddBoost(boost, false);
+        Restaurant::Events::ActivatedBoostEvent.Raise(boost);
+    }
+    const auto griddle = [] { return Scenes::Find("/Kitchen/Griddle")->GetComponent<FoodConverter>(); };
+    const auto frozen = [] { return Scenes::FindComponent<RestaurantUITopBar>()->IsTimeFrozen(); };
+    EXPECT_EQ(griddle()->CookTime(), 0);
+    EXPECT_EQ(griddle()->OvercookTime(), 0);
+    EXPECT_TRUE(frozen());
+
+    EnterLevel(3, 0, 3);
+    EXPECT_EQ(griddle()->CookTime(), 3000);
+    EXPECT_EQ(griddle()->OvercookTime(), 9000);
+    EXPECT_FALSE(frozen());
+    Start();
+    EXPECT_FALSE(frozen());
+    EXPECT_FALSE(RestaurantRoundInfo::Instance()->IsBoostEnabled(BoostType::InstaCook));
+}
+
+/// Bread that finds every plate taken says so once, above its griddle, until that sign has gone again.
+TEST_F(KitchenPlay, APlateFullSignShowsOncePerGriddleAtATime) {
     EnterLevel(1, 0, 1);
     Start();
-    RestaurantRoundInfo::Instance()->AddBoost(BoostType::InstaCook, false);
-    Restaurant::Events::ActivatedBoostEvent.Raise(BoostType::InstaCook);
-    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 0);
-    EnterLevel(2, 0, 2);
-    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
+    FoodConverter& griddle = *Scenes::Find("/Kitchen/Griddle")->GetComponent<FoodConverter>();
+    for (int bread = 0; bread < 3; ++bread) {
+        ASSERT_TRUE(Scenes::Find("/Kitchen/Plates")
+                        ->GetComponent<Machine>()
+                        ->PlaceFood("Flatbread", nullptr, nullptr, nullptr));
+    }
+    ASSERT_TRUE(griddle.PlaceFood("Dough", nullptr, nullptr, nullptr));
+    auto& slot = *griddle.Slots().front()->GetComponent<FoodConverterSlot>();
+    ASSERT_TRUE(game->StepUntil([&] { return slot.GetState() == CookingSlot::State::Complete; }, 5));
+    const auto signs = [] { return Scenes::FindComponents<PlateFullEffect>().size(); };
+
+    EXPECT_FALSE(slot.HandleTap());
+    EXPECT_FALSE(slot.HandleTap());
+    game->Step();
+    EXPECT_EQ(signs(), 1u);
+    EXPECT_TRUE(griddle.PlateFullShown());
+    ASSERT_TRUE(game->StepUntil([&] { return signs() == 0; }, 2));
+    EXPECT_FALSE(griddle.PlateFullShown());
+    EXPECT_FALSE(slot.HandleTap());
+    game->Step();
+    EXPECT_EQ(signs(), 1u);
+    EXPECT_EQ(slot.GetState(), CookingSlot::State::Complete) << "the bread stays where it is";
 }
 
 /// The kitchens' looks that follow the player's upgrades, and show while a slot works.
