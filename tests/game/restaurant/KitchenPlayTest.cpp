@@ -1,5 +1,6 @@
 #include "drive/Sight.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/states/RestaurantState.h"
 #include "game/restaurant/dishes/PlateFullEffect.h"
 #include "game/restaurant/hud/RestaurantUITopBar.h"
+#include "game/restaurant/kitchen/Kit.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
@@ -141,6 +143,45 @@ TEST_F(KitchenPlay, APlateFullSignShowsOncePerGriddleAtATime) {
     game->Step();
     EXPECT_EQ(signs(), 1u);
     EXPECT_EQ(slot.GetState(), CookingSlot::State::Complete) << "the bread stays where it is";
+}
+
+/// Both treat buttons, once the player has come far enough for them, lie wholly on the screen and off every kit and
+/// station of each kitchen, with all of its kits in.
+TEST_F(KitchenPlay, TheTreatButtonsCoverNothingThatIsTapped) {
+    profile->SetInventoryFromList(
+        {InventoryItem{.Id = "Boost_Popsicle", .Quantity = 2}, InventoryItem{.Id = "Boost_IceCream", .Quantity = 2}});
+    for (int level = 0; level < 30; ++level) {
+        profile->FakeProcessLevelComplete(level);
+    }
+    struct Kitchen {
+        const char* house;
+        int restaurant;
+        int levelIndex;
+        int level;
+    };
+    for (const Kitchen kitchen :
+         {Kitchen{"FirstHouse", 0, 19, 19}, Kitchen{"FirstHouse", 1, 44, 24}, Kitchen{"Lakeside", 0, 69, 24}}) {
+        SCOPED_TRACE(fmt::format("{} kitchen {}", kitchen.house, kitchen.restaurant));
+        EnterLevel(kitchen.levelIndex, kitchen.restaurant, kitchen.level, kitchen.house);
+        Start();
+        const Rect screen{Vec2(0), Vec2(Screen::Size())};
+        for (const char* treat : {"/Hud/Treats/Popsicle", "/Hud/Treats/IceCream"}) {
+            const std::optional<Rect> button = Sight::AreaOf(*Scenes::Find(treat));
+            ASSERT_TRUE(button) << treat;
+            EXPECT_TRUE(screen.Contains(button->min) && screen.Contains(button->max)) << treat;
+            std::vector<Ref<Object>> tapped;
+            for (const Ref<Kit>& kit : Scenes::FindComponents<Kit>()) {
+                tapped.push_back(kit->GetObject());
+            }
+            for (const Ref<MachineSlot>& slot : Scenes::FindComponents<MachineSlot>()) {
+                tapped.push_back(slot->GetObject());
+            }
+            for (const Ref<Object>& object : tapped) {
+                const std::optional<Rect> area = Sight::AreaOf(*object);
+                EXPECT_FALSE(area && area->Overlaps(*button)) << treat << " covers " << object->Path();
+            }
+        }
+    }
 }
 
 /// The kitchens' looks that follow the player's upgrades, and show while a slot works.
