@@ -10,6 +10,7 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
+#include "game/foundation/widgets/ObjectPooler.h"
 #include "game/restaurant/dishes/PlateFullEffect.h"
 #include "game/restaurant/hud/RestaurantUITopBar.h"
 #include "game/restaurant/kitchen/Kit.h"
@@ -20,6 +21,8 @@
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -181,6 +184,29 @@ TEST_F(KitchenPlay, TheTreatButtonsCoverNothingThatIsTapped) {
                 EXPECT_FALSE(area && area->Overlaps(*button)) << treat << " covers " << object->Path();
             }
         }
+    }
+}
+
+/// The HUD's pools lend a copy by its own switch, not by whether it shows: copies taken while the HUD is hidden are
+/// never lent twice.
+TEST_F(KitchenPlay, TheHudsPoolsLendEachCopyOnceEvenWhileHidden) {
+    EnterLevel(1, 0, 1);
+    Start();
+    for (const char* name : {"/Hud/ComboTexts", "/Hud/IceCreamFlights"}) {
+        SCOPED_TRACE(name);
+        Object& holder = *Scenes::Find(name);
+        const ObjectPooler& pool = *holder.GetComponent<ObjectPooler>();
+        holder.SetActive(false);
+        std::set<Object*> lent;
+        while (const Ref<Object> copy = pool.GetObject()) {
+            ASSERT_TRUE(lent.insert(copy.Get()).second) << copy->Path() << " was lent twice";
+            copy->SetActive(true);
+        }
+        EXPECT_EQ(lent.size(), holder.Children().size());
+        for (Object* copy : lent) {
+            copy->SetActive(false);
+        }
+        holder.SetActive(true);
     }
 }
 
