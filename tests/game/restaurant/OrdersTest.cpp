@@ -88,6 +88,16 @@ TEST_F(Orders, DrawsAreEvenOverKindsOfDishAndSizesFollowTheDensity) {
     EXPECT_NEAR(dishes["Plain"], Draws / 4, 200);
     EXPECT_NEAR(sizes[1], 3235, 200);
     EXPECT_NEAR(sizes[3], 3049, 200);
+
+    // A fun dish comes at the kitchen's share of fun, whatever the number of ordinary kinds.
+    kitchen.Foods.back().Fun = true;
+    kitchen.FunDishes = 0.25f;
+    const OrderInfoRepo fun = Repo();
+    int juices = 0;
+    for (int i = 0; i < Draws; ++i) {
+        juices += fun.GetRandomDishInfo()->Name == "Juice";
+    }
+    EXPECT_NEAR(juices, Draws / 4, 200);
 }
 
 TEST_F(Orders, AnUntimedLevelQueuesJustEnoughForItsTarget) {
