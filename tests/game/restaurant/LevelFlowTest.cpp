@@ -969,6 +969,8 @@ TEST_F(LevelFlow, TheOfferAndTheSummaryHeedOnlyTheFirstAnswer) {
     LevelFailReasonMenu::Instance()->CloseButtonHandler();
     Step(2);
     Until("LevelFailMenu/Back");
+    EXPECT_FALSE(Sight::Find("LevelFailMenu/Replay")) << "without the level-select map it would only go back";
+    EXPECT_EQ(Find("LevelFailMenu/Panel/Back").LocalPosition().x, 0);
     Wait(0.5f);
     hands.Strike(Key::Escape);
     LevelFailMenu::Instance()->ReplayButtonHandler();
