@@ -1196,3 +1196,31 @@ TEST_F(LevelFlow, AWinFillsARunningPiggyBankOnlyUpToItsTop) {
         BackInTheSanctuary();
     }
 }
+
+TEST_F(LevelFlowAtTheStall, TheMenusAtARoundsEndKeepTapsOffTheKitchen) {
+    // Kitchen taps do not ask whether the level is paused, so each menu must stand over all of it.
+    const auto coversTheKitchen = [](std::string_view menu) {
+        const Sight::Reach reach = Sight::FindReach("KitDough");
+        return !reach.point && reach.obstacle.find(fmt::format("{}/Blocker", menu)) != std::string::npos;
+    };
+    Forbid(UntimedDishesLevel, "dont_use_trash");
+    Enter(UntimedDishesLevel);
+    Play();
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    AwaitFail(LevelFailType::UsedTrash);
+    EXPECT_TRUE(coversTheKitchen("LevelFailReasonMenu"));
+    TapWhenIn("LevelFailReasonMenu/Close");
+    Until("LevelFailMenu/Back");
+    EXPECT_TRUE(coversTheKitchen("LevelFailMenu"));
+    TapWhenIn("LevelFailMenu/Back");
+    BackInTheSanctuary();
+
+    Enter(UntimedDishesLevel);
+    Play();
+    Runner().WinNow();
+    Until("LevelWinMenu/Accept");
+    EXPECT_TRUE(coversTheKitchen("LevelWinMenu"));
+    GetMoreLivesPopUp::Show();
+    Until("GetMoreLivesPopUp/Yes");
+    EXPECT_TRUE(coversTheKitchen("GetMoreLivesPopUp"));
+}

@@ -119,3 +119,18 @@ TEST_F(Orders, AKitchenThatCannotMeetTheTargetIsAnErrorAndNotAHang) {
     EXPECT_THAT(OrderSizes({.Timer = 60, .Target = {"dishes", 5}}), ElementsAre());
     EXPECT_TRUE(log.TakeError("no dish that can be ordered"));
 }
+
+TEST_F(Orders, AnOrderPutInFrontComesNextUnlessItNamesSomethingUnknown) {
+    OrderQueue queue(Repo(), {.Density = 1, .Target = {"dishes", 2}}, {});
+    EXPECT_FALSE(queue.AddOrderToFrontOfOrderQueue({"Juice", "Soup"}));
+    EXPECT_TRUE(log.TakeError("Impossible dish: Soup"));
+    EXPECT_EQ(queue.Count(), 2);
+
+    ASSERT_TRUE(queue.AddOrderToFrontOfOrderQueue({"Plain", "Juice"}));
+    EXPECT_EQ(queue.Count(), 3);
+    const std::optional<OrderInfo> next = queue.GetNextOrder();
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->Dishes.size(), 2u);
+    EXPECT_EQ(next->Dishes[0].Name, "Plain");
+    EXPECT_EQ(next->Dishes[1].Name, "Juice");
+}
