@@ -324,6 +324,12 @@ protected:
         Step(2);
     }
 
+    /// From the level's start menu back to the sanctuary.
+    void LeaveUnplayed() {
+        States().SwitchStateTo<SanctuaryState>(GameState::AbstractGameState::LoadingModeType::Normal);
+        BackInTheSanctuary();
+    }
+
     void BackInTheSanctuary() {
         ASSERT_TRUE(StepUntil(
             [] {
@@ -1022,9 +1028,7 @@ TEST_F(LevelFlow, GuestsComeByTheirWeightsAndWithoutWeightsEachInTurn) {
                 EXPECT_NE(arrivals[pair], arrivals[pair + 1]) << "each comes once before any comes again";
             }
         }
-        Round().LastPlayedCompleteState = RestaurantRoundInfo::LevelCompleteState::Quit;
-        States().SwitchStateTo<SanctuaryState>(GameState::AbstractGameState::LoadingModeType::Normal);
-        BackInTheSanctuary();
+        LeaveUnplayed();
     }
 }
 
@@ -1223,4 +1227,50 @@ TEST_F(LevelFlowAtTheStall, TheMenusAtARoundsEndKeepTapsOffTheKitchen) {
     GetMoreLivesPopUp::Show();
     Until("GetMoreLivesPopUp/Yes");
     EXPECT_TRUE(coversTheKitchen("GetMoreLivesPopUp"));
+}
+
+TEST_F(LevelFlow, CombosPayByTheHousesNewestKitchenWhicheverIsPlayed) {
+    GameConfig::House& house =
+        *std::ranges::find(ConfigPlugin::Current()->Houses, "FirstHouse", &GameConfig::House::Name);
+    PlayerData::HouseData& saved = *player->GetHouse("FirstHouse");
+    ASSERT_GE(saved.Restaurants.size(), 2u);
+    house.Restaurants.at(0).ComboMultiplier = 2;
+    struct Case {
+        bool secondOpen;
+        int newest;
+        int multiplier;
+    };
+    for (const Case& kitchens : {Case{false, 0, 2}, Case{true, 0, 1}, Case{true, 1, 1}, Case{true, 3, 3}}) {
+        SCOPED_TRACE(fmt::format("{} in the newest", kitchens.newest));
+        house.Restaurants.at(1).ComboMultiplier = kitchens.newest;
+        saved.Restaurants[1].State = kitchens.secondOpen ? PlayerData::RestaurantData::RestaurantState::Available
+                                                         : PlayerData::RestaurantData::RestaurantState::Locked;
+        Enter(UntimedDishesLevel);
+        EXPECT_EQ(Kitchen().ComboMultiplier(), kitchens.multiplier);
+        LeaveUnplayed();
+    }
+}
+
+TEST_F(LevelFlow, OnlyADishThatSomeoneTakesCountsForItsKindAndADoubledRewardPaysOnce) {
+    std::vector<MachineCategory> served;
+    RestaurantEvents::CategoryServedEvent.Subscribe(&*backEnd,
+                                                    [&served](MachineCategory kind) { served.push_back(kind); });
+    Enter(UntimedDishesLevel);
+    Play();
+    EXPECT_FALSE(Kitchen().ServeDish({"Nothing", "anyone", "wants"}, MachineCategory::Dish, nullptr));
+    const Ref<Customer> guest = AwaitGuestAt(1);
+    ASSERT_TRUE(guest);
+    ASSERT_GE(guest->WantedDishes().size(), 1u);
+    EXPECT_TRUE(Kitchen().ServeDish(guest->WantedDishes().front(), MachineCategory::None, nullptr));
+    ServeUntil([] { return Runner().IsWon(); });
+    EXPECT_EQ(std::ranges::count(served, MachineCategory::None), 0);
+    EXPECT_GT(served.size(), 0u);
+
+    Until("LevelWinMenu/Accept");
+    Kitchen().HandleRewardDoubled(true);
+    Kitchen().HandleRewardDoubled(true);
+    EXPECT_EQ(Round().PremiumMoneyAward, 2);
+    EXPECT_EQ(Round().PremiumMoneyBalanceAfterRound, StartingHats + 2);
+    Step(2);
+    EXPECT_EQ(backEnd->hats, StartingHats + 2);
 }
