@@ -1274,3 +1274,25 @@ TEST_F(LevelFlow, OnlyADishThatSomeoneTakesCountsForItsKindAndADoubledRewardPays
     Step(2);
     EXPECT_EQ(backEnd->hats, StartingHats + 2);
 }
+
+TEST_F(LevelFlow, TheRoundContextStaysOneAndKeepsEachBoostOnce) {
+    const Ref<RestaurantRoundInfo> first = RestaurantRoundInfo::Instance();
+    RestaurantRoundInfo::Create();
+    EXPECT_EQ(RestaurantRoundInfo::Instance(), first);
+    EXPECT_EQ(log.Lines("RestaurantRoundInfo Instance already exists.").size(), 1u);
+
+    const int last = ConfigPlugin::Current()->GetNumLevels() - 1;
+    Round().SetRoundInfo(last + 5);
+    EXPECT_EQ(Round().LevelIndex, last) << "beyond the last level plays the last";
+
+    Round().AddBoost(BoostType::PriceDoubler, false);
+    Round().AddBoost(BoostType::PriceDoubler, true);
+    EXPECT_EQ(Reported("LEVEL.BOOST_ADDED"), 1);
+    EXPECT_EQ(*parametersOf["LEVEL.BOOST_ADDED"].Find("fromPause"), AnalyticValue("False"));
+    Round().ClearBoosts();
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+
+    RestaurantRoundInfo::ClearInstance();
+    EXPECT_FALSE(RestaurantRoundInfo::Instance());
+    RestaurantRoundInfo::Create();
+}
