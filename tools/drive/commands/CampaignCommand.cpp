@@ -39,6 +39,7 @@ constexpr const char* WaysOn[] = {
     "NewHomePopup/Continue",
     "EndOfContentPopUp/Collect",
     "GenericInfoPopUp/Okay",
+    "DailyRewards/Close",
     "ChooseTutorialCharMenu/Choose/Janet",
     "ChooseTutorialCharMenu/Sure/Board/Yes",
     "ChooseTutorialCharMenu/PartnerMessage/Continue",
