@@ -19,6 +19,7 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEventReporter.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
+#include "game/restaurant/level/RestaurantPet.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/machines/FoodConverter.h"
 #include "game/restaurant/machines/MachineSlotMeter.h"
@@ -1295,4 +1296,17 @@ TEST_F(LevelFlow, TheRoundContextStaysOneAndKeepsEachBoostOnce) {
     RestaurantRoundInfo::ClearInstance();
     EXPECT_FALSE(RestaurantRoundInfo::Instance());
     RestaurantRoundInfo::Create();
+}
+
+TEST_F(LevelFlow, AKitchenShowsOnlyThePetThatIsNextToBeRescued) {
+    PlayerData::HouseData& saved = *player->GetHouse("FirstHouse");
+    saved.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;
+    EXPECT_EQ(RestaurantPet::GetNextUnavailablePet("FirstHouse")->Id, "Beagle");
+    EXPECT_FALSE(RestaurantPet::GetNextUnavailablePet("Nowhere"));
+
+    LoadScene(R"(<Object name="Waiting"><RestaurantPet houseId="FirstHouse" petId="Beagle"/></Object>
+                 <Object name="Later"><RestaurantPet houseId="FirstHouse" petId="Bunny"/></Object>)");
+    Step();
+    EXPECT_TRUE(Find("Waiting").IsActive());
+    EXPECT_FALSE(Find("Later").IsActive());
 }
