@@ -39,7 +39,6 @@ constexpr const char* WaysOn[] = {
     "NewHomePopup/Continue",
     "EndOfContentPopUp/Collect",
     "GenericInfoPopUp/Okay",
-    "DailyRewards/Close",
     "ChooseTutorialCharMenu/Choose/Janet",
     "ChooseTutorialCharMenu/Sure/Board/Yes",
     "ChooseTutorialCharMenu/PartnerMessage/Continue",
