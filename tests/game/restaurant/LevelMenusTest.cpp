@@ -1,0 +1,133 @@
+#include "drive/Sight.h"
+#include "game/data/save/Profile.h"
+#include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/plugins/PluginManager.h"
+#include "game/restaurant/KitchenCounter.h"
+#include "game/restaurant/level/Restaurant.h"
+#include "game/restaurant/level/RestaurantEvents.h"
+#include "game/restaurant/level/RestaurantInit.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/menus/LevelStartMenu.h"
+#include "game/restaurant/menus/NewBoosterPopUp.h"
+#include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
+#include "game/restaurant/menus/PauseMenu.h"
+#include "game/restaurant/menus/TrashFoodCheckPopup.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The menus that a level opens over its kitchen, where a tap on a menu must never reach the kitchen, and the
+/// menu must not act twice on the taps and back keys that come while it moves out.
+class LevelMenus : public KitchenCounter {
+protected:
+    void SetUp() override {
+        KitchenCounter::SetUp();
+        PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
+            &*player, [this](const std::string& name, const AnalyticParameters&) { ++reported[name]; });
+        RestaurantEvents::UnpauseEvent.Subscribe(&*player, [this] { ++unpaused; });
+    }
+
+    /// A tap now, and the back key in the frame after, while the menu is moving out.
+    void TapAndBack(std::string_view button) {
+        TapWhenIn(button);
+        hands.Strike(Key::Escape);
+        Step(30);
+    }
+
+    std::map<std::string, int> reported;
+    int unpaused = 0;
+};
+
+TEST_F(LevelMenus, PlayTakesTheChosenBoostsAndStartsTheLevelOnce) {
+    Hold({{"Boost_PriceDoubler", 2}});
+    int started = 0;
+    RestaurantEvents::RestaurantLevelStartedEvent.Subscribe(&*player, [&started](RestaurantInit&) { ++started; });
+    Enter(TimedLevel);
+    TapWhenIn("LevelStartMenu/Boosts/PriceDoubler");
+    TapAndBack("LevelStartMenu/Play");
+    EXPECT_FALSE(LevelStartMenu::Instance());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(consumed, (std::map<std::string, int>{{"Boost_PriceDoubler", 1}}));
+    EXPECT_EQ(reported["LEVEL.STARTED"], 1);
+}
+
+TEST_F(LevelMenus, ThePauseMenuTakesANewBoostOnceHoweverItIsClosed) {
+    Hold({{"Boost_BurnProofer", 2}});
+    Enter(TimedLevel);
+    Play();
+    TapWhenIn("Hud/Pause");
+    TapWhenIn("PauseMenu/Boosts/BurnProofer");
+    TapAndBack("PauseMenu/Continue");
+    EXPECT_FALSE(PauseMenu::Instance());
+    EXPECT_EQ(consumed, (std::map<std::string, int>{{"Boost_BurnProofer", 1}}));
+    EXPECT_EQ(reported["LEVEL.BOOST_ADDED"], 1);
+    EXPECT_FALSE(Kitchen().LevelTimeSource()->Paused());
+}
+
+TEST_F(LevelMenus, APlateConfirmedForTheBinGoesOnceAndTheLevelResumesOnce) {
+    Enter(UntimedLevel);
+    Play();
+    int trashed = 0;
+    TrashFoodCheckPopup::Show(Callback<>{&*player, [&trashed] { ++trashed; }});
+    TapAndBack("TrashFoodCheckPopup/Yes");
+    EXPECT_FALSE(TrashFoodCheckPopup::Instance());
+    EXPECT_EQ(trashed, 1);
+    EXPECT_EQ(unpaused, 2) << "on the answer, and at the end of the move-out";
+    EXPECT_FALSE(Kitchen().LevelTimeSource()->Paused());
+}
+
+TEST_F(LevelMenus, ANewFoodIsMarkedShownAndTheLevelResumedOnce) {
+    Enter(UntimedLevel);
+    Play();
+    PlayerData::UpgradeData herbs{.Name = "Herbs"};
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, Init(), &herbs);
+    ASSERT_TRUE(StepUntil([] { return Kitchen().LevelTimeSource()->Paused(); }));
+    TapAndBack("NewFoodUnlockedPopUp/Continue");
+    EXPECT_FALSE(NewFoodUnlockedPopUp::Instance());
+    EXPECT_TRUE(herbs.FoodUnlockPopUpShown);
+    EXPECT_EQ(unpaused, 1);
+    EXPECT_FALSE(Kitchen().LevelTimeSource()->Paused());
+}
+
+/// The flatbread stall itself, whose kits take taps.
+class MenusOverTheStall : public KitchenCounter {
+protected:
+    bool InTheRealKitchen() const override { return true; }
+
+    /// Whether a tap on the kit would be caught by the menu's blocker instead, while it is in and while it moves out.
+    void ExpectKitchenCovered(std::string_view menu, const std::function<void()>& hide) {
+        SCOPED_TRACE(menu);
+        ASSERT_TRUE(StepUntil([menu] { return bool(Sight::Find(fmt::format("{}/Blocker", menu))); }));
+        Wait(0.5f);
+        EXPECT_THAT(Sight::FindReach("KitDough").obstacle, HasSubstr(fmt::format("{}/Blocker", menu)));
+        hide();
+        Step(3);
+        EXPECT_THAT(Sight::FindReach("KitDough").obstacle, HasSubstr("/Blocker")) << "while moving out";
+        ASSERT_TRUE(StepUntil([menu] { return !Sight::Find(fmt::format("{}/Blocker", menu)); }));
+    }
+};
+
+TEST_F(MenusOverTheStall, EveryMenuOfALevelKeepsTapsOffTheKitchen) {
+    Enter(UntimedLevel);
+    ExpectKitchenCovered("LevelStartMenu", [] { LevelStartMenu::Instance()->PlayButtonHandler(); });
+    ASSERT_TRUE(StepUntil([] { return Kitchen().HasStarted(); }));
+    ASSERT_TRUE(Sight::FindReach("KitDough").point) << "nothing covers it while the level runs";
+
+    TapWhenIn("Hud/Pause");
+    PauseMenu::Instance()->SelectBackToMapButton();
+    ExpectKitchenCovered("ConfirmQuitMenu", [] { ConfirmQuitMenu::Instance()->SelectCloseButton(); });
+    ExpectKitchenCovered("PauseMenu", [] { PauseMenu::Instance()->SelectContinueButton(); });
+
+    TrashFoodCheckPopup::Show(Callback<>{&*player, [] {}});
+    ExpectKitchenCovered("TrashFoodCheckPopup", [] { TrashFoodCheckPopup::Instance()->SelectNoButton(); });
+    PlayerData::UpgradeData herbs{.Name = "Herbs"};
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, Init(), &herbs);
+    ExpectKitchenCovered("NewFoodUnlockedPopUp", [] { NewFoodUnlockedPopUp::Instance()->SelectContinueButton(); });
+    NewBoosterPopUp::Show(nullptr, "Burn proofer");
+    ExpectKitchenCovered("NewBoosterPopUp", [] { NewBoosterPopUp::Instance()->YesHandler(); });
+}
+
+} // namespace
