@@ -1,6 +1,8 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/WorldLabel.h"
 #include "game/data/config/records/Restaurant.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/frontend/effects/ThrobberEffect.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/restaurant/KitchenCounter.h"
@@ -9,6 +11,7 @@
 #include "game/restaurant/customers/CustomerMeter.h"
 #include "game/restaurant/customers/CustomerOrder.h"
 #include "game/restaurant/customers/CustomerPosition.h"
+#include "game/restaurant/customers/CustomerReactions.h"
 #include "game/restaurant/dishes/Dish.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
@@ -299,6 +302,29 @@ TEST_F(Seated, TheBubbleThrobsWhilePatienceIsUnderFourTenths) {
         bubble.SetMeterFill(fill);
         EXPECT_EQ(throbber->IsEnabled(), throbs) << fill;
     }
+}
+
+TEST_F(Seated, ATipSaysWhatItPaysOnOneLineInEveryLanguage) {
+    std::vector<int> paid;
+    RestaurantEvents::CustomerGiveTipEvent.Subscribe(&*player,
+                                                     [&paid](Ref<Customer>, int tip) { paid.push_back(tip); });
+    for (const std::string& language : LocalizationManager::Instance()->Languages()) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        Customer& guest = Seat({Food("Lemonade")});
+        ASSERT_TRUE(Arrive(guest));
+        guest.AddToTip(12);
+        guest.ServeDish({"Lemonade"}, nullptr);
+        const Ref<CustomerTipEffect> tip = Scenes::FindComponent<CustomerTipEffect>();
+        ASSERT_TRUE(tip);
+        const auto& label = *tip->GetObject().GetComponentInChildren<WorldLabel>();
+        EXPECT_THAT(label.Text(), testing::StartsWith("+12 "));
+        EXPECT_FALSE(label.Overflows()) << label.Text();
+        ASSERT_TRUE(StepUntil([] { return !Scenes::FindComponent<CustomerTipEffect>(); }));
+        guest.GetObject().Destroy();
+        Step();
+    }
+    EXPECT_EQ(paid, std::vector<int>(LocalizationManager::Instance()->Languages().size(), 12));
 }
 
 /// Bubbles and plates on their own, with real food pictures.
