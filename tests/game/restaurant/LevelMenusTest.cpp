@@ -3,10 +3,12 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/restaurant/KitchenCounter.h"
+#include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantInit.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/restaurant/machines/DishAssembler.h"
 #include "game/restaurant/menus/LevelStartMenu.h"
 #include "game/restaurant/menus/NewBoosterPopUp.h"
 #include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
@@ -92,8 +94,8 @@ TEST_F(LevelMenus, ANewFoodIsMarkedShownAndTheLevelResumedOnce) {
     EXPECT_FALSE(Kitchen().LevelTimeSource()->Paused());
 }
 
-/// The flatbread stall itself, whose kits take taps.
-class MenusOverTheStall : public KitchenCounter {
+/// The flatbread stall itself, whose kits and plates take taps.
+class AtTheStall : public KitchenCounter {
 protected:
     bool InTheRealKitchen() const override { return true; }
 
@@ -110,7 +112,7 @@ protected:
     }
 };
 
-TEST_F(MenusOverTheStall, EveryMenuOfALevelKeepsTapsOffTheKitchen) {
+TEST_F(AtTheStall, EveryMenuOfALevelKeepsTapsOffTheKitchen) {
     Enter(UntimedLevel);
     ExpectKitchenCovered("LevelStartMenu", [] { LevelStartMenu::Instance()->PlayButtonHandler(); });
     ASSERT_TRUE(StepUntil([] { return Kitchen().HasStarted(); }));
@@ -128,6 +130,79 @@ TEST_F(MenusOverTheStall, EveryMenuOfALevelKeepsTapsOffTheKitchen) {
     ExpectKitchenCovered("NewFoodUnlockedPopUp", [] { NewFoodUnlockedPopUp::Instance()->SelectContinueButton(); });
     NewBoosterPopUp::Show(nullptr, "Burn proofer");
     ExpectKitchenCovered("NewBoosterPopUp", [] { NewBoosterPopUp::Instance()->YesHandler(); });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtTheStall, OnlyTheFirstPlateForTheBinInARunAsksWhetherToThrowItAway) {
+    int trashed = 0;
+    RestaurantEvents::FoodSentToTrashEvent.Subscribe(&*player, [&trashed] { ++trashed; });
+    Enter(UntimedLevel);
+    Play();
+    auto& plates = Find<Machine>("Kitchen/Plates");
+    const auto& plate = Find<DishAssemblerSlot>("Kitchen/Plates/Plate0");
+    const auto doubleTap = [this] {
+        Wait(0.5f);
+        Tap("Plates/Plate0");
+        Tap("Plates/Plate0");
+        Step(2);
+    };
+    const auto answer = [this](const char* button) {
+        TapWhenIn(fmt::format("TrashFoodCheckPopup/{}", button));
+        ASSERT_TRUE(StepUntil([] { return !TrashFoodCheckPopup::Instance(); }));
+    };
+
+    ASSERT_TRUE(plates.PlaceFood("Flatbread", nullptr, nullptr, nullptr));
+    doubleTap();
+    Until("TrashFoodCheckPopup/No");
+    EXPECT_TRUE(Kitchen().LevelTimeSource()->Paused());
+    answer("No");
+    EXPECT_EQ(trashed, 0);
+    EXPECT_EQ(plate.GetDish()->GetFoods(), std::vector<std::string>{"Flatbread"});
+    EXPECT_FALSE(Kitchen().LevelTimeSource()->Paused());
+    doubleTap();
+    EXPECT_FALSE(TrashFoodCheckPopup::Instance()) << "asked once a run";
+    EXPECT_EQ(trashed, 1);
+    EXPECT_TRUE(plate.GetDish()->GetFoods().empty());
+
+    player->HasShownTrashFoodPopup = false;
+    ASSERT_TRUE(plates.PlaceFood("Flatbread", nullptr, nullptr, nullptr));
+    doubleTap();
+    answer("Yes");
+    EXPECT_EQ(trashed, 2);
+    EXPECT_TRUE(plate.GetDish()->GetFoods().empty());
+}
+
+TEST_F(AtTheStall, APlateThatAGuestWantsIsServedByTheDoubleTapNotThrownAway) {
+    int trashed = 0;
+    RestaurantEvents::FoodSentToTrashEvent.Subscribe(&*player, [&trashed] { ++trashed; });
+    Enter(UntimedLevel);
+    Play();
+    std::vector<std::string> wanted;
+    ASSERT_TRUE(StepUntil(
+        [&wanted] {
+            for (const Ref<Customer>& guest : Kitchen().GetCustomerQueue()->GetActiveCustomers()) {
+                if (!guest->WantedDishes().empty()) {
+                    wanted = guest->WantedDishes().front();
+                }
+            }
+            return !wanted.empty();
+        },
+        30));
+    for (const std::string& food : wanted) {
+        ASSERT_TRUE(Find<Machine>("Kitchen/Plates").PlaceFood(food, nullptr, nullptr, nullptr)) << food;
+    }
+    int served = 0;
+    RestaurantEvents::DishServedEvent.Subscribe(&*player, [&served](const DishInOrder&, Customer&, int) { ++served; });
+    Wait(0.5f);
+    Tap("Plates/Plate0");
+    Tap("Plates/Plate0");
+    Step(2);
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(trashed, 0);
+    EXPECT_FALSE(TrashFoodCheckPopup::Instance());
 }
 
 } // namespace
