@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/WorldLabel.h"
 #include "game/data/config/records/Restaurant.h"
@@ -407,6 +408,28 @@ TEST_F(Plating, AnOrderedDishTakesItsOwnScaleOrFitsTheBoxOfItsKind) {
     EXPECT_LT(boxed[1], 1) << "an animal food fits 100 wide";
     EXPECT_FLOAT_EQ(boxed[1], std::min(fitted(biscuit.Width(), 100), fitted(biscuit.Height(), 98)));
     EXPECT_LT(boxed[2], boxed[0]) << "a combination of two, in the same box as one";
+}
+
+TEST_F(Plating, ADishComesBackFromTheBankAsNewEvenWithALayerStillHidden) {
+    Dish& dish = Plate({"Flatbread", "Lemonade"});
+    dish.HideFood(1);
+    dish.ShowAnimalLayer();
+    dish.SetScale(Vec2(0.5f));
+    dish.SetPosition(Vec3(40, 30, 0));
+    Find<DishBank>("Banks").ReturnDish(dish);
+    EXPECT_FALSE(dish.GetObject().IsActive());
+
+    const Ref<Dish> again = Find<DishBank>("Banks").GetDish();
+    ASSERT_EQ(again.Get(), &dish);
+    EXPECT_TRUE(dish.GetFoods().empty());
+    EXPECT_EQ(dish.DishScale(), Vec2(1));
+    EXPECT_EQ(Vec2(dish.DishPosition()), Vec2(dish.GetObject().Position()));
+    const auto layer = [&](std::string_view name) -> SpriteRenderer& {
+        return Find<SpriteRenderer>(fmt::format("{}/Root/{}", dish.GetObject().Path(), name));
+    };
+    EXPECT_FALSE(layer("Animal").IsEnabled());
+    dish.CloneFrom({"Flatbread", "Lemonade"});
+    EXPECT_TRUE(layer("Layer1").IsEnabled()) << "a plate thrown away mid-flip leaves nothing hidden";
 }
 
 TEST_F(Plating, AFoodCanTakeTheLevelOfAnotherForItsPicture) {

@@ -1,14 +1,18 @@
 #include "drive/Sight.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/restaurant/KitchenCounter.h"
 #include "game/restaurant/customers/CustomerQueue.h"
+#include "game/restaurant/dishes/Dish.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantInit.h"
+#include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/machines/DishAssembler.h"
+#include "game/restaurant/machines/FoodConverter.h"
 #include "game/restaurant/menus/LevelStartMenu.h"
 #include "game/restaurant/menus/NewBoosterPopUp.h"
 #include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
@@ -92,6 +96,19 @@ TEST_F(LevelMenus, ANewFoodIsMarkedShownAndTheLevelResumedOnce) {
     EXPECT_TRUE(herbs.FoodUnlockPopUpShown);
     EXPECT_EQ(unpaused, 1);
     EXPECT_FALSE(Kitchen().LevelTimeSource()->Paused());
+}
+
+TEST_F(LevelMenus, AWinUnderANewFoodClosesItUnmarkedAndLeavesTheLevelHeld) {
+    Enter(UntimedLevel);
+    Play();
+    PlayerData::UpgradeData herbs{.Name = "Herbs"};
+    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, Init(), &herbs);
+    Until("NewFoodUnlockedPopUp/Continue");
+    Kitchen().LevelRunner()->WinNow();
+    ASSERT_TRUE(StepUntil([] { return !NewFoodUnlockedPopUp::Instance(); }));
+    EXPECT_FALSE(herbs.FoodUnlockPopUpShown) << "it is offered again in a later level";
+    EXPECT_EQ(unpaused, 0);
+    Until("LevelWinMenu/Accept");
 }
 
 /// The flatbread stall itself, whose kits and plates take taps.
@@ -203,6 +220,44 @@ TEST_F(AtTheStall, APlateThatAGuestWantsIsServedByTheDoubleTapNotThrownAway) {
     EXPECT_EQ(served, 1);
     EXPECT_EQ(trashed, 0);
     EXPECT_FALSE(TrashFoodCheckPopup::Instance());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtTheStall, AFlatbreadTurnsOverOntoItsPaperAndAFullCounterSaysSoEachTime) {
+    Enter(UntimedLevel);
+    Play();
+    auto& griddle = Find<FoodConverterSlot>("Kitchen/Griddle/Slot0");
+    const auto& plate = Find<DishAssemblerSlot>("Kitchen/Plates/Plate0");
+    const auto& paper = Find<SpriteRenderer>("Kitchen/Plates/Plate0/Paper");
+    const auto& bread = Find<SpriteRenderer>(plate.GetDish()->GetObject().Path() + "/Root/Layer0");
+    const auto cook = [&] {
+        TapWhenIn("KitDough");
+        ASSERT_TRUE(StepUntil([&] { return griddle.GetState() == CookingSlot::State::Complete; }, 10));
+        Tap("Griddle/Slot0");
+        Step(2);
+    };
+
+    cook();
+    EXPECT_EQ(plate.GetDish()->GetFoods(), std::vector<std::string>{"Flatbread"});
+    EXPECT_TRUE(paper.IsEnabled()) << "the paper swings up to catch it";
+    EXPECT_FALSE(bread.IsEnabled()) << "while the bread is in the air";
+    ASSERT_TRUE(StepUntil([&] { return !paper.IsEnabled(); }, 3));
+    EXPECT_TRUE(bread.IsEnabled());
+    EXPECT_EQ(paper.GetObject().LocalRotation(), 0);
+
+    for (int plates = 1; plates < 3; ++plates) {
+        ASSERT_TRUE(Find<Machine>("Kitchen/Plates").PlaceFood("Flatbread", nullptr, nullptr, nullptr));
+    }
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        cook();
+        EXPECT_TRUE(Sight::Find("PlateFull")) << "no plate takes it";
+        Wait(1.1f);
+        EXPECT_FALSE(Sight::Find("PlateFull")) << "the mark goes after a second";
+    }
 }
 
 } // namespace
