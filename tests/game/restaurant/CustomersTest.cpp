@@ -95,8 +95,8 @@ protected:
     }
 
     Customer& Seat(std::vector<DishInfo> dishes, std::string_view place = "Two", std::string_view from = "Left",
-                   int waitTime = 10000) {
-        auto& customer = *Template("restaurant/customers/Customer").Instantiate<Customer>(Find("Queue/Guests"));
+                   int waitTime = 10000, std::string_view guest = "restaurant/customers/Customer") {
+        auto& customer = *Template(std::string(guest)).Instantiate<Customer>(Find("Queue/Guests"));
         customer.GetObject().SetLocalPosition(Find(fmt::format("Queue/{}", from)).LocalPosition());
         auto& at = Find<CustomerPosition>(fmt::format("Queue/Places/{}", place));
         customer.Setup({std::move(dishes)}, clock, waitTime, at, Init());
@@ -165,10 +165,27 @@ TEST_F(Seated, APausedClockHoldsAGuestWhereverTheyAre) {
     EXPECT_EQ(failed, 1);
 }
 
-TEST_F(Seated, AGuestFacesTheCounterFromEitherSide) {
-    const auto facing = [](const Customer& guest) { return Looks(guest).GetObject().LocalScale().x; };
-    EXPECT_LT(facing(Seat({Food("Lemonade")}, "One", "Left")), 0);
-    EXPECT_GT(facing(Seat({Food("Lemonade")}, "Three", "Right")), 0);
+/// People are drawn facing left and animals facing right, so each is turned to face the way it walks in.
+TEST_F(Seated, AGuestWalksInFacingForwardFromEitherSide) {
+    struct Case {
+        const char* guest;
+        const char* from;
+        bool facesRight;
+    };
+    for (const Case& entry :
+         {Case{"restaurant/guests/Grace", "Left", true}, Case{"restaurant/guests/Grace", "Right", false},
+          Case{"restaurant/customers/Cat", "Left", true}, Case{"restaurant/customers/Cat", "Right", false}}) {
+        SCOPED_TRACE(fmt::format("{} from the {}", entry.guest, entry.from));
+        const bool isAnimal = std::string_view(entry.guest).ends_with("Cat");
+        Customer& guest = Seat({Food("Lemonade")}, "Two", entry.from, 10000, entry.guest);
+        const Object& body = Looks(guest).GetObject();
+        EXPECT_EQ((body.LocalScale().x > 0) == isAnimal, entry.facesRight);
+        if (isAnimal) {
+            EXPECT_EQ(body.LocalPosition().x < 0, entry.facesRight) << "its head is over its place";
+        }
+        guest.GetObject().Destroy();
+        Step();
+    }
 }
 
 TEST_F(Seated, ASecondDishSoonAfterTheFirstFindsTheGuestContentAndLaterOnesFindThemRefilled) {
