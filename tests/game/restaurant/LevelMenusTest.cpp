@@ -43,8 +43,18 @@ protected:
         Step(30);
     }
 
+    /// A level under way, held by the first sight of a new food.
+    void OfferANewFood() {
+        Enter(UntimedLevel);
+        Play();
+        NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, Init(), &herbs);
+        Until("NewFoodUnlockedPopUp/Continue");
+        ASSERT_TRUE(Kitchen().LevelTimeSource()->Paused());
+    }
+
     std::map<std::string, int> reported;
     int unpaused = 0;
+    PlayerData::UpgradeData herbs{.Name = "Herbs"};
 };
 
 TEST_F(LevelMenus, PlayTakesTheChosenBoostsAndStartsTheLevelOnce) {
@@ -86,11 +96,7 @@ TEST_F(LevelMenus, APlateConfirmedForTheBinGoesOnceAndTheLevelResumesOnce) {
 }
 
 TEST_F(LevelMenus, ANewFoodIsMarkedShownAndTheLevelResumedOnce) {
-    Enter(UntimedLevel);
-    Play();
-    PlayerData::UpgradeData herbs{.Name = "Herbs"};
-    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, Init(), &herbs);
-    ASSERT_TRUE(StepUntil([] { return Kitchen().LevelTimeSource()->Paused(); }));
+    OfferANewFood();
     TapAndBack("NewFoodUnlockedPopUp/Continue");
     EXPECT_FALSE(NewFoodUnlockedPopUp::Instance());
     EXPECT_TRUE(herbs.FoodUnlockPopUpShown);
@@ -99,11 +105,7 @@ TEST_F(LevelMenus, ANewFoodIsMarkedShownAndTheLevelResumedOnce) {
 }
 
 TEST_F(LevelMenus, AWinUnderANewFoodClosesItUnmarkedAndLeavesTheLevelHeld) {
-    Enter(UntimedLevel);
-    Play();
-    PlayerData::UpgradeData herbs{.Name = "Herbs"};
-    NewFoodUnlockedPopUp::Show({.upgradeId = "Herbs"}, Init(), &herbs);
-    Until("NewFoodUnlockedPopUp/Continue");
+    OfferANewFood();
     Kitchen().LevelRunner()->WinNow();
     ASSERT_TRUE(StepUntil([] { return !NewFoodUnlockedPopUp::Instance(); }));
     EXPECT_FALSE(herbs.FoodUnlockPopUpShown) << "it is offered again in a later level";
