@@ -55,10 +55,16 @@ TEST_F(Narration, ALocalizedNarrationGreetsThePlayerAndALineWithoutTextHasNoSpea
     ASSERT_TRUE(StepUntil([] { return !NarrativeManager::Instance()->InProgress(); }, 5));
 
     profile.SetTutorialCharacter("Olivia");
-    NarrativeManager::Instance()->DoNarrativeQueue(unnamed);
+    NarrationList partners = unnamed;
+    partners.Add({std::string(NarrativeDialog::PartnerSpeaker), "Happy", "Hello"});
+    NarrativeManager::Instance()->DoNarrativeQueue(partners);
     ASSERT_TRUE(AwaitPage());
     EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Olivia");
     EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Olivia");
+    // So is one that names the partner.
+    Dialog().ContinueButton();
+    ASSERT_TRUE(StepUntil([] { return Shown() == "Hello"; }, 5));
+    EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Olivia");
     EXPECT_TRUE(log.Lines("No Character Named").empty());
 }
 

@@ -17,9 +17,8 @@ namespace {
 constexpr std::string_view DefaultSpeaker = "Janet";
 constexpr int EllipsisDots = 3;
 
-/// A line that names nobody is the player's partner's, or Janet's before one is chosen.
 std::string SpeakerOf(const NarrativeItem& item) {
-    if (!item.Character.empty()) {
+    if (!item.Character.empty() && item.Character != NarrativeDialog::PartnerSpeaker) {
         return item.Character;
     }
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
