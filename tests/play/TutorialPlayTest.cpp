@@ -1,6 +1,8 @@
+#include "drive/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/narration/NarrationList.h"
+#include "game/frontend/onboarding/ChooseTutorialCharMenu.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEvents.h"
@@ -49,4 +51,30 @@ TEST_F(TutorialPlay, ATapThatMovesOnALineOverTheDaysPrizeLeavesThePrizeToCollect
     EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats);
     Play("wait 0.5 \n tap 900 200 \n gone DailyRewards");
     EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats + 5);
+}
+
+TEST_F(TutorialPlay, APartnerMenuPutAwayBeforeItsLastMessageComesBackToFinish) {
+    Play(R"(tap Accept
+            tap Play
+            until IntroVideo/Hint
+            tap 960 540
+            until ChooseTutorialCharMenu/Choose
+            tap ChooseTutorialCharMenu/Choose/Olivia
+            tap ChooseTutorialCharMenu/Sure/Board/Yes
+            tap ChooseTutorialCharMenu/PartnerMessage/Continue
+            tap ChooseTutorialCharMenu/Nickname/Board/Enter
+            until ChooseTutorialCharMenu/NicknameMessage/Continue
+            relaunch
+            tap Play
+            until IntroVideo/Hint
+            tap 960 540)");
+    int finished = 0;
+    Owner listener;
+    ChooseTutorialCharMenu::Events::CharacterTutorialCompleteEvent.Subscribe(&listener, [&finished] { ++finished; });
+    Play("onboard Monica \n until LevelStartMenu/Play");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(PlayerData::Profile::Instance()->TutorialCharacter(), "Monica");
+
+    Play("relaunch \n tap Play \n until IntroVideo/Hint \n tap 960 540 \n until LevelStartMenu/Play \n wait 2");
+    EXPECT_FALSE(Sight::Find("ChooseTutorialCharMenu"));
 }

@@ -33,6 +33,9 @@ constexpr float TypingSecondsPerLetter = 0.02f;
 constexpr float PickBeatSeconds = 0.5f;
 constexpr float PanelChangeSeconds = 1;
 
+/// Kept with the completed tutorials once the menu has said its last word.
+constexpr std::string_view MenuFinished = "characterTutorial";
+
 bool SkipsNickname() {
     return !*GameConfig::Config::NicknameAvatarTutorialEnabled;
 }
@@ -86,7 +89,8 @@ void ChooseTutorialCharMenu::Show() {
 
 bool ChooseTutorialCharMenu::IsNeeded() {
     const Ref<Profile> profile = Profile::Instance();
-    return profile && (!profile->TutorialCharacter() || !profile->AvatarDataInfo().NickName);
+    return profile && (!profile->TutorialCharacter() || !profile->AvatarDataInfo().NickName ||
+                       !profile->IsTutorialComplete(MenuFinished));
 }
 
 ChooseTutorialCharMenu::Partner ChooseTutorialCharMenu::PartnerAt(int nameIndex) {
@@ -297,6 +301,11 @@ Routine ChooseTutorialCharMenu::CoSkipNickname() {
 void ChooseTutorialCharMenu::CharacterNickNameMsg() {
     SetPanel(NicknameMessagePanel, false);
     Hide();
+    // Partner and nickname are saved before this, so a relaunch until now would otherwise never finish the menu.
+    if (const Ref<Profile> profile = Profile::Instance()) {
+        profile->SetTutorialComplete(std::string(MenuFinished));
+        profile->SaveTutorials();
+    }
     Events::CharacterTutorialCompleteEvent.Raise();
     // Through the menu manager, so that the menu leaves the stack and gives the back key back.
     Close();
