@@ -223,6 +223,13 @@ TEST_F(Tutorials, SwitchesTurnBurningAndWaitingOffAndTheLabelShowsWhileFoodMayNo
     EXPECT_TRUE(*TutorialSystem::BurningEnabled);
     EXPECT_TRUE(*TutorialSystem::WaitTimesEnabled);
     EXPECT_FALSE(label.IsActive());
+
+    // A game reset lets food burn and guests wait again.
+    step.HandleAction({"disableBurning"});
+    step.HandleAction({"disableWaitTimes"});
+    Statics::Clear(Lifetime::UntilReset);
+    EXPECT_TRUE(*TutorialSystem::BurningEnabled);
+    EXPECT_TRUE(*TutorialSystem::WaitTimesEnabled);
 }
 
 TEST_F(Tutorials, ALevelOffersItsOwnTriggerThenItsTargetThenItsLimit) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
@@ -33,8 +34,9 @@ constexpr float TypingSecondsPerLetter = 0.02f;
 constexpr float PickBeatSeconds = 0.5f;
 constexpr float PanelChangeSeconds = 1;
 
-/// Kept with the completed tutorials once the menu has said its last word.
-constexpr std::string_view MenuFinished = "characterTutorial";
+/// Set on the device while the menu is open. The partner and the nickname are saved before its last message, so a
+/// relaunch until then would otherwise never finish it.
+constexpr std::string_view MenuUnfinished = "ChooseTutorialCharMenuOpen";
 
 bool SkipsNickname() {
     return !*GameConfig::Config::NicknameAvatarTutorialEnabled;
@@ -90,7 +92,7 @@ void ChooseTutorialCharMenu::Show() {
 bool ChooseTutorialCharMenu::IsNeeded() {
     const Ref<Profile> profile = Profile::Instance();
     return profile && (!profile->TutorialCharacter() || !profile->AvatarDataInfo().NickName ||
-                       !profile->IsTutorialComplete(MenuFinished));
+                       Preferences::GetInt(MenuUnfinished) != 0);
 }
 
 ChooseTutorialCharMenu::Partner ChooseTutorialCharMenu::PartnerAt(int nameIndex) {
@@ -118,6 +120,8 @@ SkeletonGraphic* ChooseTutorialCharMenu::SpineOf(Partner partner) const {
 }
 
 void ChooseTutorialCharMenu::Init() {
+    Preferences::SetInt(MenuUnfinished, 1);
+    Preferences::Save();
     _pickCharText->SetText(Utils::Localize("TutorialChooseChar"));
     for (int panel = 0; panel < int(_popups.size()); ++panel) {
         SetPanel(panel, false);
@@ -301,11 +305,8 @@ Routine ChooseTutorialCharMenu::CoSkipNickname() {
 void ChooseTutorialCharMenu::CharacterNickNameMsg() {
     SetPanel(NicknameMessagePanel, false);
     Hide();
-    // Partner and nickname are saved before this, so a relaunch until now would otherwise never finish the menu.
-    if (const Ref<Profile> profile = Profile::Instance()) {
-        profile->SetTutorialComplete(std::string(MenuFinished));
-        profile->SaveTutorials();
-    }
+    Preferences::DeleteKey(MenuUnfinished);
+    Preferences::Save();
     Events::CharacterTutorialCompleteEvent.Raise();
     // Through the menu manager, so that the menu leaves the stack and gives the back key back.
     Close();
