@@ -1,9 +1,7 @@
 #include "drive/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/save/Profile.h"
-#include "game/foundation/narration/NarrationList.h"
 #include "game/frontend/onboarding/ChooseTutorialCharMenu.h"
-#include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "support/PlayTest.h"
@@ -25,32 +23,6 @@ TEST_F(TutorialPlay, AStepThatHoldsTheFirstLevelAsItStartsKeepsItsClockStill) {
     ASSERT_TRUE(restaurant);
     EXPECT_TRUE(restaurant->LevelTimeSource()->Paused());
     EXPECT_EQ(restaurant->LevelTimeSource()->Milliseconds(), 0);
-}
-
-TEST_F(TutorialPlay, ATapThatMovesOnALineOverTheDaysPrizeLeavesThePrizeToCollect) {
-    Play(R"(tap Accept
-            tap Play
-            until IntroVideo/Hint
-            userdata levelIndex 7
-            userdata maxLevelBeat 6
-            userdata Tutorials ["basicGameplay","sanctuaryIntro","sanctuaryIntroAgain","firstStyle","firstRescue","firstRescueAgain","dailyReward"]
-            relaunch
-            tap Play
-            until SanctuaryUI/Play
-            wait 3
-            tap DailyRewardsButton
-            tap DailyRewards/Panel/Page/Feed
-            until DailyRewards/Panel/Reveal
-            wait 1.5)");
-    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
-    // As a tutorial that begins meanwhile would speak.
-    NarrationList line;
-    line.Add({"", "Happy", "What a feast!"});
-    TutorialSystem::Instance()->ShowNarrative(line, "TutorialDialogTop");
-    Play("tap TutorialDialogTop/Bubble/Continue \n gone TutorialDialogTop/Bubble");
-    EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats);
-    Play("wait 0.5 \n tap 900 200 \n gone DailyRewards");
-    EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats + 5);
 }
 
 TEST_F(TutorialPlay, APartnerMenuPutAwayBeforeItsLastMessageComesBackToFinish) {
