@@ -59,9 +59,7 @@ void TurnWheel(Driver& driver, Arguments& arguments) {
 }
 
 const Command tap("tap PLACE [SECONDS]",
-                  "Tap a place: an object's NAME, waiting up to SECONDS (3) for it to come within reach, or X Y as in a "
-                  "shot",
-                  Tap);
+                  "Tap an object's NAME, waiting up to SECONDS (3) to reach it, or X Y as in a shot", Tap);
 const Command drag("drag PLACE PLACE [SECONDS]", "Drag a finger from one place to another", Drag);
 const Command wheel("wheel PLACE NOTCHES", "Turn the mouse wheel; positive is away from the player", TurnWheel);
 const Command type("type TEXT", "Type the rest of the line into the field being edited", Type);
