@@ -1,3 +1,5 @@
+#include "game/restaurant/KitchenPlay.h"
+
 #include "drive/Sight.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/render/Screen.h"
@@ -18,65 +20,12 @@
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/machines/FoodConverter.h"
-#include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
 namespace {
-
-/// The real kitchens, entered as the sanctuary's Play button would, by a player who has reached the level.
-class KitchenPlay : public PlayTest {
-protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        Play("tap Accept");
-        // The back end waits for the title screen's Play; all before it is ready by then.
-        ASSERT_TRUE(game->StepUntil([] { return PluginManager::GetPlugin<AnalyticSystem>() != nullptr; }));
-        game->Wait(1);
-        profile.emplace("kitchen-player");
-        profile->SetTutorialCharacter("Janet");
-        profile->SetAvatarData("Chef", 0);
-    }
-
-    void TearDown() override {
-        PlayTest::TearDown();
-        profile.reset();
-    }
-
-    /// Counts levels from the first of all; the kitchen's own progress stands at the level.
-    void EnterLevel(int levelIndex, int restaurant, int levelInRestaurant, const char* house = "FirstHouse") {
-        // Whatever the last level left open would stand in front of this one.
-        while (MenuManager::Instance()->HasMenus()) {
-            MenuManager::Instance()->CloseTopMenu();
-        }
-        profile->GetHouse(house)->GetRestaurant(restaurant)->LastLevelUnlocked = levelInRestaurant;
-        RestaurantRoundInfo& round =
-            RestaurantRoundInfo::Instance() ? *RestaurantRoundInfo::Instance() : RestaurantRoundInfo::Create();
-        round.SetRoundInfo(levelIndex);
-        GameState::GameStateManager::Instance()->SwitchStateTo<RestaurantState>(
-            GameState::AbstractGameState::LoadingModeType::None);
-        const Ref<Restaurant> previous = Scenes::FindComponent<Restaurant>();
-        ASSERT_TRUE(game->StepUntil([previous] {
-            const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
-            return restaurant && restaurant != previous && restaurant->LevelRunner();
-        }));
-    }
-
-    /// Through the level's start menu, as a player does.
-    void Start() {
-        const auto started = [] { return Scenes::FindComponent<Restaurant>()->HasStarted(); };
-        Play("wait 1");
-        ASSERT_FALSE(started()) << "Only the menu's Play begins a level";
-        Play("tap LevelStartMenu/Play");
-        ASSERT_TRUE(game->StepUntil(started));
-    }
-
-    static RestaurantLevelRunner& Runner() { return *Scenes::FindComponent<Restaurant>()->LevelRunner(); }
-
-    std::optional<PlayerData::Profile> profile;
-};
 
 TEST_F(KitchenPlay, TheFirstLevelIsServedThroughTaps) {
     EnterLevel(0, 0, 0);
@@ -153,19 +102,9 @@ TEST_F(KitchenPlay, APlateFullSignShowsOncePerGriddleAtATime) {
 TEST_F(KitchenPlay, TheTreatButtonsCoverNothingThatIsTapped) {
     profile->SetInventoryFromList(
         {InventoryItem{.Id = "Boost_Popsicle", .Quantity = 2}, InventoryItem{.Id = "Boost_IceCream", .Quantity = 2}});
-    for (int level = 0; level < 30; ++level) {
-        profile->FakeProcessLevelComplete(level);
-    }
-    struct Kitchen {
-        const char* house;
-        int restaurant;
-        int levelIndex;
-        int level;
-    };
-    for (const Kitchen kitchen :
-         {Kitchen{"FirstHouse", 0, 19, 19}, Kitchen{"FirstHouse", 1, 44, 24}, Kitchen{"Lakeside", 0, 69, 24}}) {
+    for (const LateLevel& kitchen : LateLevels) {
         SCOPED_TRACE(fmt::format("{} kitchen {}", kitchen.house, kitchen.restaurant));
-        EnterLevel(kitchen.levelIndex, kitchen.restaurant, kitchen.level, kitchen.house);
+        EnterLateLevel(kitchen);
         Start();
         const Rect screen{Vec2(0), Vec2(Screen::Size())};
         for (const char* treat : {"/Hud/Treats/Popsicle", "/Hud/Treats/IceCream"}) {

@@ -1,0 +1,91 @@
+#include "drive/Sight.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "game/restaurant/KitchenPlay.h"
+#include "game/restaurant/customers/Customer.h"
+#include "game/restaurant/kitchen/Kit.h"
+#include "game/restaurant/level/RestaurantPet.h"
+#include "game/restaurant/machines/Machine.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using PlayerData::PetData;
+
+/// Each kitchen at each shape of screen that players have.
+class KitchenPet : public KitchenPlay, public testing::WithParamInterface<Int2> {
+protected:
+    DriverOptions Options() const override { return {.screenSize = GetParam()}; }
+};
+
+/// The pet waiting in a kitchen is the house's next to rescue, and it stands clear of all that a player taps there.
+TEST_P(KitchenPet, TheKitchenShowsTheNextPetToRescueClearOfAllThatIsTapped) {
+    // The pets rescued before the one that waits in each kitchen, and that one.
+    const std::pair<const char*, const char*> rescuedAndNext[] = {
+        {nullptr, "ShibaInu"}, {"Bunny", "Hedgehog"}, {"Kitten", "Duckling"}};
+    for (int index = 0; index < 3; ++index) {
+        const LateLevel& kitchen = LateLevels[index];
+        const auto [rescued, next] = rescuedAndNext[index];
+        SCOPED_TRACE(fmt::format("{} kitchen {}", kitchen.house, kitchen.restaurant));
+        PlayerData::HouseData& house = *profile->GetHouse(kitchen.house);
+        // Those before the waiting one are rescued already, in the house's order.
+        for (PetData& pet : house.Pets) {
+            if (!rescued) {
+                break;
+            }
+            pet.State = PetData::PetState::Collected;
+            if (pet.Id == rescued) {
+                break;
+            }
+        }
+        EnterLateLevel(kitchen);
+        Start();
+        // Long enough for every place at the counter to have its guest, and its order up.
+        Play("wait 10");
+
+        std::vector<std::string> shown;
+        for (const auto& pet : Scenes::Find("/Pets")->Children()) {
+            if (pet->GetComponent<RestaurantPet>() && pet->IsActiveInTree()) {
+                shown.push_back(pet->Name());
+            }
+        }
+        ASSERT_EQ(shown, std::vector<std::string>{next});
+        const std::optional<Rect> pet = Sight::AreaOf(*Scenes::Find(fmt::format("/Pets/{}", next)));
+        ASSERT_TRUE(pet);
+        const Rect screen{Vec2(0), Vec2(Screen::Size())};
+        EXPECT_TRUE(screen.Contains(pet->min) && screen.Contains(pet->max));
+
+        std::vector<Ref<Object>> tapped;
+        for (const Ref<Kit>& kit : Scenes::FindComponents<Kit>()) {
+            tapped.push_back(kit->GetObject());
+        }
+        for (const Ref<MachineSlot>& slot : Scenes::FindComponents<MachineSlot>()) {
+            tapped.push_back(slot->GetObject());
+        }
+        // Guests walk behind the pet on their way in and out; only those at their place are served.
+        int seated = 0;
+        for (const Ref<Customer>& guest : Scenes::FindComponents<Customer>()) {
+            if (guest->GetState() == Customer::State::Waiting || guest->GetState() == Customer::State::BeingServed) {
+                tapped.push_back(guest->GetObject());
+                ++seated;
+            }
+        }
+        for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+            tapped.push_back(button->GetObject());
+        }
+        EXPECT_GE(seated, 2) << "Too few guests were there to be covered";
+        for (const Ref<Object>& object : tapped) {
+            const std::optional<Rect> area = Sight::AreaOf(*object);
+            EXPECT_FALSE(area && area->Overlaps(*pet)) << next << " covers " << object->Path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KitchenPet, testing::Values(Int2{1920, 1080}, Int2{2400, 1080}, Int2{1440, 1080}),
+                         [](const testing::TestParamInfo<Int2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+} // namespace
