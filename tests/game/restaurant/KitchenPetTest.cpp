@@ -6,6 +6,7 @@
 #include "game/restaurant/customers/Customer.h"
 #include "game/restaurant/kitchen/Kit.h"
 #include "game/restaurant/level/RestaurantPet.h"
+#include "game/restaurant/machines/DishConverter.h"
 #include "game/restaurant/machines/Machine.h"
 
 #include <fmt/format.h>
@@ -89,3 +90,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, KitchenPet, testing::Values(Int2{1920, 1080}, 
                          });
 
 } // namespace
+
+/// The oven of three shelves bakes each tart in a window of its own, apart from the others and inside the oven.
+TEST_F(KitchenPlay, EachOfTheOvensShelvesLiesInItsOwnWindow) {
+    profile->GetHouse("FirstHouse")->GetRestaurant(1)->GetUpgrade("Oven")->Level = 2;
+    EnterLateLevel(LateLevels[1]);
+    Start();
+    Object& oven = *Scenes::Find("/Kitchen/Oven");
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        ASSERT_TRUE(oven.GetComponent<DishConverter>()->PlaceFoods({"Crust", "Apple"}));
+    }
+    Play("wait 1");
+    const std::optional<Rect> body = Sight::AreaOf(*Scenes::Find("/Kitchen/Oven/Looks/L2"));
+    ASSERT_TRUE(body);
+    std::vector<Rect> tarts;
+    for (const char* shelf : {"Shelf0", "Shelf1", "Shelf2"}) {
+        const std::optional<Rect> tart = Sight::AreaOf(*Scenes::Find(fmt::format("/Kitchen/Oven/{}/Dish", shelf)));
+        ASSERT_TRUE(tart) << shelf;
+        EXPECT_TRUE(body->Contains(tart->min) && body->Contains(tart->max)) << shelf;
+        for (const Rect& other : tarts) {
+            EXPECT_FALSE(tart->Overlaps(other)) << shelf;
+        }
+        tarts.push_back(*tart);
+    }
+}
