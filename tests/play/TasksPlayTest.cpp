@@ -2,6 +2,8 @@
 #include "engine/input/ColliderRaycaster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/CustomGraphicRaycaster.h"
@@ -198,6 +200,38 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Sign"},
                      {Mode::None}}),
     [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TasksPlay, AwayFromTheFurthestHabitatTheHiddenTaskButtonIsNeverTheOnlyThingToTap) {
+    // The player has gone on to the hilltop, which this sanctuary does not hold, so the task button is hidden here.
+    ConfigPlugin::Current()->ParseLevelsCSV("Address\n2.0.0.0\n");
+    PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    profile.GetHouse("Hilltop")->Restaurants.front().State = PlayerData::RestaurantData::RestaurantState::Available;
+    const int levelsWon = ConfigPlugin::Current()->GetNumLevels() - 1;
+
+    struct Case {
+        const char* rows;
+        Mode mode;
+    };
+    // Six stars would ask for the sign at once; three things to buy still remind softly.
+    for (const Case& each :
+         {Case{"1,sanctuary upgrade,1,Sign,0,,,Sign\n1,pawvale,90,ShibaInu,0,,,ShibaInu\n", Mode::None},
+          Case{"1,food upgrade,1,Dough,0,0,2,Dough\n1,food upgrade,1,Griddle,0,0,2,Griddle\n"
+               "1,sanctuary upgrade,1,Sign,0,,,Sign\n1,pawvale,90,ShibaInu,0,,,ShibaInu\n",
+               Mode::Soft}}) {
+        SCOPED_TRACE(each.rows);
+        ArriveWith(each.rows, levelsWon);
+        ASSERT_TRUE(TaskSystem::Instance()->AnyTasksCompletable());
+        ASSERT_GE(TaskSystem::Instance()->GetNumStarsAvailable(), TaskReminderManager::TooManyStarsThreshold);
+        ASSERT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
+        EXPECT_EQ(Reminder().RemindMode(), each.mode);
+        EXPECT_EQ(Reminder().HardRemindMode(), Hard::None);
+    }
+    // The soft reminder's words can be sent away, and every tap still reaches what it reached.
+    Play("tap SanctuaryUI/Play \n until Narration/Dialog/Bubble \n wait 1");
+    EXPECT_TRUE(NarrativeManager::Instance()->Dialog()->ShowContinueButton());
+    EXPECT_TRUE(MasksAreRestored());
+    EXPECT_EQ(Reminder().RemindMode(), Mode::None);
+}
 
 TEST_F(TasksPlay, AHardReminderShownTwiceStillGivesBackEveryTapWhenTheMenuOpens) {
     Arrive("1", 6);
