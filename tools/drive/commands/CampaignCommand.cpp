@@ -50,6 +50,11 @@ constexpr const char* WaysOn[] = {
     "AlertPop/Alert/Panel/Buttons/First",
 };
 
+/// What a tap anywhere on the screen answers, such as a won prize that waits to be collected.
+constexpr const char* TapsAnywhere[] = {
+    "DailyRewards/Reveal/Hint",
+};
+
 /// The longest that the campaign waits with nothing to tap before it gives up.
 constexpr float Patience = 180;
 
@@ -61,6 +66,25 @@ bool TapIfReachable(Driver& driver, std::string_view name) {
     fmt::print("  campaign: tap {}\n", name);
     driver.hands.Tap(*reach.point);
     return true;
+}
+
+/// Taps the middle of the first screen in sight that a tap anywhere answers.
+bool TapAnywhereIfAsked(Driver& driver) {
+    for (const char* name : TapsAnywhere) {
+        const Ref<Object> shown = Sight::Find(name);
+        if (const std::optional<Rect> area = shown ? Sight::AreaOf(*shown) : std::nullopt) {
+            fmt::print("  campaign: tap anywhere for {}\n", name);
+            driver.hands.Tap(area->Centre());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Taps the first way on that is in reach.
+bool GoOn(Driver& driver) {
+    return std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); }) ||
+           TapAnywhereIfAsked(driver);
 }
 
 /// The cheapest open task in the menu that the stars on its counter pay for.
@@ -141,7 +165,7 @@ void AnswerWhatIsShown(Driver& driver) {
             fmt::print("  campaign: {}\n", line->what);
             driver.hands.Tap(line->point);
         }
-        if (line || std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); })) {
+        if (line || GoOn(driver)) {
             quietSince = Time::Now();
             driver.Wait(0.5f);
         } else {
@@ -163,7 +187,7 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             return;
         }
         // What is shown over a level, such as the first menu of a new player, is answered before the cooking.
-        bool acted = std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
+        bool acted = GoOn(driver);
         if (!acted && IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
             acted = true;
