@@ -10,6 +10,7 @@
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/widgets/ObjectPooler.h"
+#include "game/frontend/account/EndOfContentPopUp.h"
 #include "game/progression/tasks/PawvaleTask.h"
 #include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskRewardMenu.h"
@@ -348,6 +349,25 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
     EXPECT_EQ(garden.Crates.front().State, PlayerData::CrateData::CrateState::Collected);
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 0);
     EXPECT_EQ(TaskSystem::Instance()->GetNextAvailablePawvaleTask()->ItemId, "ShibaInu");
+}
+
+TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBoughtAndPlaysOn) {
+    Play("tap 960 540 \n onboard \n campaign 70 EndOfContentPopUp/Collect \n wait 1");
+    const TaskSystem& tasks = *TaskSystem::Instance();
+    EXPECT_EQ(PlayerData::Profile::Instance()->LevelIndex(), ConfigPlugin::Current()->GetNumLevels());
+    EXPECT_EQ(tasks.GetNumStarsAvailable(), 0);
+    for (const auto& group : tasks.Groups()) {
+        EXPECT_EQ(group->State, Tasks::GroupState::Complete) << "group " << group->Id();
+    }
+
+    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
+    Play("tap EndOfContentPopUp/Collect \n gone EndOfContentPopUp \n wait 2");
+    EXPECT_GT(PlayerData::Profile::Instance()->PremiumMoney(), hats);
+    // The sanctuary stays open to the player, before and after a relaunch, with nothing more to buy.
+    Play("relaunch \n wait 2 \n tap Play \n until Sanctuary/Effects \n until SettingsButton \n wait 2");
+    EXPECT_FALSE(EndOfContentPopUp::Instance());
+    EXPECT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
+    Play("tap SettingsButton \n until OptionsMenu \n back \n gone OptionsMenu");
 }
 
 bool KennelIsDone() {
