@@ -51,11 +51,6 @@ constexpr const char* WaysOn[] = {
     "AlertPop/Alert/Panel/Buttons/First",
 };
 
-/// What a tap anywhere on the screen answers, such as a won prize that waits to be collected.
-constexpr const char* TapsAnywhere[] = {
-    "DailyRewards/Reveal/Hint",
-};
-
 /// The longest that the campaign waits with nothing to tap before it gives up.
 constexpr float Patience = 180;
 
@@ -69,23 +64,9 @@ bool TapIfReachable(Driver& driver, std::string_view name) {
     return true;
 }
 
-/// Taps the middle of the first screen in sight that a tap anywhere answers.
-bool TapAnywhereIfAsked(Driver& driver) {
-    for (const char* name : TapsAnywhere) {
-        const Ref<Object> shown = Sight::Find(name);
-        if (const std::optional<Rect> area = shown ? Sight::AreaOf(*shown) : std::nullopt) {
-            fmt::print("  campaign: tap anywhere for {}\n", name);
-            driver.hands.Tap(area->Centre());
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Taps the first way on that is in reach.
 bool GoOn(Driver& driver) {
-    return std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); }) ||
-           TapAnywhereIfAsked(driver);
+    return std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
 }
 
 /// The cheapest open task in the menu that the stars on its counter pay for.
