@@ -1,4 +1,5 @@
 #include "drive/DriveError.h"
+#include "drive/Sight.h"
 #include "engine/input/ColliderRaycaster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
@@ -16,6 +17,7 @@
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/progression/tasks/TrappedPetView.h"
 #include "game/renovation/HomeOptionsMenu.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/sanctuary/Sanctuary.h"
@@ -313,6 +315,27 @@ TEST_F(TasksPlay, WithOneStarLeftToFlyThePurchaseWaitsForItToLand) {
     Play("tap TaskSystemMenu/TaskGriddle \n wait 0.1");
     EXPECT_FALSE(TaskRewardMenu::Instance()) << "the one star that flies arrives first";
     Play("until TaskRewardMenu/Panel/Okay");
+}
+
+TEST_F(TasksPlay, AnEnlargedPictureIsPutBackByATapBesideItOnceItsWordsAreSaid) {
+    // The beagle waits in the next group but one; the first rescue, shown round by a tutorial, is behind.
+    Arrive("6", 3);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/Picture \n wait 1 \n tap TaskSystemMenu/Picture \n "
+         "until Narration/Dialog/Bubble");
+    const TrappedPetView& picture =
+        *TaskSystemMenu::Instance()->GetObject().Find("Panel/PetCard")->GetComponent<TrappedPetView>();
+    ASSERT_TRUE(picture.IsMaximized());
+    // While the keeper speaks, a tap only moves the words on.
+    for (int lines = 0; Sight::FindReach("Narration/Blocker").point; ++lines) {
+        ASSERT_LT(lines, 10);
+        Play("tap 60 60 \n wait 1");
+        EXPECT_TRUE(picture.IsMaximized());
+    }
+    // Without a back key, a player has only the screen to tap.
+    Play("wait 1 \n tap 60 60 \n wait 1");
+    EXPECT_FALSE(picture.IsMaximized());
+    ASSERT_TRUE(TaskSystemMenu::Instance());
+    Play("tap TaskSystemMenu/TaskBeagle");
 }
 
 TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
