@@ -28,6 +28,19 @@ constexpr std::string_view ReactionSoundFormat = "{}Reaction";
 /// A full page trails off in so many dots.
 constexpr int PageEndDots = 3;
 constexpr std::string_view NickNamePlace = "{0}";
+/// How much of the top of the view the HUD's top bar covers.
+constexpr float TopBarShare = 0.15f;
+/// Between the keeper's feet and a talk box that hangs under them, in the keeper's own units.
+constexpr float BelowFeetGap = 0.3f;
+
+/// Turns a rectangle upside down in its parent, so that a talk box's tail points up instead of down.
+void MirrorVertically(Object& object) {
+    const Anchors anchors = object.GetAnchors();
+    object.SetAnchors({{anchors.min.x, 1 - anchors.max.y}, {anchors.max.x, 1 - anchors.min.y}});
+    const Vec2 position = object.AnchoredPosition();
+    object.SetAnchoredPosition({position.x, -position.y});
+    object.SetLocalScale(object.LocalScale() * Vec2(1, -1));
+}
 
 } // namespace
 
@@ -72,6 +85,9 @@ void SanctuaryCharacter::OnCreate() {
         if (const GameConfig::Character* character = config->GetCharacter(_name)) {
             _settings = *character;
         }
+    }
+    if (_talkBox) {
+        _talkBoxAbove = _talkBox->LocalPosition();
     }
     ShowTalkBox(false);
 }
@@ -135,6 +151,7 @@ void SanctuaryCharacter::OnUpdate() {
     if (_held) {
         MoveDrag();
     }
+    PlaceTalkBox();
 }
 
 void SanctuaryCharacter::SetAnimation(std::string_view name, bool loop) {
@@ -325,5 +342,31 @@ Routine SanctuaryCharacter::CoDoDialog(GameConfig::Narration line) {
 void SanctuaryCharacter::ShowTalkBox(bool show) {
     if (_talkBox) {
         _talkBox->SetActive(show);
+        PlaceTalkBox();
+    }
+}
+
+void SanctuaryCharacter::PlaceTalkBox() {
+    const Ref<SanctuaryCameraController> controller = SanctuaryCameraController::Instance();
+    if (!_talkBox || !_talkBox->IsActive() || _talkBox->ChildCount() == 0 || !controller) {
+        return;
+    }
+    const Object& keeper = GetObject();
+    Object& box = _talkBox->Child(0);
+    const Rect shown = box.WorldRect();
+    const float standing = _talkBox->Position().y;
+    const float overHead = keeper.ToWorld(Vec2(_talkBoxAbove)).y;
+    const Vec2 topOverHead(shown.Centre().x, shown.max.y + overHead - standing);
+    const bool below = controller->GetCamera()->WorldToViewport(topOverHead).y > 1 - TopBarShare;
+    if (below == _talkBoxBelow) {
+        return;
+    }
+    _talkBoxBelow = below;
+    const float scale = std::abs(keeper.WorldScale().y);
+    const float topAboveStand = scale > 0 ? (shown.max.y - standing) / scale : 0;
+    _talkBox->SetLocalPosition(below ? Vec3(_talkBoxAbove.x, -BelowFeetGap - topAboveStand, _talkBoxAbove.z)
+                                     : _talkBoxAbove);
+    if (const Ref<Object> tail = box.Find("Tail")) {
+        MirrorVertically(*tail);
     }
 }
