@@ -431,4 +431,36 @@ TEST_F(SanctuaryScene, EachTileEffectPoolCoversTheLargestRenovationZone) {
     }
 }
 
+TEST_F(SanctuaryScene, NoKeeperIdlesOrWorksWhereAPetRests) {
+    Enter();
+    // About a figure's width: closer than this, a keeper stands on the pet.
+    constexpr float Apart = 1;
+    const auto spotsUnder = [](const std::string& path) {
+        std::vector<Ref<Object>> spots;
+        if (const Ref<Object> root = Scenes::Find(path)) {
+            spots = root->Children();
+        }
+        return spots;
+    };
+    for (const char* house : {"FirstHouse", "Lakeside"}) {
+        SCOPED_TRACE(house);
+        const std::string habitat = fmt::format("/World/{}/", house);
+        std::vector<Ref<Object>> pets = spotsUnder(habitat + "PetIdle");
+        for (const Ref<Object>& feature : spotsUnder(habitat + "Renovations")) {
+            std::ranges::copy(spotsUnder(feature->Path() + "/PetSpots"), std::back_inserter(pets));
+        }
+        ASSERT_GT(pets.size(), 8u);
+        for (const char* kind : {"KeeperIdle", "Props", "Fountains", "Hammer"}) {
+            const std::vector<Ref<Object>> keepers = spotsUnder(habitat + kind);
+            ASSERT_FALSE(keepers.empty()) << kind;
+            for (const Ref<Object>& keeper : keepers) {
+                for (const Ref<Object>& pet : pets) {
+                    EXPECT_GE(glm::distance(Vec2(keeper->Position()), Vec2(pet->Position())), Apart)
+                        << keeper->Path() << " and " << pet->Path();
+                }
+            }
+        }
+    }
+}
+
 } // namespace
