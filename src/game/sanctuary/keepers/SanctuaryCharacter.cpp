@@ -32,6 +32,8 @@ constexpr std::string_view NickNamePlace = "{0}";
 constexpr float TopBarShare = 0.15f;
 /// Between the keeper's feet and a talk box that hangs under them, in the keeper's own units.
 constexpr float BelowFeetGap = 0.3f;
+/// Between a talk box and the side of the view, in world units.
+constexpr float SideMargin = 0.15f;
 
 /// Turns a rectangle upside down in its parent, so that a talk box's tail points up instead of down.
 void MirrorVertically(Object& object) {
@@ -353,20 +355,39 @@ void SanctuaryCharacter::PlaceTalkBox() {
     }
     const Object& keeper = GetObject();
     Object& box = _talkBox->Child(0);
-    const Rect shown = box.WorldRect();
-    const float standing = _talkBox->Position().y;
-    const float overHead = keeper.ToWorld(Vec2(_talkBoxAbove)).y;
-    const Vec2 topOverHead(shown.Centre().x, shown.max.y + overHead - standing);
-    const bool below = controller->GetCamera()->WorldToViewport(topOverHead).y > 1 - TopBarShare;
-    if (below == _talkBoxBelow) {
+    const Vec2 scale = glm::abs(keeper.WorldScale());
+    if (scale.x <= 0 || scale.y <= 0) {
         return;
     }
-    _talkBoxBelow = below;
-    const float scale = std::abs(keeper.WorldScale().y);
-    const float topAboveStand = scale > 0 ? (shown.max.y - standing) / scale : 0;
-    _talkBox->SetLocalPosition(below ? Vec3(_talkBoxAbove.x, -BelowFeetGap - topAboveStand, _talkBoxAbove.z)
-                                     : _talkBoxAbove);
+    const Camera& camera = *controller->GetCamera();
+    const Rect shown = box.WorldRect();
+    const Vec2 standing = _talkBox->Position();
+    const Vec2 overHead = keeper.ToWorld(Vec2(_talkBoxAbove));
+
+    const Vec2 topOverHead(shown.Centre().x, shown.max.y + overHead.y - standing.y);
+    const bool below = camera.WorldToViewport(topOverHead).y > 1 - TopBarShare;
+    const float topAboveStand = (shown.max.y - standing.y) / scale.y;
+    const float y = below ? -BelowFeetGap - topAboveStand : _talkBoxAbove.y;
+
+    // Sideways the box stays in the view, and its tail still points at the keeper.
+    const Rect view = camera.WorldRect();
+    const float halfWidth = shown.Width() / 2;
+    const float boxCentre = shown.Centre().x + overHead.x - standing.x;
+    const float inView =
+        view.Width() > shown.Width() + 2 * SideMargin
+            ? std::clamp(boxCentre, view.min.x + halfWidth + SideMargin, view.max.x - halfWidth - SideMargin)
+            : boxCentre;
+    const float shift = inView - boxCentre;
+    _talkBox->SetLocalPosition(Vec3(_talkBoxAbove.x + shift / scale.x, y, _talkBoxAbove.z));
+
     if (const Ref<Object> tail = box.Find("Tail")) {
-        MirrorVertically(*tail);
+        if (below != _talkBoxBelow) {
+            MirrorVertically(*tail);
+        }
+        const float boxScale = std::abs(box.WorldScale().x);
+        const float reach = std::max(0.0f, box.Size().x / 2 - tail->Size().x);
+        const float tailX = boxScale > 0 ? std::clamp(-shift / boxScale, -reach, reach) : 0;
+        tail->SetAnchoredPosition({tailX, tail->AnchoredPosition().y});
     }
+    _talkBoxBelow = below;
 }

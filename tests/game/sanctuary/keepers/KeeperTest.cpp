@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/navigation/PathRequester.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -265,7 +266,7 @@ TEST_F(KeeperTest, ATapGivesTheIdleSpotBackAndTheKeeperSaysItsLineBeforeWalkingO
     EXPECT_EQ(garden->GetNumAvailableCharacterIdleSpots(), 1);
 }
 
-TEST_F(KeeperTest, AKeeperNearTheTopOfTheViewSpeaksUnderItsFeetWhereTheHudLeavesTheLineInSight) {
+TEST_F(KeeperTest, AKeeperNearTheEdgeOfTheViewSpeaksWhereTheWholeLineCanBeRead) {
     cameraController = R"(<SanctuaryCameraController camera="." bounds="/Limits/View" topCharLimit="/Limits/Top"
         bottomCharLimit="/Limits/Bottom" rightCharLimit="/Limits/Right" leftCharLimit="/Limits/Left"
         orthoDefault="5"/>)";
@@ -288,6 +289,16 @@ TEST_F(KeeperTest, AKeeperNearTheTopOfTheViewSpeaksUnderItsFeetWhereTheHudLeaves
     Step(2);
     EXPECT_GT(box.WorldRect().min.y, PositionOf(keeper).y + 0.9f) << "back over the head";
     EXPECT_LT(tail.WorldRect().max.y, box.WorldRect().min.y + 0.2f);
+    EXPECT_NEAR(box.WorldRect().Centre().x, PositionOf(keeper).x, 1e-3);
+
+    // At the left edge of the view, the box moves in and its tail stays over the keeper.
+    const Rect view = Find<Camera>("Main Camera").WorldRect();
+    camera.SetPosition(Vec2(PositionOf(keeper).x + view.Width() / 2 - 0.8f, 0));
+    Step(2);
+    const Rect edge = Find<Camera>("Main Camera").WorldRect();
+    EXPECT_GE(box.WorldRect().min.x, edge.min.x - 1e-3f);
+    EXPECT_NEAR(tail.WorldRect().Centre().x, PositionOf(keeper).x, 0.05f);
+    EXPECT_GT(box.WorldRect().min.y, PositionOf(keeper).y + 0.9f) << "still over the head";
 }
 
 TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {
