@@ -44,6 +44,7 @@ constexpr const char* WaysOn[] = {
     "ChooseTutorialCharMenu/Nickname/Board/Enter",
     "ChooseTutorialCharMenu/NicknameMessage/Continue",
     "SanctuaryWelcomePopUp/Okay",
+    "DailyRewards/Panel/Reveal",
     "Narration/Dialog/Bubble",
     // An alert's second button is the one that stays, as after the back key on the title: "Quit?" "No".
     "AlertPop/Alert/Panel/Buttons/Second",
