@@ -29,6 +29,7 @@ Driver::Driver(DriverOptions options)
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
+    _looksFolder = std::move(options.looksFolder);
     Launch();
 }
 
@@ -108,14 +109,14 @@ void Driver::UntilGone(std::string_view name, float seconds) {
     }
 }
 
-Vec2 Driver::Aim(std::string_view name) {
+Vec2 Driver::Aim(std::string_view name, float patience) {
     Sight::Reach reach;
     const auto isAtRest = [&] {
         const std::optional<Vec2> before = std::exchange(reach, Sight::FindReach(name)).point;
         return before && reach.point && glm::distance(*before, *reach.point) <= RestingSpeed;
     };
     // What never rests is tapped on the move.
-    if (!StepUntil(isAtRest, TapPatience) && !reach.point) {
+    if (!StepUntil(isAtRest, patience) && !reach.point) {
         throw DriveError("Cannot tap \"{}\": {}", name, reach.obstacle);
     }
     return *reach.point;

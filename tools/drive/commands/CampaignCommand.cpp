@@ -27,6 +27,7 @@ constexpr const char* WaysOn[] = {
     "IntroVideo/Touch",
     "LevelWinMenu/Accept",
     "LevelFailMenu/Replay",
+    "LevelFailMenu/Back",
     "LevelFailReasonMenu/Close",
     "NewFoodUnlockedPopUp/Continue",
     "NewBoosterPopUp/Okay",
