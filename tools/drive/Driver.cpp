@@ -29,11 +29,15 @@ Driver::Driver(DriverOptions options)
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
+    _logsWrites = options.logsWrites;
     Launch();
 }
 
 void Driver::Launch() {
     _application.emplace(_launch);
+    if (_logsWrites) {
+        BackEnd::Use(_writeLog.emplace(_application->GetBackEnd()));
+    }
     Step();
 }
 
@@ -42,6 +46,7 @@ void Driver::Quit() {
         _launch.engine.platform.virtualUtcNow = DeviceClock::UtcNow();
         _listener.reset();
         _application.reset();
+        _writeLog.reset();
     }
 }
 
@@ -135,6 +140,13 @@ void Driver::RequireRunning() const {
 void Driver::AllowError(std::string text) {
     const std::scoped_lock lock(_errorsMutex);
     _allowedErrors.push_back(std::move(text));
+}
+
+void Driver::DisallowError(std::string_view text) {
+    const std::scoped_lock lock(_errorsMutex);
+    if (const auto found = std::ranges::find(_allowedErrors, text); found != _allowedErrors.end()) {
+        _allowedErrors.erase(found);
+    }
 }
 
 int Driver::UnexpectedErrorCount() const {

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "drive/Hands.h"
+#include "drive/WriteLog.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Owner.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -23,6 +24,8 @@ struct DriverOptions {
     std::string firstScene;
     /// Mounted over the game's content, the last on top.
     std::vector<std::filesystem::path> contentFolders;
+    /// Prints every write to the back end as it is sent and as it is answered; see `WriteLog`.
+    bool logsWrites = false;
 };
 
 /// Plays the real game without a display, on a fixed step and a virtual clock, so that the same actions always give
@@ -45,6 +48,10 @@ public:
     /// Quits and launches again, with the same files and with the clock where it stood.
     void Relaunch();
     bool IsRunning() const { return _application.has_value(); }
+    /// Of the present launch: every relaunch draws from the next one.
+    std::uint64_t Seed() const { return *_launch.engine.platform.seed; }
+    /// As launched, whatever the game was resized to since.
+    Int2 ScreenSize() const { return _launch.engine.display.size; }
     /// Of the present launch, for its providers.
     Application& GetApplication();
 
@@ -68,6 +75,8 @@ public:
 
     /// From now on, logged errors that hold this text are expected.
     void AllowError(std::string text);
+    /// Takes back one `AllowError` of this text.
+    void DisallowError(std::string_view text);
     /// How many errors have been logged that were not.
     int UnexpectedErrorCount() const;
 
@@ -100,7 +109,10 @@ private:
 
     Costs _costs;
 
+    bool _logsWrites = false;
     std::optional<Application> _application;
+    // Beside the application, since the game still saves while it shuts down.
+    std::optional<WriteLog> _writeLog;
     /// The game's analytics as heard now: a reset of the game starts them anew.
     Ref<AnalyticSystem> _analytics;
     std::optional<Owner> _listener;
