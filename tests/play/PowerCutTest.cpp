@@ -221,10 +221,13 @@ void ExpectAnsweredWritesStored(const std::vector<Write>& writes, const Stored& 
     }
 }
 
-/// Plays on from wherever the last run stood, with the clock gone on, as a player who starts the game again would.
+/// Plays on from wherever the last run stood, with the clock gone on, as a player who starts the game again would: a
+/// level further into the campaign, and then roughly, for as long as it is let.
 std::filesystem::path WriteScript(const std::filesystem::path& folder, int run) {
+    constexpr int DeepestLevel = 40;
     const std::filesystem::path script = folder / fmt::format("run{}.txt", run);
-    std::ofstream(script) << fmt::format("clock +{}\ncampaign 60\n", 60 * run);
+    std::ofstream(script) << fmt::format("clock +{}\ncampaign {}\nmonkey 100000\n", 60 * run,
+                                         std::min(run + 1, DeepestLevel));
     return script;
 }
 
@@ -244,8 +247,8 @@ void CutThePower(int cuts, std::uint64_t seed) {
         }
         const auto moment = std::chrono::milliseconds(random.Range(0, 4000));
         ASSERT_TRUE(game.ReadFor(moment)) << "Run " << cut << " ended before its cut:\n" << game.Printed();
+        // It stops by itself at a logged error that nobody expected.
         game.Kill();
-        ASSERT_EQ(game.Printed().find("error: "), std::string::npos) << game.Printed();
 
         const std::vector<Write> writes = WritesIn(game.Printed());
         ASSERT_FALSE(writes.empty()) << "Run " << cut << " saved nothing:\n" << game.Printed();

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/save/Profile.h"
+#include "game/data/store/StoreItemRepo.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
@@ -48,9 +49,17 @@ constexpr const char* InFrontOfTheStartMenu[] = {
 
 /// The counts that must never go below zero, and what they are called in a failure.
 std::optional<std::string> NegativeBalance() {
-    std::vector<std::pair<const char*, int>> balances;
+    std::vector<std::pair<std::string, int>> balances;
     if (const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance()) {
         balances.insert(balances.end(), {{"chef hats", profile->PremiumMoney()}, {"lives", profile->Lives()}});
+        // An item whose uses are not counted holds -1.
+        const std::vector<std::string>* boosters =
+            StoreItemRepo::IsNotNull() ? StoreItemRepo::Instance()->GetStoreItems("Boosters") : nullptr;
+        for (const std::string& id : boosters ? *boosters : std::vector<std::string>()) {
+            if (const InventoryItem* item = profile->GetInventoryItem(id); item && item->Quantity < -1) {
+                balances.emplace_back(id, item->Quantity);
+            }
+        }
     }
     if (TaskSystem::IsNotNull()) {
         balances.emplace_back("stars", TaskSystem::Instance()->GetNumStarsAvailable());
@@ -77,13 +86,14 @@ public:
     /// One gesture or disturbance, and the time that it takes.
     void Act() {
         const int roll = _random.Range(0, 100);
-        if (roll < 35) {
+        // The back key and the back end's troubles are rare, since either may well send the player to the title.
+        if (roll < 37) {
             TapSomething(1);
-        } else if (roll < 50) {
+        } else if (roll < 53) {
             TapAnywhere(1);
-        } else if (roll < 58) {
+        } else if (roll < 61) {
             _random.Range(0, 2) == 0 ? TapSomething(2) : TapAnywhere(2);
-        } else if (roll < 68) {
+        } else if (roll < 72) {
             Drag();
         } else if (roll < 76) {
             Count("back", "back");
@@ -92,7 +102,7 @@ public:
             LoseFocus();
         } else if (roll < 83) {
             Resize(ScreenSizes[_random.Range(0, int(std::size(ScreenSizes)))]);
-        } else if (roll < 89) {
+        } else if (roll < 85) {
             DisturbTheBackEnd();
         } else {
             const float seconds = _random.Range(0.1f, 3.0f);
