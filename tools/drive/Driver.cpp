@@ -29,14 +29,17 @@ Driver::Driver(DriverOptions options)
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
-    _logsWrites = options.logsWrites;
+    if (options.logsWrites) {
+        _writeLog.emplace();
+    }
     Launch();
 }
 
 void Driver::Launch() {
     _application.emplace(_launch);
-    if (_logsWrites) {
-        BackEnd::Use(_writeLog.emplace(_application->GetBackEnd()));
+    if (_writeLog) {
+        _writeLog->PassTo(_application->GetBackEnd());
+        BackEnd::Use(*_writeLog);
     }
     Step();
 }
@@ -46,7 +49,6 @@ void Driver::Quit() {
         _launch.engine.platform.virtualUtcNow = DeviceClock::UtcNow();
         _listener.reset();
         _application.reset();
-        _writeLog.reset();
     }
 }
 

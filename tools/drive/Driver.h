@@ -109,10 +109,10 @@ private:
 
     Costs _costs;
 
-    bool _logsWrites = false;
-    std::optional<Application> _application;
-    // Beside the application, since the game still saves while it shuts down.
+    // Before the application, since the game still saves while it shuts down, and one for every launch, so that the
+    // writes are numbered on.
     std::optional<WriteLog> _writeLog;
+    std::optional<Application> _application;
     /// The game's analytics as heard now: a reset of the game starts them anew.
     Ref<AnalyticSystem> _analytics;
     std::optional<Owner> _listener;

@@ -8,7 +8,7 @@ bool WriteLog::IsWrite(std::string_view call) {
 
 void WriteLog::Send(BackEndRequest request, Callback<const BackEndAnswer&> onAnswer) {
     if (!IsWrite(request.name)) {
-        _backEnd.Send(std::move(request), std::move(onAnswer));
+        _backEnd->Send(std::move(request), std::move(onAnswer));
         return;
     }
     const int number = ++_sent;
@@ -20,5 +20,5 @@ void WriteLog::Send(BackEndRequest request, Callback<const BackEndAnswer&> onAns
         }
         onAnswer(answer);
     };
-    _backEnd.Send(std::move(request), {this, answered});
+    _backEnd->Send(std::move(request), {this, answered});
 }

@@ -15,11 +15,12 @@ public:
     /// The calls that change what the back end holds.
     static bool IsWrite(std::string_view call);
 
-    explicit WriteLog(BackEnd& backEnd) : _backEnd(backEnd) {}
+    /// Passes the calls on to this back end, such as that of a new launch. The writes are numbered on.
+    void PassTo(BackEnd& backEnd) { _backEnd = &backEnd; }
 
     void Send(BackEndRequest request, Callback<const BackEndAnswer&> onAnswer) override;
 
 private:
-    BackEnd& _backEnd;
+    BackEnd* _backEnd = nullptr;
     int _sent = 0;
 };
