@@ -185,17 +185,19 @@ Stored ReadStored(const std::filesystem::path& file) {
 
 /// Every answered write is in the file, unless a later one that was sent, answered or not, changed the same thing.
 void ExpectAnsweredWritesStored(const std::vector<Write>& writes, const Stored& stored, int cut) {
+    // From the last answered write of each key on; what was there before a key's first answer may still be.
     std::map<std::string, std::vector<std::string>> allowed;
     for (const Write& write : writes) {
         if (write.call != "UpdateUserData") {
             continue;
         }
         for (const auto& [key, value] : write.request.at("Data").items()) {
-            std::vector<std::string>& values = allowed[key];
             if (write.answer) {
-                values.clear();
+                allowed[key].clear();
             }
-            values.push_back(value.get<std::string>());
+            if (const auto found = allowed.find(key); found != allowed.end()) {
+                found->second.push_back(value.get<std::string>());
+            }
         }
     }
     for (const auto& [key, values] : allowed) {
