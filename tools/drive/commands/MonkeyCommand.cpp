@@ -311,7 +311,11 @@ void StartALevel(Driver& driver) {
                 // lives that it does not buy are bought above.
                 const std::string_view why = stuck.what();
                 fmt::print("  startlevel: {}\n", why.substr(0, why.find('\n')));
-                if (!Sight::Find("GetMoreLivesPopUp")) {
+                // A tutorial that waits for what is gone holds the campaign back, but not a player.
+                if (const std::optional<Vec2> way = Sight::FindReach("SanctuaryUI/Play").point) {
+                    fmt::print("  startlevel: tap SanctuaryUI/Play\n");
+                    driver.hands.Tap(*way);
+                } else if (!Sight::Find("GetMoreLivesPopUp")) {
                     fmt::print("  startlevel: back\n");
                     driver.hands.Strike(Key::Escape);
                 }
