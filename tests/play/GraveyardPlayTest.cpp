@@ -41,7 +41,16 @@ TEST_F(GraveyardPlay, APetLeftUnfedDiesWhileThePlayerIsAwayAndIsBroughtHomeFromT
     player.SetHouse(house);
     ComeBackAfter(0);
     ASSERT_EQ(Graveyard().Data().DeadAnimals, std::vector<std::string>());
-    Graveyard().FeedAnimals();
+    const DateTime fedBefore = Graveyard().LastTimeAnimalsWereFed();
+    Play(R"(wait 60
+            until DailyRewardsButton
+            tap DailyRewardsButton
+            tap DailyRewards/Panel/Page/Feed
+            until DailyRewards/Panel/Reveal
+            wait 1.5
+            tap DailyRewards/Panel/Reveal
+            gone DailyRewards)");
+    EXPECT_GT(Graveyard().LastTimeAnimalsWereFed(), fedBefore) << "the daily reward fed them";
     const GameConfig::AnimalDeathConfig hunger = ConfigPlugin::Current()->AnimalDeath;
 
     ComeBackAfter(hunger.MinutesBeforeAnimalsDie + hunger.MinutesBetweenAnimalDeaths - 60);

@@ -32,6 +32,7 @@ Driver::Driver(DriverOptions options)
     if (options.logsWrites) {
         _writeLog.emplace();
     }
+    _looksFolder = std::move(options.looksFolder);
     Launch();
 }
 
@@ -115,14 +116,14 @@ void Driver::UntilGone(std::string_view name, float seconds) {
     }
 }
 
-Vec2 Driver::Aim(std::string_view name) {
+Vec2 Driver::Aim(std::string_view name, float patience) {
     Sight::Reach reach;
     const auto isAtRest = [&] {
         const std::optional<Vec2> before = std::exchange(reach, Sight::FindReach(name)).point;
         return before && reach.point && glm::distance(*before, *reach.point) <= RestingSpeed;
     };
     // What never rests is tapped on the move.
-    if (!StepUntil(isAtRest, TapPatience) && !reach.point) {
+    if (!StepUntil(isAtRest, patience) && !reach.point) {
         throw DriveError("Cannot tap \"{}\": {}", name, reach.obstacle);
     }
     return *reach.point;

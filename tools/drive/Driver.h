@@ -26,6 +26,8 @@ struct DriverOptions {
     std::vector<std::filesystem::path> contentFolders;
     /// Prints every write to the back end as it is sent and as it is answered; see `WriteLog`.
     bool logsWrites = false;
+    /// Where `look` draws the screen and lists its faults; empty to check the screen without drawing it.
+    std::filesystem::path looksFolder;
 };
 
 /// Plays the real game without a display, on a fixed step and a virtual clock, so that the same actions always give
@@ -66,12 +68,13 @@ public:
     Object& Until(std::string_view name, float seconds = DefaultTimeout);
     void UntilGone(std::string_view name, float seconds = DefaultTimeout);
 
-    /// Waits, for `TapPatience` at most, until a tap would reach the object, and answers where.
-    Vec2 Aim(std::string_view name);
+    /// Waits, for `patience` at most, until a tap would reach the object, and answers where.
+    Vec2 Aim(std::string_view name, float patience = TapPatience);
     void Tap(std::string_view name) { hands.Tap(Aim(name)); }
 
     /// Draws the present frame to a PNG file. No other frame is drawn.
     void Shot(const std::filesystem::path& file);
+    const std::filesystem::path& LooksFolder() const { return _looksFolder; }
 
     /// From now on, logged errors that hold this text are expected.
     void AllowError(std::string text);
@@ -100,6 +103,7 @@ private:
 
     TemporaryFolder _temporaryFolder;
     ApplicationOptions _launch;
+    std::filesystem::path _looksFolder;
 
     /// Any thread may log.
     mutable std::mutex _errorsMutex;

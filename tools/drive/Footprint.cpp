@@ -57,7 +57,8 @@ Rect DrawnRect(const Graphic& graphic) {
     return rect;
 }
 
-std::optional<Rect> OfGraphic(const Graphic& graphic) {
+/// Before it is cut to the screen.
+std::optional<Rect> PlaceOfGraphic(const Graphic& graphic) {
     const Object& object = graphic.GetObject();
     const Ref<Canvas> canvas = object.GetComponentInParents<Canvas>();
     if (!canvas || !canvas->IsOnScreen()) {
@@ -78,10 +79,20 @@ std::optional<Rect> OfGraphic(const Graphic& graphic) {
     }
     const Vec2 a = canvas->WorldToScreen(world.min);
     const Vec2 b = canvas->WorldToScreen(world.max);
-    return CutToScreen({glm::min(a, b), glm::max(a, b)});
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
+std::optional<Rect> OfGraphic(const Graphic& graphic) {
+    const std::optional<Rect> place = PlaceOfGraphic(graphic);
+    return place ? CutToScreen(*place) : std::nullopt;
 }
 
 } // namespace
+
+std::optional<Rect> UncutFootprintOf(const Object& object) {
+    const auto* graphic = object.IsActiveInTree() ? FindEnabled<Graphic>(object) : nullptr;
+    return graphic ? PlaceOfGraphic(*graphic) : std::nullopt;
+}
 
 std::optional<Rect> FootprintOf(const Object& object) {
     if (!object.IsActiveInTree()) {

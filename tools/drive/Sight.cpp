@@ -137,7 +137,45 @@ void CollectTappable(Object& object, std::vector<Ref<Object>>& found) {
     }
 }
 
+/// How far past the screen's edge a button may reach, for rounding.
+constexpr float EdgeTolerance = 2;
+
+bool LiesWithinScreen(const Rect& area) {
+    const Vec2 screen = Screen::Size();
+    return area.min.x >= -EdgeTolerance && area.min.y >= -EdgeTolerance && area.max.x <= screen.x + EdgeTolerance &&
+           area.max.y <= screen.y + EdgeTolerance;
+}
+
+void CollectFaults(Object& object, std::vector<std::string>& faults) {
+    if (const auto* text = FindEnabled<TextBlock>(object); text && FootprintOf(object) && text->Overflows()) {
+        faults.push_back(fmt::format("{} leaves its box: {}", object.Path(), Quoted(text->Text())));
+    }
+    const Ref<Object> self(object);
+    if (FindPressTarget(self) == self && !IsDisabledControl(self)) {
+        if (const std::optional<Rect> place = UncutFootprintOf(object); place && !LiesWithinScreen(*place)) {
+            faults.push_back(fmt::format("{} reaches off the screen, to {:.0f} {:.0f} .. {:.0f} {:.0f}", object.Path(),
+                                         place->min.x, Sight::FlipY(place->max).y, place->max.x,
+                                         Sight::FlipY(place->min).y));
+        }
+    }
+    for (const Ref<Object>& child : object.Children()) {
+        if (child->IsActiveInTree()) {
+            CollectFaults(*child, faults);
+        }
+    }
+}
+
 } // namespace
+
+std::vector<std::string> Sight::Faults() {
+    std::vector<std::string> faults;
+    for (const Ref<Object>& root : Scenes::Roots()) {
+        if (root->IsActiveInTree()) {
+            CollectFaults(*root, faults);
+        }
+    }
+    return faults;
+}
 
 Ref<Object> Sight::Find(std::string_view name) {
     const std::vector<Ref<Object>> named = AllNamed(name);

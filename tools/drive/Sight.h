@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What a player could see and reach at this moment, worked out from the objects without drawing them. Positions
 /// are pixels from the bottom left of the screen.
@@ -35,6 +36,10 @@ public:
     /// The visible objects, one a line and indented, with their texts and where in a picture those that take taps are.
     static std::string Tree();
     static std::string Tree(Object& root);
+
+    /// What a player would see is wrong with the screen now: a text that leaves its box, or a button that reaches
+    /// past an edge of the screen or lies wholly beyond it. One line each, naming the object.
+    static std::vector<std::string> Faults();
 
     /// A picture's y runs down from the top, so this converts either way.
     static Vec2 FlipY(Vec2 position);

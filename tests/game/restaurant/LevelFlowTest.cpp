@@ -1,6 +1,7 @@
 #include "drive/Sight.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -11,11 +12,14 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/RestaurantState.h"
 #include "game/foundation/states/SanctuaryState.h"
+#include "game/restaurant/customers/CustomerPosition.h"
 #include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/hud/RestaurantUI.h"
 #include "game/restaurant/hud/RestaurantUITopBar.h"
 #include "game/restaurant/level/Restaurant.h"
+#include "game/restaurant/level/RestaurantEventReporter.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
+#include "game/restaurant/level/RestaurantPet.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/machines/FoodConverter.h"
 #include "game/restaurant/machines/MachineSlotMeter.h"
@@ -23,6 +27,8 @@
 #include "game/restaurant/menus/LevelStartMenu.h"
 #include "game/restaurant/menus/NewFoodUnlockedPopUp.h"
 #include "game/restaurant/menus/PauseMenu.h"
+
+#include <gmock/gmock.h>
 
 using PlayerData::Profile;
 
@@ -173,7 +179,10 @@ protected:
         Edit(UntimedDishesLevel).Timer = 0;
         RestaurantRoundInfo::Create();
         PluginManager::GetPlugin<AnalyticSystem>()->OnEventTriggered.Subscribe(
-            &*backEnd, [this](const std::string& name, const AnalyticParameters&) { reported.push_back(name); });
+            &*backEnd, [this](const std::string& name, const AnalyticParameters& parameters) {
+                reported.push_back(name);
+                parametersOf[name] = parameters;
+            });
         Step(2);
     }
 
@@ -182,6 +191,12 @@ protected:
     static GameConfig::Sublevel& Edit(int levelIndex) {
         GameConfig::Config& config = *ConfigPlugin::Current();
         return *config.EditSublevel(Utilities::LevelInfo::Parse(config.GetLevel(levelIndex)).value());
+    }
+
+    /// The first kitchen as the levels read it.
+    static GameConfig::Restaurant& EditKitchen() {
+        GameConfig::Config& config = *ConfigPlugin::Current();
+        return std::ranges::find(config.Houses, "FirstHouse", &GameConfig::House::Name)->Restaurants.at(0);
     }
 
     /// Sets what a level of the first kitchen forbids.
@@ -310,6 +325,12 @@ protected:
         Step(2);
     }
 
+    /// From the level's start menu back to the sanctuary.
+    void LeaveUnplayed() {
+        States().SwitchStateTo<SanctuaryState>(GameState::AbstractGameState::LoadingModeType::Normal);
+        BackInTheSanctuary();
+    }
+
     void BackInTheSanctuary() {
         ASSERT_TRUE(StepUntil(
             [] {
@@ -321,6 +342,8 @@ protected:
 
     std::unique_ptr<Profile> player;
     std::vector<std::string> reported;
+    /// Of the last event of each name.
+    std::map<std::string, AnalyticParameters> parametersOf;
     std::optional<TestBackEnd> backEnd;
 };
 
@@ -527,6 +550,23 @@ TEST_F(LevelFlow, ALevelThatFailsAgainDuringTheOffersMoveOutCanStillBeContinued)
     EXPECT_EQ(backEnd->consumed["Boost_SecondChance"], 2);
 }
 
+TEST_F(LevelFlow, AnOfferOpenedAgainDuringItsMoveOutPutsItsHeaderBackBesideTheLimit) {
+    Award({"Boost_MoreTime"});
+    Forbid(TimedMoneyLevel, "dont_use_trash");
+    Enter(TimedMoneyLevel);
+    Play();
+    AwaitFail(LevelFailType::OutOfTime);
+    const Object& header = Find("LevelFailReasonMenu/Panel/Ribbon/Title");
+    EXPECT_EQ(header.LocalPosition().x, 0) << "without a limit icon the header takes the middle";
+    TapWhenIn("LevelFailReasonMenu/Ok");
+    ASSERT_TRUE(StepUntil([] { return Runner().FailType() == LevelFailType::None; }));
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    ASSERT_TRUE(
+        StepUntil([] { return LevelFailReasonMenu::Instance() && LevelFailReasonMenu::Instance()->IsFullyIn(); }));
+    EXPECT_GT(header.LocalPosition().x, 0);
+    EXPECT_TRUE(Find("LevelFailReasonMenu/Panel/Ribbon/Limit").IsActive());
+}
+
 TEST_F(LevelFlow, IceCreamsLeaveTheInventoryTogetherAndThoseLeftAtAQuitAreSentToo) {
     Award({"Boost_IceCream", "Boost_IceCream", "Boost_IceCream"});
     Enter(TimedMoneyLevel);
@@ -687,6 +727,7 @@ TEST_F(LevelFlow, AFailedMoneyLevelCountsItsComboCoinsTowardTheGoal) {
     TapWhenIn("LevelFailReasonMenu/Close");
     Until("LevelFailMenu/Back");
     EXPECT_EQ(Find<Label>("LevelFailMenu/Panel/Goal/Label").Text(), fmt::format("{}/500", progress));
+    EXPECT_FLOAT_EQ(Find<Image>("LevelFailMenu/Panel/Goal/Fill").FillAmount(), std::min(float(progress) / 500, 1.0f));
 }
 
 TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
@@ -851,4 +892,421 @@ TEST_F(LevelFlowAtTheStall, BoostsTakenDuringTheLevelFinishWhatCooksAndSaveWhatB
     EXPECT_EQ(done.GetState(), CookingSlot::State::Complete);
     EXPECT_EQ(cooking.GetState(), CookingSlot::State::Complete);
     EXPECT_LE(done.Meter()->Fill(), heat + 0.05f) << "the meter stops heading for burning";
+}
+
+TEST_F(LevelFlow, AFrozenClockWinsOnlyOnceNoMenuStandsOverTheLevel) {
+    struct Case {
+        const char* menu;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases{
+        {"the continue offer",
+         [this] {
+             RestaurantEvents::FoodSentToTrashEvent.Raise();
+             AwaitFail(LevelFailType::UsedTrash);
+         },
+         [this] { Continue(); }},
+        {"the pause menu",
+         [this] {
+             TapWhenIn("Hud/Pause");
+             ASSERT_TRUE(PauseMenu::Instance());
+         },
+         [this] { TapWhenIn("PauseMenu/Continue"); }},
+    };
+    Forbid(TimedMoneyLevel, "dont_use_trash");
+    for (const Case& behind : cases) {
+        SCOPED_TRACE(behind.menu);
+        Award({"Boost_SecondChance"});
+        Enter(TimedMoneyLevel);
+        Play();
+        Round().AddBoost(BoostType::TimeFreeze, false);
+        behind.open();
+        RestaurantEvents::CustomerGiveTipEvent.Raise(nullptr, Runner().LevelTargetCount());
+        Wait(1);
+        EXPECT_FALSE(Runner().IsWon()) << "a tip that lands behind a menu waits for it";
+        behind.close();
+        ASSERT_TRUE(StepUntil([] { return Runner().IsWon(); }));
+        EXPECT_FALSE(PauseMenu::Instance());
+        EXPECT_FALSE(LevelFailReasonMenu::Instance());
+        TapWhenIn("LevelWinMenu/Accept");
+        BackInTheSanctuary();
+    }
+    EXPECT_EQ(Reported("LEVEL.WON"), 2);
+}
+
+TEST_F(LevelFlow, NothingEndsARoundAgainAfterItsWinOrItsQuit) {
+    Forbid(TimedMoneyLevel, "dont_use_trash");
+    Enter(TimedMoneyLevel);
+    Play();
+    Runner().WinNow();
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    const int won = Clock();
+    RestaurantEvents::UnpauseEvent.Raise();
+    Wait(1);
+    EXPECT_EQ(Clock(), won) << "after a win only the sounds go on";
+    EXPECT_EQ(Runner().FailType(), LevelFailType::None);
+    TapWhenIn("LevelWinMenu/Accept");
+    BackInTheSanctuary();
+
+    // Quitting just before the timer ends: the clock runs again while the pause menu moves out.
+    Enter(TimedMoneyLevel);
+    Play();
+    ASSERT_TRUE(StepUntil([this] { return Clock() >= TimedSeconds * 1000 - 300; }, 70));
+    hands.Strike(Key::Escape);
+    TapWhenIn("ConfirmQuitMenu/Leave");
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    BackInTheSanctuary();
+    EXPECT_EQ(Reported("LEVEL.SHOWFAILREASON"), 0);
+    EXPECT_EQ(Reported("LEVEL.WON"), 1);
+    EXPECT_EQ(Round().LastPlayedCompleteState, RestaurantRoundInfo::LevelCompleteState::Quit);
+}
+
+TEST_F(LevelFlow, TheOfferAndTheSummaryHeedOnlyTheFirstAnswer) {
+    Award({"Boost_SecondChance"});
+    Forbid(UntimedDishesLevel, "dont_use_trash");
+    Enter(UntimedDishesLevel);
+    Play();
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    AwaitFail(LevelFailType::UsedTrash);
+    Wait(0.5f);
+    Tap("LevelFailReasonMenu/Close");
+    // What a second tap would have done while the offer moves out.
+    LevelFailReasonMenu::Instance()->OkButtonHandler();
+    LevelFailReasonMenu::Instance()->CloseButtonHandler();
+    Step(2);
+    Until("LevelFailMenu/Back");
+    EXPECT_FALSE(Sight::Find("LevelFailMenu/Replay")) << "without the level-select map it would only go back";
+    EXPECT_EQ(Find("LevelFailMenu/Panel/Back").LocalPosition().x, 0);
+    Wait(0.5f);
+    hands.Strike(Key::Escape);
+    LevelFailMenu::Instance()->ReplayButtonHandler();
+    hands.Strike(Key::Escape);
+    BackInTheSanctuary();
+    EXPECT_TRUE(backEnd->consumed.empty());
+    EXPECT_EQ(Reported("LEVEL.FAILED"), 1);
+    EXPECT_EQ(player->ConsecutiveLevelFails, 1);
+    EXPECT_EQ(Round().PlannerAction, RestaurantRoundInfo::PlannerMode::Normal);
+}
+
+TEST_F(LevelFlow, GuestsComeByTheirWeightsAndWithoutWeightsEachInTurn) {
+    // The counter's two kinds of guest.
+    constexpr const char* Person = "Customer";
+    constexpr const char* Dog = "Beagle";
+    struct Case {
+        std::vector<GameConfig::Customer> configured;
+        float dogShare;
+    };
+    for (const Case& kitchen :
+         {Case{{{Person, 1}, {Dog, 3}}, 0.75f}, Case{{{Person, 1}, {"Nobody", 5}}, 0}, Case{{{"Nobody", 0}}, 0.5f}}) {
+        SCOPED_TRACE(kitchen.dogShare);
+        EditKitchen().Customers = kitchen.configured;
+        Enter(UntimedDishesLevel);
+        CustomerQueue& queue = *Kitchen().GetCustomerQueue();
+        const OrderInfo order{{*Runner().GetRandomDishInfo()}};
+        std::vector<std::string> arrivals;
+        while (arrivals.size() < 240) {
+            for (int place = 0; place < queue.GetNumCustomerPositions(); ++place) {
+                const std::vector<Ref<Customer>> before = queue.GetActiveCustomers();
+                queue.SpawnCustomer(order, *Kitchen().LevelTimeSource(), 10000);
+                for (const Ref<Customer>& guest : queue.GetActiveCustomers()) {
+                    if (std::ranges::find(before, guest) == before.end()) {
+                        arrivals.push_back(guest->GetObject().Name());
+                    }
+                }
+            }
+            EXPECT_FALSE(queue.IsAnyPositionAvailable());
+            for (const Ref<CustomerPosition>& place : Scenes::FindComponents<CustomerPosition>()) {
+                place->GetCustomer()->GetObject().Destroy();
+                place->ClearCustomer();
+            }
+            Step();
+        }
+        const float dogs = float(std::ranges::count(arrivals, Dog)) / float(arrivals.size());
+        EXPECT_NEAR(dogs, kitchen.dogShare, 0.08f);
+        if (kitchen.configured.front().Weight == 0) {
+            for (std::size_t pair = 0; pair < arrivals.size(); pair += 2) {
+                EXPECT_NE(arrivals[pair], arrivals[pair + 1]) << "each comes once before any comes again";
+            }
+        }
+        LeaveUnplayed();
+    }
+}
+
+TEST_F(LevelFlow, TheLeastPatientGuestIsServedFirstAndAContinueRefillsEveryone) {
+    GameConfig::Sublevel& level = Edit(UntimedDishesLevel);
+    const GameConfig::Sublevel::Order same = Edit(ScriptedLevel).Orders.at(0);
+    level.Orders = {{{same.Foods.at(0)}}, {{same.Foods.at(0)}}, {{same.Foods.at(0)}}};
+    level.Wait = 40;
+    level.Spawn = 1.5f;
+    Award({"Boost_SecondChance", "Boost_IceCream", "Boost_IceCream"});
+    Forbid(UntimedDishesLevel, "dont_use_trash");
+    Enter(UntimedDishesLevel);
+    Play();
+    CustomerQueue& queue = *Kitchen().GetCustomerQueue();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::count_if(queue.GetActiveCustomers(), [](const Ref<Customer>& guest) {
+                       return !guest->WantedDishes().empty();
+                   }) == 3;
+        },
+        60));
+    const std::vector<Ref<Customer>> guests = queue.GetActiveCustomers();
+    const Ref<Customer> leastPatient = *std::ranges::min_element(guests, {}, &Customer::CurrentWaitTime);
+    EXPECT_EQ(std::ranges::count(guests, leastPatient->CurrentWaitTime(), &Customer::CurrentWaitTime), 1);
+    const std::vector<std::string> dish = leastPatient->WantedDishes().front();
+    ASSERT_TRUE(Kitchen().ServeDish(dish, MachineCategory::Dish, nullptr));
+    EXPECT_TRUE(leastPatient->WantedDishes().empty());
+
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    AwaitFail(LevelFailType::UsedTrash);
+    Continue();
+    std::vector<Ref<Customer>> waiting = queue.GetActiveCustomers();
+    std::erase_if(waiting, [](const Ref<Customer>& guest) { return guest->WantedDishes().empty(); });
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0]->CurrentWaitTime(), waiting[1]->CurrentWaitTime()) << "both were refilled";
+    EXPECT_GT(waiting[0]->CurrentWaitTime(), waiting[0]->TotalWaitTime() - 500);
+
+    // Of two ice creams at once, the second goes to the guest whose meter is not already refilling.
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    EXPECT_TRUE(waiting[0]->IsMeterWaitingToRefill()) << "on equal patience, the first place comes first";
+    EXPECT_FALSE(waiting[1]->IsMeterWaitingToRefill());
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    EXPECT_TRUE(waiting[1]->IsMeterWaitingToRefill());
+}
+
+TEST_F(LevelFlow, EachLevelReportSendsItsValuesAsTextOrAsNumbers) {
+    // "level:t" for a text, "level:n" for a number.
+    const auto kinds = [this](const std::string& event) {
+        std::string described;
+        for (const auto& [name, value] : parametersOf.at(event).Entries()) {
+            described += fmt::format("{}{}:{}", described.empty() ? "" : " ", name,
+                                     std::holds_alternative<std::string>(value.value) ? "t" : "n");
+        }
+        return described;
+    };
+    Round().SetRoundInfo(ScriptedLevel);
+    const RestaurantEventReporter& reporter = Round().EventReporter();
+    reporter.LevelStarted();
+    Round().SetRoundInfo(UntimedDishesLevel);
+    reporter.LevelStarted();
+    reporter.LevelQuit();
+    reporter.LevelShowFailReason(LevelFailType::OutOfTime, 12);
+    reporter.LevelFailed(LevelFailType::OutOfTime, 12);
+    reporter.LevelExtended("Boost_MoreTime", true);
+    reporter.LevelWon(1, false, 30);
+    reporter.BoostAdded(BoostType::TimeFreeze, true);
+    reporter.UsedIceCream(3);
+    reporter.UsedPopsicle();
+    reporter.UsedTrash();
+    reporter.CustomerNotServed(7);
+    EXPECT_EQ(Reported("LEVEL.HOUSE_STARTED_0"), 1) << "only for the house's very first level";
+    EXPECT_EQ(Reported("LEVEL.STARTED"), 2);
+
+    const std::pair<std::string, std::string> expected[]{
+        {"LEVEL.HOUSE_STARTED_0", "daysActive:t"},
+        {"LEVEL.STARTED",
+         "level:t targetType:t targetCount:t timer:t difficultyOverride:t maxLevelBeat:n daysActive:t"},
+        {"LEVEL.QUIT", "level:t maxLevelBeat:n daysActive:t"},
+        {"LEVEL.SHOWFAILREASON", "level:t reason:t maxLevelBeat:n daysActive:t progress:t"},
+        {"LEVEL.FAILED", "level:t reason:t hatBalance:t maxLevelBeat:n daysActive:t progress:t"},
+        {"LEVEL.EXTENDED", "level:t itemId:t alreadyOwned:t maxLevelBeat:n daysActive:t"},
+        {"LEVEL.WON", "hats:t coins:t livesUsed:t level:n maxLevelBeat:n daysActive:t coinBalance:t hatBalance:t "
+                      "rewardDoubled:t progress:t"},
+        {"LEVEL.BOOST_ADDED", "type:t fromPause:t level:t maxLevelBeat:n daysActive:t"},
+        {"LEVEL.BOOST.USE_ICECREAM", "level:t usages:n maxLevelBeat:n daysActive:t"},
+        {"LEVEL.BOOST.USE_POPSICLE", "level:t maxLevelBeat:n daysActive:t"},
+        {"LEVEL.USED_TRASH", "level:t hatBalance:t maxLevelBeat:n daysActive:t"},
+        {"LEVEL.CUSTOMER_NOT_SERVED", "level:t customerId:n daysActive:n"},
+    };
+    for (const auto& [event, described] : expected) {
+        ASSERT_TRUE(parametersOf.contains(event)) << event;
+        EXPECT_EQ(kinds(event), described) << event;
+    }
+    const AnalyticParameters& started = parametersOf["LEVEL.STARTED"];
+    EXPECT_EQ(*started.Find("level"), AnalyticValue("1"));
+    EXPECT_EQ(*started.Find("difficultyOverride"), AnalyticValue(""));
+    EXPECT_EQ(*parametersOf["LEVEL.SHOWFAILREASON"].Find("reason"), AnalyticValue("OutOfTime"));
+    EXPECT_EQ(*parametersOf["LEVEL.EXTENDED"].Find("alreadyOwned"), AnalyticValue("True"));
+    EXPECT_EQ(*parametersOf["LEVEL.BOOST_ADDED"].Find("type"), AnalyticValue("Unknown"));
+}
+
+TEST_F(LevelFlow, OnlyTheFifthTenthTwentiethAndLastLevelsOfTheFirstHouseAreMilestones) {
+    const RestaurantEventReporter& reporter = Round().EventReporter();
+    for (const int level : {4, 5}) {
+        Round().SetRoundInfo(level);
+        reporter.LevelWon(0, true, 10);
+    }
+    const std::vector<std::string> milestones = log.Lines("Firebase event");
+    ASSERT_EQ(milestones.size(), 1u);
+    EXPECT_THAT(milestones[0], testing::HasSubstr(R"("Level5")"));
+    EXPECT_THAT(milestones[0], testing::HasSubstr(R"("livesUsed":0)"));
+    EXPECT_THAT(milestones[0], testing::HasSubstr(R"("rewardDoubled":"True")"));
+    EXPECT_THAT(milestones[0], testing::HasSubstr(R"("progress":10)"));
+}
+
+TEST_F(LevelFlow, TheWinMenuCelebratesAGoalBeatenByFarWithoutCountingCombos) {
+    struct Case {
+        const char* target;
+        int count;
+        int progress;
+        bool combo;
+        bool exceeded;
+    };
+    *GameConfig::Config::BoostTimeFreezeEnabled = true;
+    for (const Case& goal : {Case{"money", 500, 699, false, false}, Case{"money", 500, 700, false, true},
+                             Case{"money", 500, 699, true, false}, Case{"dishes", 10, 11, false, false},
+                             Case{"dishes", 10, 12, false, true}}) {
+        SCOPED_TRACE(
+            fmt::format("{} of {} {}{}", goal.progress, goal.count, goal.target, goal.combo ? " and a combo" : ""));
+        Edit(TimedMoneyLevel).Target = {.Type = goal.target, .Count = goal.count};
+        Enter(TimedMoneyLevel);
+        Play();
+        Round().AddBoost(BoostType::TimeFreeze, false);
+        if (goal.combo) {
+            ASSERT_TRUE(ServeThreeInARow());
+            Wait(3);
+            ASSERT_GT(Runner().ComboCoinsEarned(), 0);
+        }
+        RestaurantEvents::CustomerGiveTipEvent.Raise(nullptr, goal.progress - Runner().LevelTargetProgress());
+        Until("LevelWinMenu/Accept");
+        EXPECT_EQ(Runner().LevelTargetProgress(), goal.progress);
+        EXPECT_EQ(Find("LevelWinMenu/Panel/Ribbon/Exceeded").IsActive(), goal.exceeded);
+        EXPECT_EQ(Find("LevelWinMenu/Panel/Ribbon/Title").IsActive(), !goal.exceeded);
+        TapWhenIn("LevelWinMenu/Accept");
+        BackInTheSanctuary();
+    }
+    *GameConfig::Config::BoostTimeFreezeEnabled = false;
+}
+
+TEST_F(LevelFlow, AWinFillsARunningPiggyBankOnlyUpToItsTop) {
+    // What the back end would switch on, for this test only.
+    auto& config = const_cast<GameConfig::PiggyBankConfig&>(GameConfig::Config::GetPiggyBankConfig());
+    const std::unique_ptr<GameConfig::PiggyBankConfig, std::function<void(GameConfig::PiggyBankConfig*)>> restore(
+        &config, [original = config](GameConfig::PiggyBankConfig* changed) { *changed = original; });
+    config.PiggyBankEnabled = true;
+    config.MaximumHats = 100;
+    config.ChefHatsReward = 10;
+    PlayerData::PiggyBankData& bank = player->GetPiggyBankData();
+    bank.State = GameConfig::PiggyBankConfig::PiggyBankState::InProgress;
+    for (const auto& [before, after] : {std::pair{95, 100}, std::pair{100, 100}, std::pair{40, 50}}) {
+        SCOPED_TRACE(before);
+        bank.HatsCount = before;
+        Enter(ScriptedLevel);
+        Play();
+        Runner().WinNow();
+        Until("LevelWinMenu/Accept");
+        EXPECT_EQ(bank.HatsCount, after);
+        TapWhenIn("LevelWinMenu/Accept");
+        BackInTheSanctuary();
+    }
+}
+
+TEST_F(LevelFlowAtTheStall, TheMenusAtARoundsEndKeepTapsOffTheKitchen) {
+    // Kitchen taps do not ask whether the level is paused, so each menu must stand over all of it.
+    const auto coversTheKitchen = [](std::string_view menu) {
+        const Sight::Reach reach = Sight::FindReach("KitDough");
+        return !reach.point && reach.obstacle.find(fmt::format("{}/Blocker", menu)) != std::string::npos;
+    };
+    Forbid(UntimedDishesLevel, "dont_use_trash");
+    Enter(UntimedDishesLevel);
+    Play();
+    RestaurantEvents::FoodSentToTrashEvent.Raise();
+    AwaitFail(LevelFailType::UsedTrash);
+    EXPECT_TRUE(coversTheKitchen("LevelFailReasonMenu"));
+    TapWhenIn("LevelFailReasonMenu/Close");
+    Until("LevelFailMenu/Back");
+    EXPECT_TRUE(coversTheKitchen("LevelFailMenu"));
+    TapWhenIn("LevelFailMenu/Back");
+    BackInTheSanctuary();
+
+    Enter(UntimedDishesLevel);
+    Play();
+    Runner().WinNow();
+    Until("LevelWinMenu/Accept");
+    EXPECT_TRUE(coversTheKitchen("LevelWinMenu"));
+    GetMoreLivesPopUp::Show();
+    Until("GetMoreLivesPopUp/Yes");
+    EXPECT_TRUE(coversTheKitchen("GetMoreLivesPopUp"));
+}
+
+TEST_F(LevelFlow, CombosPayByTheHousesNewestKitchenWhicheverIsPlayed) {
+    GameConfig::House& house =
+        *std::ranges::find(ConfigPlugin::Current()->Houses, "FirstHouse", &GameConfig::House::Name);
+    PlayerData::HouseData& saved = *player->GetHouse("FirstHouse");
+    ASSERT_GE(saved.Restaurants.size(), 2u);
+    house.Restaurants.at(0).ComboMultiplier = 2;
+    struct Case {
+        bool secondOpen;
+        int newest;
+        int multiplier;
+    };
+    for (const Case& kitchens : {Case{false, 0, 2}, Case{true, 0, 1}, Case{true, 1, 1}, Case{true, 3, 3}}) {
+        SCOPED_TRACE(fmt::format("{} in the newest", kitchens.newest));
+        house.Restaurants.at(1).ComboMultiplier = kitchens.newest;
+        saved.Restaurants[1].State = kitchens.secondOpen ? PlayerData::RestaurantData::RestaurantState::Available
+                                                         : PlayerData::RestaurantData::RestaurantState::Locked;
+        Enter(UntimedDishesLevel);
+        EXPECT_EQ(Kitchen().ComboMultiplier(), kitchens.multiplier);
+        LeaveUnplayed();
+    }
+}
+
+TEST_F(LevelFlow, OnlyADishThatSomeoneTakesCountsForItsKindAndADoubledRewardPaysOnce) {
+    std::vector<MachineCategory> served;
+    RestaurantEvents::CategoryServedEvent.Subscribe(&*backEnd,
+                                                    [&served](MachineCategory kind) { served.push_back(kind); });
+    Enter(UntimedDishesLevel);
+    Play();
+    EXPECT_FALSE(Kitchen().ServeDish({"Nothing", "anyone", "wants"}, MachineCategory::Dish, nullptr));
+    const Ref<Customer> guest = AwaitGuestAt(1);
+    ASSERT_TRUE(guest);
+    ASSERT_GE(guest->WantedDishes().size(), 1u);
+    EXPECT_TRUE(Kitchen().ServeDish(guest->WantedDishes().front(), MachineCategory::None, nullptr));
+    ServeUntil([] { return Runner().IsWon(); });
+    EXPECT_EQ(std::ranges::count(served, MachineCategory::None), 0);
+    EXPECT_GT(served.size(), 0u);
+
+    Until("LevelWinMenu/Accept");
+    Kitchen().HandleRewardDoubled(true);
+    Kitchen().HandleRewardDoubled(true);
+    EXPECT_EQ(Round().PremiumMoneyAward, 2);
+    EXPECT_EQ(Round().PremiumMoneyBalanceAfterRound, StartingHats + 2);
+    Step(2);
+    EXPECT_EQ(backEnd->hats, StartingHats + 2);
+}
+
+TEST_F(LevelFlow, TheRoundContextStaysOneAndKeepsEachBoostOnce) {
+    const Ref<RestaurantRoundInfo> first = RestaurantRoundInfo::Instance();
+    RestaurantRoundInfo::Create();
+    EXPECT_EQ(RestaurantRoundInfo::Instance(), first);
+    EXPECT_EQ(log.Lines("RestaurantRoundInfo Instance already exists.").size(), 1u);
+
+    const int last = ConfigPlugin::Current()->GetNumLevels() - 1;
+    Round().SetRoundInfo(last + 5);
+    EXPECT_EQ(Round().LevelIndex, last) << "beyond the last level plays the last";
+
+    Round().AddBoost(BoostType::PriceDoubler, false);
+    Round().AddBoost(BoostType::PriceDoubler, true);
+    EXPECT_EQ(Reported("LEVEL.BOOST_ADDED"), 1);
+    EXPECT_EQ(*parametersOf["LEVEL.BOOST_ADDED"].Find("fromPause"), AnalyticValue("False"));
+    Round().ClearBoosts();
+    EXPECT_FALSE(Round().IsBoostEnabled(BoostType::PriceDoubler));
+
+    RestaurantRoundInfo::ClearInstance();
+    EXPECT_FALSE(RestaurantRoundInfo::Instance());
+    RestaurantRoundInfo::Create();
+}
+
+TEST_F(LevelFlow, AKitchenShowsOnlyThePetThatIsNextToBeRescued) {
+    PlayerData::HouseData& saved = *player->GetHouse("FirstHouse");
+    saved.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;
+    EXPECT_EQ(RestaurantPet::GetNextUnavailablePet("FirstHouse")->Id, "Beagle");
+    EXPECT_FALSE(RestaurantPet::GetNextUnavailablePet("Nowhere"));
+
+    LoadScene(R"(<Object name="Waiting"><RestaurantPet houseId="FirstHouse" petId="Beagle"/></Object>
+                 <Object name="Later"><RestaurantPet houseId="FirstHouse" petId="Bunny"/></Object>)");
+    Step();
+    EXPECT_TRUE(Find("Waiting").IsActive());
+    EXPECT_FALSE(Find("Later").IsActive());
 }

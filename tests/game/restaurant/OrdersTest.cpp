@@ -88,6 +88,16 @@ TEST_F(Orders, DrawsAreEvenOverKindsOfDishAndSizesFollowTheDensity) {
     EXPECT_NEAR(dishes["Plain"], Draws / 4, 200);
     EXPECT_NEAR(sizes[1], 3235, 200);
     EXPECT_NEAR(sizes[3], 3049, 200);
+
+    // A fun dish comes at the kitchen's share of fun, whatever the number of ordinary kinds.
+    kitchen.Foods.back().Fun = true;
+    kitchen.FunDishes = 0.25f;
+    const OrderInfoRepo fun = Repo();
+    int juices = 0;
+    for (int i = 0; i < Draws; ++i) {
+        juices += fun.GetRandomDishInfo()->Name == "Juice";
+    }
+    EXPECT_NEAR(juices, Draws / 4, 200);
 }
 
 TEST_F(Orders, AnUntimedLevelQueuesJustEnoughForItsTarget) {
@@ -108,4 +118,19 @@ TEST_F(Orders, AKitchenThatCannotMeetTheTargetIsAnErrorAndNotAHang) {
     kitchen = {};
     EXPECT_THAT(OrderSizes({.Timer = 60, .Target = {"dishes", 5}}), ElementsAre());
     EXPECT_TRUE(log.TakeError("no dish that can be ordered"));
+}
+
+TEST_F(Orders, AnOrderPutInFrontComesNextUnlessItNamesSomethingUnknown) {
+    OrderQueue queue(Repo(), {.Density = 1, .Target = {"dishes", 2}}, {});
+    EXPECT_FALSE(queue.AddOrderToFrontOfOrderQueue({"Juice", "Soup"}));
+    EXPECT_TRUE(log.TakeError("Impossible dish: Soup"));
+    EXPECT_EQ(queue.Count(), 2);
+
+    ASSERT_TRUE(queue.AddOrderToFrontOfOrderQueue({"Plain", "Juice"}));
+    EXPECT_EQ(queue.Count(), 3);
+    const std::optional<OrderInfo> next = queue.GetNextOrder();
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->Dishes.size(), 2u);
+    EXPECT_EQ(next->Dishes[0].Name, "Plain");
+    EXPECT_EQ(next->Dishes[1].Name, "Juice");
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/text/Label.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +90,25 @@ Hud
       Message "Dinner is ready"
       Okay [tap 640 427]
 )");
+}
+
+TEST_F(DriverTest, ALookFailsOnTextOutOfItsBoxAndOnAButtonPastTheEdge) {
+    Play("until Open 0 \n look Yard");
+    EXPECT_THAT(Sight::Faults(), testing::IsEmpty());
+
+    Scenes::Find("Caption")->GetComponent<Label>()->SetText(
+        "Open the crate, then the gate, then every door of the yard, one after the other");
+    ExpectFailure("look Yard", "/Hud/Open/Caption leaves its box: \"Open the crate");
+    Scenes::Find("Caption")->GetComponent<Label>()->SetText("Open");
+
+    Scenes::Find("Open")->SetAnchoredPosition({0, -500});
+    EXPECT_THAT(Sight::Faults(), testing::ElementsAre(HasSubstr("/Hud/Open reaches off the screen")));
+    // A button that cannot be used is no fault, wherever it is.
+    Scenes::Find("Open")->SetAnchoredPosition({0, -400});
+    Scenes::Find("Locked")->SetAnchoredPosition({2000, -400});
+    EXPECT_THAT(Sight::Faults(), testing::IsEmpty());
+    Scenes::Find("Open")->SetAnchoredPosition({2000, 0});
+    ExpectFailure("look Yard", "/Hud/Open reaches off the screen");
 }
 
 TEST_F(DriverTest, TypingGoesToTheTappedField) {

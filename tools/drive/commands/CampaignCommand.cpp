@@ -27,6 +27,7 @@ constexpr const char* WaysOn[] = {
     "IntroVideo/Touch",
     "LevelWinMenu/Accept",
     "LevelFailMenu/Replay",
+    "LevelFailMenu/Back",
     "LevelFailReasonMenu/Close",
     "NewFoodUnlockedPopUp/Continue",
     "NewBoosterPopUp/Okay",
@@ -44,6 +45,7 @@ constexpr const char* WaysOn[] = {
     "ChooseTutorialCharMenu/Nickname/Board/Enter",
     "ChooseTutorialCharMenu/NicknameMessage/Continue",
     "SanctuaryWelcomePopUp/Okay",
+    "DailyRewards/Panel/Reveal",
     "Narration/Dialog/Bubble",
     // An alert's second button is the one that stays, as after the back key on the title: "Quit?" "No".
     "AlertPop/Alert/Panel/Buttons/Second",

@@ -22,7 +22,12 @@ Vec2 ReadPlace(Driver& driver, Arguments& arguments) {
 }
 
 void Tap(Driver& driver, Arguments& arguments) {
-    driver.hands.Tap(ReadPlace(driver, arguments));
+    if (arguments.NextIsNumber()) {
+        driver.hands.Tap(ReadPlace(driver, arguments));
+        return;
+    }
+    const std::string name = arguments.Word();
+    driver.hands.Tap(driver.Aim(name, arguments.NumberOr(Driver::TapPatience)));
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -53,7 +58,8 @@ void TurnWheel(Driver& driver, Arguments& arguments) {
     driver.hands.TurnWheel(place, arguments.Number());
 }
 
-const Command tap("tap PLACE", "Tap a place: an object's NAME, or X Y as in a shot", Tap);
+const Command tap("tap PLACE [SECONDS]",
+                  "Tap an object's NAME, waiting up to SECONDS (3) to reach it, or X Y as in a shot", Tap);
 const Command drag("drag PLACE PLACE [SECONDS]", "Drag a finger from one place to another", Drag);
 const Command wheel("wheel PLACE NOTCHES", "Turn the mouse wheel; positive is away from the player", TurnWheel);
 const Command type("type TEXT", "Type the rest of the line into the field being edited", Type);

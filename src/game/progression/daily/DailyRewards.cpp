@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/ads/TavikAdEvents.h"
 #include "game/ads/TavikAdSystem.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
@@ -22,6 +23,8 @@
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/worldmap/WorldMapEvents.h"
+
+#include <utility>
 
 REGISTER_COMPONENT(DailyRewards);
 
@@ -203,11 +206,24 @@ void DailyRewards::TapAd() {
     }
     _adButtonShown = false;
     _isProcessingRequest = true;
+    _awaitingAd = true;
+    // An ad that the player closes early sends no result, only its dismissal.
+    TavikAdEvents::AdDismissedEvent.Unsubscribe(this);
+    TavikAdEvents::AdDismissedEvent.Subscribe(this, [this](const std::string& campaignId, const AnalyticParameters&) {
+        if (campaignId == AdCampaign) {
+            HandleAdResult(false);
+        }
+    });
     TavikAdSystem::PlayAd(AdCampaign, LevelAdExtras(), {this, &DailyRewards::HandleAdResult});
     _isProcessingRequest = false;
 }
 
 void DailyRewards::HandleAdResult(bool watched) {
+    TavikAdEvents::AdDismissedEvent.Unsubscribe(this);
+    // Only the first answer counts: a result that comes after the ad was closed early changes nothing.
+    if (!std::exchange(_awaitingAd, false)) {
+        return;
+    }
     if (watched) {
         Report("DAILYREWARDS.ADWATCHED", true);
         InitFromAd();

@@ -84,4 +84,6 @@ private:
     bool _adButtonShown = false;
     bool _fromAd = false;
     bool _isProcessingRequest = false;
+    /// An ad was asked for and has neither answered nor been closed.
+    bool _awaitingAd = false;
 };

@@ -70,8 +70,10 @@ void Customer::Setup(const OrderInfo& order, TimeSource& timeSource, int waitTim
     SetState(State::Enter);
     _appearance->SetEmotion(Emotion::Neutral);
     _appearance->SetAnimation(Animation::Walk, true);
+    // Mirrored about the customer's own origin, so that a body set off to one side is set off to the other.
     if (Object& body = _appearance->SkeletonAnim().GetObject(); GetObject().Position().x < 0) {
         body.SetLocalScale(body.LocalScale() * Vec2(-1, 1));
+        body.SetLocalPosition(body.LocalPosition() * Vec3(-1, 1, 1));
     }
     RestaurantEvents::RoundRedeemedEvent.Subscribe(this, &Customer::HandleRoundRedeemedEvent);
 }

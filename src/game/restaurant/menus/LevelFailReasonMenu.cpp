@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/ads/TavikAdSystem.h"
+#include "game/data/config/Config.h"
 #include "game/data/config/records/Restaurant.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
@@ -294,6 +295,8 @@ void LevelFailReasonMenu::CloseButtonHandler() {
 
 void LevelFailMenu::Describe(Schema<LevelFailMenu>& schema) {
     schema.Inherit<MenuBase>();
+    schema.Field("replayButton", &LevelFailMenu::_replayButton);
+    schema.Field("backButton", &LevelFailMenu::_backButton);
     schema.Required("goalIcon", &LevelFailMenu::_goalIcon);
     schema.Required("goalMeter", &LevelFailMenu::_goalMeter);
     schema.Required("goalProgressText", &LevelFailMenu::_goalProgressText);
@@ -314,8 +317,23 @@ void LevelFailMenu::Show(Ref<Restaurant> restaurant, LevelFailType failType) {
     Open([restaurant, failType](LevelFailMenu& menu) { menu.Setup(restaurant, failType); });
 }
 
+void LevelFailMenu::OnCreate() {
+    Menu::OnCreate();
+    if (_backButton) {
+        _backPosition = _backButton->LocalPosition();
+    }
+}
+
 void LevelFailMenu::Setup(Ref<Restaurant> restaurant, LevelFailType failType) {
     _isClosing = false;
+    // Only the level-select map offers the level again; without it, Replay would do no more than Back.
+    const bool canReplay = GameConfig::Config::UseWorldMap();
+    if (_replayButton) {
+        _replayButton->SetActive(canReplay);
+    }
+    if (_backButton) {
+        _backButton->SetLocalPosition(canReplay ? _backPosition : Vec3(0, _backPosition.y, _backPosition.z));
+    }
     const RestaurantLevelRunner& runner = *restaurant->LevelRunner();
     switch (runner.LevelTarget()) {
     case LevelTargetType::Likes: _goalIcon->SetSprite(_likesGoalIcon); break;

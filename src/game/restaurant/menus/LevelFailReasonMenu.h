@@ -85,9 +85,14 @@ public:
     void FamilyPlannerButtonHandler() { CloseButtonHandler(); }
     void OnBackPressed() override { CloseButtonHandler(); }
 
+    void OnCreate() override;
+
 private:
     void Setup(Ref<Restaurant> restaurant, LevelFailType failType);
 
+    Ref<Object> _replayButton;
+    Ref<Object> _backButton;
+    Vec3 _backPosition{0};
     Ref<Image> _goalIcon;
     Ref<Image> _goalMeter;
     Ref<Label> _goalProgressText;

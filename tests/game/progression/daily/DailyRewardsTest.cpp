@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/ads/TavikAdEvents.h"
 #include "game/ads/TavikAdSystem.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -397,4 +398,24 @@ TEST_F(DailyRewardsTest, AWatchedVideoAddsABonusFromThePoolAndAFailedOneSaysSo) 
     ASSERT_TRUE(AwaitGone());
     EXPECT_THAT(alerts, ElementsAre("AdFail"));
     EXPECT_EQ(Record().DayNum, 1);
+
+    // An ad closed early sends no result, only its dismissal: that is a failure too, and a late answer is ignored.
+    AlertPop::Hide("AdFail");
+    alerts.clear();
+    Open();
+    DailyRewards::Instance()->SetUpAd();
+    Wait(1.1f);
+    DailyRewards::Instance()->TapAd();
+    TavikAdEvents::AdDismissedEvent.Raise("ADC015", {});
+    EXPECT_TRUE(alerts.empty()) << "another feature's ad";
+    TavikAdEvents::AdDismissedEvent.Raise(DailyRewards::AdCampaign, {});
+    EXPECT_THAT(alerts, ElementsAre("AdFail"));
+    const std::size_t hatsBefore = backEnd->hatsAwarded.size();
+    const std::size_t itemsBefore = backEnd->itemsAwarded.size();
+    const std::size_t reportsAfterClose = reported.size();
+    TavikAdSystem::LastRequest()->result(true);
+    ASSERT_TRUE(AwaitGone());
+    EXPECT_EQ(backEnd->hatsAwarded.size(), hatsBefore);
+    EXPECT_EQ(backEnd->itemsAwarded.size(), itemsBefore);
+    EXPECT_EQ(reported.size(), reportsAfterClose) << "no bonus is watched for a closed ad";
 }

@@ -1,5 +1,8 @@
 #include "game/sanctuary/graveyard/AnimalGraveyardPopup.h"
 
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/ads/TavikAdEvents.h"
 #include "game/ads/TavikAdSystem.h"
@@ -143,6 +146,38 @@ TEST_F(GraveyardScreen, TheReaperWandersOnlyAmongTwoOrMoreGraves) {
     const Object& keeper = Find("AnimalGraveyardPopup/Panel/Yard/View/Viewport/Content/Reaper");
     const Vec3 at = keeper.LocalPosition();
     EXPECT_TRUE(StepUntil([&] { return keeper.LocalPosition() != at; }, 30)) << "it strolls to another grave";
+}
+
+TEST_F(GraveyardScreen, TheReaperStandsBesideAGraveWithoutCoveringAnother) {
+    StayAwayUntilDead(3);
+    AnimalGraveyardPopup& screen = Open();
+    AnimalGraveyardReaper& reaper = Find<AnimalGraveyardReaper>("Reaper");
+    const Object& body = Find("AnimalGraveyardPopup/Panel/Yard/View/Viewport/Content/Reaper/Body");
+    const Skeleton& skeleton = body.GetComponent<SkeletonGraphic>()->GetSkeleton();
+    // The part of a picture that shows, leaving out the clear margin of its sprite.
+    const auto drawn = [](const Object& object) {
+        const Sprite& sprite = *object.GetComponent<Image>()->GetSprite();
+        const Rect& box = object.LocalRect();
+        const Rect shown{box.PointAt(sprite.Trimmed().min / sprite.Size()),
+                         box.PointAt(sprite.Trimmed().max / sprite.Size())};
+        return object.LocalToWorld().Bounds(shown);
+    };
+    for (const Ref<AnimalGrave>& grave : screen.Graves()) {
+        reaper.ResurrectGrave(*grave, 0.1f);
+        Wait(1); // there, and not yet off for a stroll
+        const Rect figure = body.LocalToWorld().Bounds(skeleton.Bounds());
+        for (const Ref<AnimalGrave>& other : screen.Graves()) {
+            if (other == grave) {
+                continue; // its staff reaches over the grave that it wakes
+            }
+            for (const char* part : {"Stone", "Shovel"}) {
+                const Rect look = drawn(*other->GetObject().Find(part));
+                EXPECT_TRUE(figure.max.x <= look.min.x || look.max.x <= figure.min.x)
+                    << "beside " << grave->PetId() << ", the reaper at " << figure.min.x << " to " << figure.max.x
+                    << " covers " << other->PetId() << "'s " << part << " at " << look.min.x << " to " << look.max.x;
+            }
+        }
+    }
 }
 
 } // namespace
