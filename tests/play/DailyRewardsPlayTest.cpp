@@ -1,4 +1,6 @@
 #include "game/data/save/Profile.h"
+#include "game/foundation/narration/NarrationList.h"
+#include "game/frontend/tutorial/TutorialSystem.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -66,4 +68,21 @@ TEST_F(DailyRewardsPlay, AFirstFeedingCanBeDoneWhileTheTutorialSpeaks) {
             gone DailyRewards)");
     EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats + 5);
     EXPECT_TRUE(PlayerData::Profile::Instance()->IsTutorialComplete("dailyReward"));
+}
+
+TEST_F(DailyRewardsPlay, ATapThatMovesOnALineOverTheRevealLeavesThePrizeToCollect) {
+    Arrive(true);
+    Play(R"(tap DailyRewardsButton
+            tap DailyRewards/Panel/Page/Feed
+            until DailyRewards/Panel/Reveal
+            wait 1.5)");
+    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
+    // As a tutorial that begins meanwhile would speak.
+    NarrationList line;
+    line.Add({"", "Happy", "What a feast!"});
+    TutorialSystem::Instance()->ShowNarrative(line, "TutorialDialogTop");
+    Play("tap TutorialDialogTop/Bubble/Continue \n gone TutorialDialogTop/Bubble");
+    EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats);
+    Play("wait 0.5 \n tap 900 200 \n gone DailyRewards");
+    EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats + 5);
 }

@@ -1,8 +1,13 @@
 #include "drive/Sight.h"
+#include "engine/scene/Scenes.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/narration/NarrativeDialog.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
+#include "game/restaurant/customers/CustomerMeter.h"
+#include "game/restaurant/customers/CustomerOrder.h"
 #include "support/PlayTest.h"
 
 #include <fmt/core.h>
@@ -29,9 +34,10 @@ constexpr Stop Road[] = {
     {"the intro video", "tap MainMenu/Buttons/Play \n until IntroVideo/Hint"},
     {"the partner", "tap 960 540 \n until ChooseTutorialCharMenu/Choose/Janet"},
     {"the first level's start", "onboard \n until LevelStartMenu/Play"},
-    {"the first line", "tap LevelStartMenu/Play \n until TutorialDialogTop/Bubble \n wait 3", "Tut_Basic_Welcome"},
+    {"the first line", "tap LevelStartMenu/Play \n until TutorialDialogLeft/Bubble \n wait 3", "Tut_Basic_Welcome"},
     {"the griddle", "cook 0.5 600 WaitingToCook \n wait 3", "Tut_Basic_Cooker"},
-    {"the goal", "cook 0.5 600 TutorialDialogTop/Bubble/Continue \n wait 3", "Tut_Basic_Goal"},
+    {"the plate", "cook 0.5 600 TutorialDialogRight/Bubble \n wait 3", "Tut_Basic_Plate"},
+    {"the goal", "cook 0.5 600 TutorialDialogRight/Bubble/Continue \n wait 3", "Tut_Basic_Goal"},
     {"the win", "cook \n until LevelWinMenu/Accept"},
     {"the sanctuary's story", "tap LevelWinMenu/Accept \n until Narration/Dialog/Bubble"},
     {"the welcome", "campaign 9 SanctuaryWelcomePopUp/Okay"},
@@ -51,6 +57,25 @@ PlayerData::PetData& Pup() {
 
 std::string Localized(std::string_view key) {
     return LocalizationManager::Instance()->GetLocalization(key, "Tutorial");
+}
+
+/// The guest whose order a line of the dialog hides, if any: a player must see what to cook while being taught.
+std::string GuestUnderTheDialog() {
+    const Ref<NarrativeDialog> dialog = NarrativeManager::Instance()->Dialog();
+    if (!dialog) {
+        return "";
+    }
+    for (const Ref<CustomerOrder>& order : Scenes::FindComponents<CustomerOrder>()) {
+        const std::optional<Rect> wanted = Sight::AreaOf(order->GetObject());
+        for (const char* part : {"Bubble", "Speaker"}) {
+            const Ref<Object> shown = dialog->GetObject().Find(part);
+            const std::optional<Rect> over = shown ? Sight::AreaOf(*shown) : std::nullopt;
+            if (wanted && over && wanted->Overlaps(*over)) {
+                return order->GetObject().Path();
+            }
+        }
+    }
+    return "";
 }
 
 class RoadTest : public PlayTest {
@@ -87,6 +112,7 @@ TEST_P(RoadInEachLanguage, LeadsByTapsFromLaunchToTheFirstRescueWithEveryLineInT
         Play(Road[stop].taps);
         const std::string screen = Sight::Tree();
         EXPECT_THAT(screen, Not(HasSubstr(LocalizationManager::KeyNotFound))) << Road[stop].name;
+        EXPECT_EQ(GuestUnderTheDialog(), "") << Road[stop].name;
         if (*Road[stop].line) {
             // The dialog breaks a long line into pages; the first words are on the first.
             EXPECT_THAT(screen, HasSubstr(Localized(Road[stop].line).substr(0, 24))) << Road[stop].name;

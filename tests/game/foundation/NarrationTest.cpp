@@ -44,12 +44,28 @@ TEST_F(Narration, ALocalizedNarrationGreetsThePlayerAndALineWithoutTextHasNoSpea
     EXPECT_EQ(items[1].Character + items[1].Mood + items[1].Speech, "");
     EXPECT_TRUE(NarrativeManager::MakeLocalizedListFromItem({.Key = "Nothing"}, "Narration").Items().empty());
 
-    // A line that names nobody is Janet's, in the first portrait.
-    NarrativeManager::Instance()->DoNarrativeQueue(
-        NarrativeManager::MakeLocalizedListFromItem({.Key = "Quiz_02"}, "Narration"));
+    // A line that names nobody is Janet's, in the first portrait, until the player has chosen a partner; then it
+    // is the partner's, whenever the line was made.
+    const NarrationList unnamed = NarrativeManager::MakeLocalizedListFromItem({.Key = "Quiz_02"}, "Narration");
+    NarrativeManager::Instance()->DoNarrativeQueue(unnamed);
     ASSERT_TRUE(AwaitPage());
     EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Janet");
     EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Janet");
+    Dialog().ContinueButton();
+    ASSERT_TRUE(StepUntil([] { return !NarrativeManager::Instance()->InProgress(); }, 5));
+
+    profile.SetTutorialCharacter("Olivia");
+    NarrationList partners = unnamed;
+    partners.Add({std::string(NarrativeDialog::PartnerSpeaker), "Happy", "Hello"});
+    NarrativeManager::Instance()->DoNarrativeQueue(partners);
+    ASSERT_TRUE(AwaitPage());
+    EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Olivia");
+    EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Olivia");
+    // So is one that names the partner.
+    Dialog().ContinueButton();
+    ASSERT_TRUE(StepUntil([] { return Shown() == "Hello"; }, 5));
+    EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Olivia");
+    EXPECT_TRUE(log.Lines("No Character Named").empty());
 }
 
 TEST_F(Narration, PagesBreakAtASpaceAfterEnoughLettersNotBytes) {

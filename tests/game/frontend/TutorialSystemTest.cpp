@@ -223,6 +223,13 @@ TEST_F(Tutorials, SwitchesTurnBurningAndWaitingOffAndTheLabelShowsWhileFoodMayNo
     EXPECT_TRUE(*TutorialSystem::BurningEnabled);
     EXPECT_TRUE(*TutorialSystem::WaitTimesEnabled);
     EXPECT_FALSE(label.IsActive());
+
+    // A game reset lets food burn and guests wait again.
+    step.HandleAction({"disableBurning"});
+    step.HandleAction({"disableWaitTimes"});
+    Statics::Clear(Lifetime::UntilReset);
+    EXPECT_TRUE(*TutorialSystem::BurningEnabled);
+    EXPECT_TRUE(*TutorialSystem::WaitTimesEnabled);
 }
 
 TEST_F(Tutorials, ALevelOffersItsOwnTriggerThenItsTargetThenItsLimit) {
@@ -385,6 +392,49 @@ TEST_F(Tutorials, AHighlightWaitsForItsObjectAndLeavesOnlyItToTap) {
     EXPECT_EQ(narration.BlockingMask(), narration.OriginalBlockingMask());
     EXPECT_TRUE(tap("Small"));
     EXPECT_TRUE(tap("Big"));
+}
+
+TEST_F(Tutorials, ARingedObjectClosedWithItsMenuRingsWhatOpensItUntilItIsBack) {
+    Install(R"(
+        <tutorial id="menu" trigger="go">
+          <tutorialStep event="opened" highlight="Opener" camera="Main Camera"/>
+          <tutorialStep event="done" highlight="Menu/Target" camera="Main Camera"/>
+        </tutorial>)");
+    LoadScene(R"XML(
+        <Object name="Main Camera"><Camera orthoSize="540" keepWidth="true"/><ColliderRaycaster/></Object>
+        <Object name="Opener" position="-400 0"><BoxCollider size="60 60"/></Object>
+        <Object name="Menu" position="300 0" active="false">
+          <Object name="Target"><BoxCollider size="60 60"/></Object>
+        </Object>)XML");
+    Object& opener = Find("Opener");
+    Object& menu = Find("Menu");
+    Object& target = *menu.Find("Target");
+    System().HandleTutorialTrigger("go");
+    Step();
+    ASSERT_EQ(System().HighlightedObject().Get(), &opener);
+    menu.SetActive(true);
+    System().HandleTutorialEvent("opened");
+    Step();
+    ASSERT_EQ(System().HighlightedObject().Get(), &target);
+
+    menu.SetActive(false);
+    Step(2);
+    EXPECT_EQ(System().HighlightedObject().Get(), &opener);
+    EXPECT_EQ(target.Layer(), 0);
+    menu.SetActive(true);
+    Step(2);
+    EXPECT_EQ(System().HighlightedObject().Get(), &target);
+    EXPECT_EQ(opener.Layer(), 0);
+
+    // Its end takes the ring away for good.
+    menu.SetActive(false);
+    Step();
+    System().HandleTutorialEvent("done");
+    menu.SetActive(true);
+    Step(2);
+    EXPECT_EQ(System().HighlightedObject(), nullptr);
+    EXPECT_FALSE(System().HighlightPending());
+    EXPECT_EQ(Find<ColliderRaycaster>("Main Camera").EventMask(), LayerMask());
 }
 
 TEST_F(Tutorials, LeavingALevelDropsItsTutorialsWithTheirDialogAndRingAndLetsFoodBurnAgain) {

@@ -1,5 +1,6 @@
 #include "drive/Sight.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -9,6 +10,10 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
+#include "game/foundation/widgets/ObjectPooler.h"
+#include "game/restaurant/dishes/PlateFullEffect.h"
+#include "game/restaurant/hud/RestaurantUITopBar.h"
+#include "game/restaurant/kitchen/Kit.h"
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
@@ -16,6 +21,8 @@
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -89,14 +96,118 @@ TEST_F(KitchenPlay, AKitComesInAtItsLevelAndAnnouncesItsFoodOnce) {
     EXPECT_FALSE(profile->GetHouse("FirstHouse")->GetRestaurant(0)->GetUpgrade("Cheese")->FoodUnlockPopUpShown);
 }
 
+/// Boosts taken for one round, whether at its start or during it, give the next level nothing: neither its cook and
+/// burn times nor the frozen look of its top bar.
 TEST_F(KitchenPlay, ABoostOfOneRoundIsGoneInTheNext) {
+    EnterLevel(2, 0, 2);
+    Start();
+    for (const BoostType boost : {BoostType::InstaCook, BoostType::BurnProofer, BoostType::TimeFreeze}) {
+        RestaurantRoundInfo::Instance()->AddBoost(boost, false);
+        Restaurant::Events::ActivatedBoostEvent.Raise(boost);
+    }
+    const auto griddle = [] { return Scenes::Find("/Kitchen/Griddle")->GetComponent<FoodConverter>(); };
+    const auto frozen = [] { return Scenes::FindComponent<RestaurantUITopBar>()->IsTimeFrozen(); };
+    EXPECT_EQ(griddle()->CookTime(), 0);
+    EXPECT_EQ(griddle()->OvercookTime(), 0);
+    EXPECT_TRUE(frozen());
+
+    EnterLevel(3, 0, 3);
+    EXPECT_EQ(griddle()->CookTime(), 3000);
+    EXPECT_EQ(griddle()->OvercookTime(), 9000);
+    EXPECT_FALSE(frozen());
+    Start();
+    EXPECT_FALSE(frozen());
+    EXPECT_FALSE(RestaurantRoundInfo::Instance()->IsBoostEnabled(BoostType::InstaCook));
+}
+
+/// Bread that finds every plate taken says so once, above its griddle, until that sign has gone again.
+TEST_F(KitchenPlay, APlateFullSignShowsOncePerGriddleAtATime) {
     EnterLevel(1, 0, 1);
     Start();
-    RestaurantRoundInfo::Instance()->AddBoost(BoostType::InstaCook, false);
-    Restaurant::Events::ActivatedBoostEvent.Raise(BoostType::InstaCook);
-    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 0);
-    EnterLevel(2, 0, 2);
-    EXPECT_EQ(Scenes::FindComponent<FoodConverter>()->CookTime(), 3000);
+    FoodConverter& griddle = *Scenes::Find("/Kitchen/Griddle")->GetComponent<FoodConverter>();
+    for (int bread = 0; bread < 3; ++bread) {
+        ASSERT_TRUE(Scenes::Find("/Kitchen/Plates")
+                        ->GetComponent<Machine>()
+                        ->PlaceFood("Flatbread", nullptr, nullptr, nullptr));
+    }
+    ASSERT_TRUE(griddle.PlaceFood("Dough", nullptr, nullptr, nullptr));
+    auto& slot = *griddle.Slots().front()->GetComponent<FoodConverterSlot>();
+    ASSERT_TRUE(game->StepUntil([&] { return slot.GetState() == CookingSlot::State::Complete; }, 5));
+    const auto signs = [] { return Scenes::FindComponents<PlateFullEffect>().size(); };
+
+    EXPECT_FALSE(slot.HandleTap());
+    EXPECT_FALSE(slot.HandleTap());
+    game->Step();
+    EXPECT_EQ(signs(), 1u);
+    EXPECT_TRUE(griddle.PlateFullShown());
+    ASSERT_TRUE(game->StepUntil([&] { return signs() == 0; }, 2));
+    EXPECT_FALSE(griddle.PlateFullShown());
+    EXPECT_FALSE(slot.HandleTap());
+    game->Step();
+    EXPECT_EQ(signs(), 1u);
+    EXPECT_EQ(slot.GetState(), CookingSlot::State::Complete) << "the bread stays where it is";
+}
+
+/// Both treat buttons, once the player has come far enough for them, lie wholly on the screen and off every kit and
+/// station of each kitchen, with all of its kits in.
+TEST_F(KitchenPlay, TheTreatButtonsCoverNothingThatIsTapped) {
+    profile->SetInventoryFromList(
+        {InventoryItem{.Id = "Boost_Popsicle", .Quantity = 2}, InventoryItem{.Id = "Boost_IceCream", .Quantity = 2}});
+    for (int level = 0; level < 30; ++level) {
+        profile->FakeProcessLevelComplete(level);
+    }
+    struct Kitchen {
+        const char* house;
+        int restaurant;
+        int levelIndex;
+        int level;
+    };
+    for (const Kitchen kitchen :
+         {Kitchen{"FirstHouse", 0, 19, 19}, Kitchen{"FirstHouse", 1, 44, 24}, Kitchen{"Lakeside", 0, 69, 24}}) {
+        SCOPED_TRACE(fmt::format("{} kitchen {}", kitchen.house, kitchen.restaurant));
+        EnterLevel(kitchen.levelIndex, kitchen.restaurant, kitchen.level, kitchen.house);
+        Start();
+        const Rect screen{Vec2(0), Vec2(Screen::Size())};
+        for (const char* treat : {"/Hud/Treats/Popsicle", "/Hud/Treats/IceCream"}) {
+            const std::optional<Rect> button = Sight::AreaOf(*Scenes::Find(treat));
+            ASSERT_TRUE(button) << treat;
+            EXPECT_TRUE(screen.Contains(button->min) && screen.Contains(button->max)) << treat;
+            std::vector<Ref<Object>> tapped;
+            for (const Ref<Kit>& kit : Scenes::FindComponents<Kit>()) {
+                tapped.push_back(kit->GetObject());
+            }
+            for (const Ref<MachineSlot>& slot : Scenes::FindComponents<MachineSlot>()) {
+                tapped.push_back(slot->GetObject());
+            }
+            for (const Ref<Object>& object : tapped) {
+                const std::optional<Rect> area = Sight::AreaOf(*object);
+                EXPECT_FALSE(area && area->Overlaps(*button)) << treat << " covers " << object->Path();
+            }
+        }
+    }
+}
+
+/// The HUD's pools lend a copy by its own switch, not by whether it shows: copies taken while the HUD is hidden are
+/// never lent twice.
+TEST_F(KitchenPlay, TheHudsPoolsLendEachCopyOnceEvenWhileHidden) {
+    EnterLevel(1, 0, 1);
+    Start();
+    for (const char* name : {"/Hud/ComboTexts", "/Hud/IceCreamFlights"}) {
+        SCOPED_TRACE(name);
+        Object& holder = *Scenes::Find(name);
+        const ObjectPooler& pool = *holder.GetComponent<ObjectPooler>();
+        holder.SetActive(false);
+        std::set<Object*> lent;
+        while (const Ref<Object> copy = pool.GetObject()) {
+            ASSERT_TRUE(lent.insert(copy.Get()).second) << copy->Path() << " was lent twice";
+            copy->SetActive(true);
+        }
+        EXPECT_EQ(lent.size(), holder.Children().size());
+        for (Object* copy : lent) {
+            copy->SetActive(false);
+        }
+        holder.SetActive(true);
+    }
 }
 
 /// The kitchens' looks that follow the player's upgrades, and show while a slot works.

@@ -38,7 +38,7 @@ protected:
                             machine("Bowls", 0, 1),    machine("Churn", 500, 3), machine("Odd", 0, 2.9f),
                             machine("Unset", 0, 0),    machine("Cycler", 0, 0),  machine("All", 0, 0)};
         kitchen.Machines[1].OvercookBase = 4000;
-        for (const char* food : {"Raw", "Done", "Ash", "Bun", "Jam", "Cream", "Seed", "Baked"}) {
+        for (const char* food : {"Raw", "Done", "Ash", "Bun", "Jam", "Cream", "Seed", "Baked", "Dough", "Flatbread"}) {
             kitchen.Foods.push_back({.Name = food, .Levels = {{1}}});
         }
         using Layer = GameConfig::Dish::DishLayer;
@@ -56,9 +56,10 @@ protected:
 
     /// Loads the objects beside a sprite bank and a dish bank, and sets every machine up.
     void Build(std::string objects) {
-        LoadScene(R"(<Object name="Banks"><FoodSpriteBank/><DishBank numDishes="16" dishPrefab="restaurant/Dish"/>
+        LoadScene(
+            R"(<Object name="Banks"><FoodSpriteBank sprites="foods/FoodDough0, foods/FoodFlatbread0"/><DishBank numDishes="16" dishPrefab="restaurant/Dish"/>
                      </Object>)" +
-                  objects);
+            objects);
         Find<FoodSpriteBank>("Banks").SetLevels(kitchen, [](const std::string&) { return 0; });
         Find<DishBank>("Banks").SetSpriteBank(Find<FoodSpriteBank>("Banks"));
         init.RestaurantConfig = &kitchen;
@@ -166,6 +167,36 @@ TEST_F(Machines, FoodCooksBurnsAndIsThrownAwayOnlyByADoubleTap) {
     EXPECT_TRUE(slot.HandleTap());
     EXPECT_EQ(slot.GetState(), State::Available);
     EXPECT_EQ(trashed, 1);
+}
+
+/// A slot that says it is free may be filled again by its machine before its own tap is over; what it shows then is
+/// the new portion, never what it sent.
+TEST_F(Machines, ASelfFillingConverterStartsTheNextPortionInsideTheTapThatSentTheLast) {
+    Build(R"(<Object name="Bowls"><FoodAccumulator id="Bowls" foodId="Flatbread" slots="S0"/>)" +
+          Slots("restaurant/kitchen/BowlSlot", 1) + R"(</Object>
+          <Object name="Grill"><FoodConverter id="Grill" slots="S0, S1" autoPlaceFood="true">
+            <foods><FoodConverterFoodInfo inputFoodId="Dough" outputFoodId="Flatbread" targetMachine="/Bowls"/></foods>
+          </FoodConverter>)" +
+          Slots("restaurant/kitchen/FryerSlot", 2) + "</Object>");
+    auto& grill = Find<FoodConverter>("Grill");
+    auto& sent = Find<FoodConverterSlot>("Grill/S0");
+    const auto showing = [](const char* slot) {
+        const Asset<Sprite>& food = Find<SpriteRenderer>(fmt::format("Grill/{}/Food", slot)).GetSprite();
+        return food ? std::string(food->ShortName()) : "";
+    };
+    EXPECT_THAT(States(grill), ElementsAre(State::Processing, State::Processing));
+    Run(1);
+    EXPECT_THAT(States(grill), ElementsAre(State::Complete, State::Complete));
+
+    EXPECT_TRUE(sent.HandleTap());
+    EXPECT_EQ(sent.GetState(), State::Processing);
+    EXPECT_EQ(*sent.Food(), "Flatbread");
+    EXPECT_EQ(showing("S0"), "FoodDough0");
+    EXPECT_EQ(Find<FoodAccumulatorSlot>("Bowls/S0").GetState(), PortionSlot::State::Unavailable);
+    EXPECT_FALSE(Find<FoodConverterSlot>("Grill/S1").HandleTap()) << "the bowl is full";
+    Run(1);
+    EXPECT_THAT(States(grill), ElementsAre(State::Complete, State::Complete));
+    EXPECT_EQ(showing("S0"), "FoodFlatbread0");
 }
 
 TEST_F(Machines, APlateGoesToTheBinOnTwoTapsWithinFourTenthsOfASecond) {

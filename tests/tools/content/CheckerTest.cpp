@@ -83,12 +83,14 @@ TEST_F(CheckerTest, ASpeakerNeedsAPortraitWithAFaceForTheMood) {
                            R"("Expression": "{}"}})",
                            key, speaker, mood);
     };
-    Write("text/Narration/a.json", fmt::format("{{\n{},\n{},\n{}\n}}", line("Hi_01", "Janet", "Happy"),
-                                               line("Hi_02", "Janet", "Sad"), line("Hi_03", "Olivia", "Happy")));
+    Write("text/Narration/a.json",
+          fmt::format("{{\n{},\n{},\n{},\n{}\n}}", line("Hi_01", "Janet", "Happy"), line("Hi_02", "Janet", "Sad"),
+                      line("Hi_03", "Olivia", "Happy"), line("Hi_04", "Partner", "Happy")));
     // The project's own narration is checked against these portraits too.
     const std::vector<std::string> faults = Check();
     EXPECT_THAT(faults, IsSupersetOf({EndsWith("a.json:3: Hi_02: Janet has no face for the Expression Sad"),
-                                      EndsWith("a.json:4: Hi_03: the narration has no portrait of Olivia")}));
+                                      EndsWith("a.json:4: Hi_03: the narration has no portrait of Olivia"),
+                                      EndsWith("a.json:5: Hi_04: the narration has no portrait of Monica")}));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("Hi_01"))));
 }
 

@@ -4,7 +4,9 @@
 #include "engine/scene/Template.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/narration/NarrativeCharacter.h"
+#include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
+#include "game/frontend/onboarding/ChooseTutorialCharMenu.h"
 
 #include <regex>
 #include <set>
@@ -82,6 +84,18 @@ private:
         const std::vector<Template>& portraits =
             manager.Exists() ? manager.Prototype().GetComponent<NarrativeManager>()->Characters() : NoPortraits;
         if (portraits.empty()) {
+            return std::nullopt;
+        }
+        if (entry.character == NarrativeDialog::PartnerSpeaker) {
+            // Whichever partner the player chose.
+            using Partner = ChooseTutorialCharMenu::Partner;
+            for (const Partner partner : {Partner::Janet, Partner::Monica, Partner::Olivia}) {
+                LocalizationDictionary::Entry said = entry;
+                said.character = ChooseTutorialCharMenu::NameOf(partner);
+                if (std::optional<std::string> fault = SpeakerFault(said)) {
+                    return fault;
+                }
+            }
             return std::nullopt;
         }
         for (const Template& portrait : portraits) {

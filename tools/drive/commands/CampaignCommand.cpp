@@ -67,6 +67,11 @@ bool TapIfReachable(Driver& driver, std::string_view name) {
     return true;
 }
 
+/// Taps the first way on that is in reach.
+bool GoOn(Driver& driver) {
+    return std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
+}
+
 /// The cheapest open task in the menu that the stars on its counter pay for.
 Ref<TaskButton> AffordableRow() {
     const Ref<TaskSystemMenu> menu = TaskSystemMenu::Instance();
@@ -145,7 +150,7 @@ void AnswerWhatIsShown(Driver& driver) {
             fmt::print("  campaign: {}\n", line->what);
             driver.hands.Tap(line->point);
         }
-        if (line || std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); })) {
+        if (line || GoOn(driver)) {
             quietSince = Time::Now();
             driver.Wait(0.5f);
         } else {
@@ -167,7 +172,7 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             return;
         }
         // What is shown over a level, such as the first menu of a new player, is answered before the cooking.
-        bool acted = std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
+        bool acted = GoOn(driver);
         if (!acted && IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
             acted = true;

@@ -203,6 +203,19 @@ private:
         return std::ranges::any_of(_goals, [&](const FoodSet& line) { return IsSubset(foods, line); });
     }
 
+    /// Whether the plate, with these foods, could become an order that no other plate is already on its way to.
+    bool FitsAnOrderFor(const DishAssemblerSlot& plate, const FoodSet& foods) const {
+        const auto mine = _matched.find(&plate);
+        for (std::size_t goal = 0; goal < _goals.size(); ++goal) {
+            const std::size_t line = _goalLines[goal];
+            const bool open = !_claimed[line] || (mine != _matched.end() && mine->second == line);
+            if (open && IsSubset(foods, _goals[goal])) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool Short(const FoodSet& foods) const {
         return std::ranges::any_of(foods,
                                    [&](const std::string& food) { return _demand.count(food) > _supply.count(food); });
@@ -378,13 +391,13 @@ private:
         std::ranges::stable_sort(plates, std::greater{}, [](const Ref<DishAssemblerSlot>& plate) {
             return plate->GetDish()->GetFoods().size();
         });
-        std::vector<bool> claimed(_wanted.size());
+        _claimed.assign(_wanted.size(), false);
         for (const Ref<DishAssemblerSlot>& plate : plates) {
             const FoodSet ahead = Eventual(*plate);
             for (std::size_t goal = 0; goal < _goals.size(); ++goal) {
-                if (!claimed[_goalLines[goal]] && IsSubset(ahead, _goals[goal])) {
-                    claimed[_goalLines[goal]] = true;
-                    _matched.insert(plate.Get());
+                if (!_claimed[_goalLines[goal]] && IsSubset(ahead, _goals[goal])) {
+                    _claimed[_goalLines[goal]] = true;
+                    _matched.emplace(plate.Get(), _goalLines[goal]);
                     break;
                 }
             }
@@ -399,7 +412,10 @@ private:
 
     /// Whether putting the food into the machine would bring some order nearer, where the machine would put it.
     bool WouldHelp(Machine& machine, const std::string& food, bool moving = false) const {
-        const Ref<MachineSlot> slot = machine.GetAvailableSlot(food, nullptr, nullptr);
+        // The machine puts it where it does: on the marked plate first, when that takes it.
+        const Ref<MachineSlot> marked = machine.HasPriorityToggleSlots() ? machine.PrioritySlot() : nullptr;
+        const Ref<MachineSlot> slot =
+            marked && marked->IsAvailable(food) ? marked : machine.GetAvailableSlot(food, nullptr, nullptr);
         if (!slot) {
             if (const auto* router = dynamic_cast<TargetMultiMachineTransformer*>(&machine)) {
                 return std::ranges::any_of(router->TargetMachines(), [&](const RoutedMachine& target) {
@@ -434,7 +450,7 @@ private:
         }
         const FoodSet ahead = Through({after.begin(), after.end()}, assembler.TargetMachine().Get());
         const std::string& added = rule != assembler.FoodReplacemenets().end() ? rule->FoodIdToReplaceWith : food;
-        return FitsAnOrder(ahead) && (moving || Short(Ahead(added, assembler.TargetMachine().Get())));
+        return FitsAnOrderFor(plate, ahead) && (moving || Short(Ahead(added, assembler.TargetMachine().Get())));
     }
 
     /// A station puts what comes to it on its first plate that takes it, which may be one that nobody wants; a tap on
@@ -515,7 +531,10 @@ private:
     std::vector<FoodSet> _goals;
     /// For each goal, the wanted line that it is a form of.
     std::vector<std::size_t> _goalLines;
-    std::set<const DishAssemblerSlot*> _matched;
+    /// The started plates that some order has, with the wanted line that each is for.
+    std::map<const DishAssemblerSlot*, std::size_t> _matched;
+    /// For each wanted line, whether a started plate is already on its way to it.
+    std::vector<bool> _claimed;
     FoodSet _demand;
     FoodSet _supply;
     std::string _limit;

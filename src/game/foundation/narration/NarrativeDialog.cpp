@@ -2,6 +2,7 @@
 
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/save/Profile.h"
 #include "game/foundation/narration/Keystrokes.h"
 #include "game/foundation/narration/NarrativeCharacter.h"
 #include "game/foundation/narration/NarrativeManager.h"
@@ -15,6 +16,17 @@ namespace {
 
 constexpr std::string_view DefaultSpeaker = "Janet";
 constexpr int EllipsisDots = 3;
+
+std::string SpeakerOf(const NarrativeItem& item) {
+    if (!item.Character.empty() && item.Character != NarrativeDialog::PartnerSpeaker) {
+        return item.Character;
+    }
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    if (profile && profile->TutorialCharacter() && !profile->TutorialCharacter()->empty()) {
+        return *profile->TutorialCharacter();
+    }
+    return std::string(DefaultSpeaker);
+}
 
 } // namespace
 
@@ -93,14 +105,15 @@ void NarrativeDialog::SetBlockBackgroundInput(bool block) {
 
 void NarrativeDialog::ShowSpeaker(const NarrativeItem& item) {
     _characterPosition->Child(0).SetActive(false);
-    if (!_portrait || _portrait->GetObject().Name() != item.Character) {
-        ReplacePortrait(item.Character);
+    const std::string speaker = SpeakerOf(item);
+    if (!_portrait || _portrait->GetObject().Name() != speaker) {
+        ReplacePortrait(speaker);
     }
     if (_portrait) {
         _portrait->SetSprite(item.Mood);
     }
     if (_nameText) {
-        _nameText->SetText(item.Character.empty() ? DefaultSpeaker : item.Character);
+        _nameText->SetText(speaker);
     }
 }
 

@@ -11,6 +11,9 @@ class NarrativeCharacter;
 /// waits for the player after each. The `NarrativeManager` makes it, pops it in and out and hands it the lines.
 class NarrativeDialog final : public Component {
 public:
+    /// A line of this speaker, or of none, is said by the partner whom the player chose, or by Janet before then.
+    static constexpr std::string_view PartnerSpeaker = "Partner";
+
     static void Describe(Schema<NarrativeDialog>& schema);
 
     /// Ends when the player has advanced past the item's last page.

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,10 @@ constexpr int TilesInView = 3;
 constexpr float TypingSecondsPerLetter = 0.02f;
 constexpr float PickBeatSeconds = 0.5f;
 constexpr float PanelChangeSeconds = 1;
+
+/// Set on the device while the menu is open. The partner and the nickname are saved before its last message, so a
+/// relaunch until then would otherwise never finish it.
+constexpr std::string_view MenuUnfinished = "ChooseTutorialCharMenuOpen";
 
 bool SkipsNickname() {
     return !*GameConfig::Config::NicknameAvatarTutorialEnabled;
@@ -86,7 +91,8 @@ void ChooseTutorialCharMenu::Show() {
 
 bool ChooseTutorialCharMenu::IsNeeded() {
     const Ref<Profile> profile = Profile::Instance();
-    return profile && (!profile->TutorialCharacter() || !profile->AvatarDataInfo().NickName);
+    return profile && (!profile->TutorialCharacter() || !profile->AvatarDataInfo().NickName ||
+                       Preferences::GetInt(MenuUnfinished) != 0);
 }
 
 ChooseTutorialCharMenu::Partner ChooseTutorialCharMenu::PartnerAt(int nameIndex) {
@@ -114,6 +120,8 @@ SkeletonGraphic* ChooseTutorialCharMenu::SpineOf(Partner partner) const {
 }
 
 void ChooseTutorialCharMenu::Init() {
+    Preferences::SetInt(MenuUnfinished, 1);
+    Preferences::Save();
     _pickCharText->SetText(Utils::Localize("TutorialChooseChar"));
     for (int panel = 0; panel < int(_popups.size()); ++panel) {
         SetPanel(panel, false);
@@ -297,6 +305,8 @@ Routine ChooseTutorialCharMenu::CoSkipNickname() {
 void ChooseTutorialCharMenu::CharacterNickNameMsg() {
     SetPanel(NicknameMessagePanel, false);
     Hide();
+    Preferences::DeleteKey(MenuUnfinished);
+    Preferences::Save();
     Events::CharacterTutorialCompleteEvent.Raise();
     // Through the menu manager, so that the menu leaves the stack and gives the back key back.
     Close();

@@ -30,7 +30,7 @@ public:
     static void Describe(Schema<ChooseTutorialCharMenu>& schema);
 
     static void Show();
-    /// A new player has no partner or no nickname yet.
+    /// A new player has no partner or no nickname yet, or put the game away before the menu's last message.
     static bool IsNeeded();
     /// Any index but 1 and 2 is Janet.
     static Partner PartnerAt(int nameIndex);

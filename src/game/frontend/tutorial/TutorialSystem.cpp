@@ -28,6 +28,9 @@
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/worldmap/WorldMapEvents.h"
 
+#include <ranges>
+#include <utility>
+
 REGISTER_COMPONENT(TutorialSystem);
 
 namespace {
@@ -224,10 +227,12 @@ void TutorialSystem::HighlightObject(const std::string& nameOrPath, float scaleX
         return;
     }
     _request = {nameOrPath, camera, {scaleX, scaleY}};
+    _awaitingReturn.reset();
 }
 
 void TutorialSystem::HideHighlight() {
     _request = {};
+    _awaitingReturn.reset();
     ReleaseHighlight();
 }
 
@@ -241,6 +246,7 @@ void TutorialSystem::ReleaseHighlight() {
     _highlightedLayers.clear();
     _highlighted = nullptr;
     _highlightCamera = nullptr;
+    _shown = {};
     for (const auto& [raycaster, mask] : _physics2DRaycasterLayerMasks) {
         if (raycaster) {
             raycaster->SetEventMask(mask);
@@ -256,15 +262,39 @@ void TutorialSystem::ReleaseHighlight() {
 }
 
 void TutorialSystem::OnUpdate() {
+    if (_awaitingReturn && Scenes::Find(_awaitingReturn->nameOrPath)) {
+        _request = *std::exchange(_awaitingReturn, std::nullopt);
+    }
     if (HighlightPending()) {
         CarryOutHighlight();
+    } else if (!_highlightedLayers.empty() && (!_highlighted || !_highlighted->IsActiveInTree())) {
+        RingTheWayBack();
     } else if (_highlighted && _highlightCamera) {
         PlaceRing();
-    } else if (!_highlighted && !_highlightedLayers.empty()) {
-        // What was ringed has gone, say with its menu: nothing else could be tapped until the step ended.
-        ReleaseHighlight();
     }
     UpdateWaitingToCook();
+}
+
+/// What was ringed has gone with its menu while its step still runs: nothing else could be tapped, and the line
+/// would point at nothing. The ring goes to what the step before rang, which opens the menu again, and comes back
+/// once the object is shown again.
+void TutorialSystem::RingTheWayBack() {
+    const HighlightRequest gone = _shown;
+    ReleaseHighlight();
+    for (const Tutorial* tutorial : std::views::reverse(_activeTutorials)) {
+        const std::vector<GameConfig::TutorialStep>& steps = tutorial->Config().Steps;
+        const int current = tutorial->CurrentStep();
+        if (steps[current].Highlight != gone.nameOrPath) {
+            continue;
+        }
+        if (current > 0 && !steps[current - 1].Highlight.empty()) {
+            const GameConfig::TutorialStep& before = steps[current - 1];
+            HighlightObject(before.Highlight, std::max(before.ScaleX, 0.0f), std::max(before.ScaleY, 0.0f),
+                            before.Camera);
+        }
+        _awaitingReturn = gone;
+        return;
+    }
 }
 
 void TutorialSystem::CarryOutHighlight() {
@@ -288,7 +318,7 @@ void TutorialSystem::CarryOutHighlight() {
     }
     NarrowInput();
     _highlightAnimator->GetObject().SetLocalScale(RingScale(*object, _highlightCamera.Get(), _request.scale));
-    _request = {};
+    _shown = std::exchange(_request, {});
 }
 
 void TutorialSystem::NarrowInput() {

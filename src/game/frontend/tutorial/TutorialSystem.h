@@ -8,6 +8,7 @@
 #include "game/sanctuary/SanctuaryEvents.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ private:
 
     void CarryOutHighlight();
     void ReleaseHighlight();
+    void RingTheWayBack();
     void NarrowInput();
     void PlaceRing();
     Vec2 RingScale(const Object& object, const Camera* camera, Vec2 requested) const;
@@ -135,6 +137,10 @@ private:
     const GameConfig::Config* _config = nullptr;
 
     HighlightRequest _request;
+    /// What the ring is around, as it was asked for.
+    HighlightRequest _shown;
+    /// What was ringed until its menu closed; the ring goes back to it once it is shown again.
+    std::optional<HighlightRequest> _awaitingReturn;
     Ref<Object> _highlighted;
     Ref<Camera> _highlightCamera;
     /// The layer of the highlighted object and of each object below it.

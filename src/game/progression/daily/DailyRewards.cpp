@@ -15,6 +15,7 @@
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/foundation/time/TimeManager.h"
@@ -112,7 +113,9 @@ void DailyRewards::Init() {
 }
 
 void DailyRewards::OnUpdate() {
-    if (_rewardsShown && Input::WasPointerPressed()) {
+    // While a narration speaks over the reveal, a tap is for its dialog, not for the prize.
+    const bool spokenOver = NarrativeManager::IsNotNull() && NarrativeManager::Instance()->InProgress();
+    if (_rewardsShown && Input::WasPointerPressed() && !spokenOver) {
         _rewardsShown = false;
         TappedCollectReward(_fromAd);
     }
