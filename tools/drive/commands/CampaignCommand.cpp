@@ -45,6 +45,8 @@ constexpr const char* WaysOn[] = {
     "ChooseTutorialCharMenu/Nickname/Board/Enter",
     "ChooseTutorialCharMenu/NicknameMessage/Continue",
     "SanctuaryWelcomePopUp/Okay",
+    // The bowl of the pets' daily meal, which any tap collects.
+    "DailyRewards/Panel/Reveal",
     "DailyRewards/Panel/Reveal",
     "Narration/Dialog/Bubble",
     // An alert's second button is the one that stays, as after the back key on the title: "Quit?" "No".
