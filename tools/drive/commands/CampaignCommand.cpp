@@ -129,9 +129,11 @@ private:
     int _starsBeforeLastBuy = -1;
 };
 
+/// Once Play has been pressed: what stands over a start menu, such as a new player's first menu, is answered first.
 bool IsLevelBeingPlayed() {
     const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
-    const Ref<RestaurantLevelRunner> runner = restaurant ? restaurant->LevelRunner() : nullptr;
+    const Ref<RestaurantLevelRunner> runner =
+        restaurant && restaurant->HasStarted() ? restaurant->LevelRunner() : nullptr;
     return runner && !runner->IsWon() && runner->FailType() == LevelFailType::None;
 }
 
