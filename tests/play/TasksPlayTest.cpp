@@ -1,18 +1,23 @@
 #include "drive/DriveError.h"
+#include "drive/Sight.h"
 #include "engine/input/ColliderRaycaster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/CustomGraphicRaycaster.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/widgets/ObjectPooler.h"
+#include "game/frontend/account/EndOfContentPopUp.h"
 #include "game/progression/tasks/PawvaleTask.h"
 #include "game/progression/tasks/TaskReminderManager.h"
 #include "game/progression/tasks/TaskRewardMenu.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tasks/TaskSystemMenu.h"
+#include "game/progression/tasks/TrappedPetView.h"
 #include "game/renovation/HomeOptionsMenu.h"
 #include "game/renovation/NewHomePopup.h"
 #include "game/sanctuary/Sanctuary.h"
@@ -199,6 +204,38 @@ INSTANTIATE_TEST_SUITE_P(
                      {Mode::None}}),
     [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
 
+TEST_F(TasksPlay, AwayFromTheFurthestHabitatTheHiddenTaskButtonIsNeverTheOnlyThingToTap) {
+    // The player has gone on to the hilltop, which this sanctuary does not hold, so the task button is hidden here.
+    ConfigPlugin::Current()->ParseLevelsCSV("Address\n2.0.0.0\n");
+    PlayerData::Profile& profile = *PlayerData::Profile::Instance();
+    profile.GetHouse("Hilltop")->Restaurants.front().State = PlayerData::RestaurantData::RestaurantState::Available;
+    const int levelsWon = ConfigPlugin::Current()->GetNumLevels() - 1;
+
+    struct Case {
+        const char* rows;
+        Mode mode;
+    };
+    // Six stars would ask for the sign at once; three things to buy still remind softly.
+    for (const Case& each :
+         {Case{"1,sanctuary upgrade,1,Sign,0,,,Sign\n1,pawvale,90,ShibaInu,0,,,ShibaInu\n", Mode::None},
+          Case{"1,food upgrade,1,Dough,0,0,2,Dough\n1,food upgrade,1,Griddle,0,0,2,Griddle\n"
+               "1,sanctuary upgrade,1,Sign,0,,,Sign\n1,pawvale,90,ShibaInu,0,,,ShibaInu\n",
+               Mode::Soft}}) {
+        SCOPED_TRACE(each.rows);
+        ArriveWith(each.rows, levelsWon);
+        ASSERT_TRUE(TaskSystem::Instance()->AnyTasksCompletable());
+        ASSERT_GE(TaskSystem::Instance()->GetNumStarsAvailable(), TaskReminderManager::TooManyStarsThreshold);
+        ASSERT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
+        EXPECT_EQ(Reminder().RemindMode(), each.mode);
+        EXPECT_EQ(Reminder().HardRemindMode(), Hard::None);
+    }
+    // The soft reminder's words can be sent away, and every tap still reaches what it reached.
+    Play("tap SanctuaryUI/Play \n until Narration/Dialog/Bubble \n wait 1");
+    EXPECT_TRUE(NarrativeManager::Instance()->Dialog()->ShowContinueButton());
+    EXPECT_TRUE(MasksAreRestored());
+    EXPECT_EQ(Reminder().RemindMode(), Mode::None);
+}
+
 TEST_F(TasksPlay, AHardReminderShownTwiceStillGivesBackEveryTapWhenTheMenuOpens) {
     Arrive("1", 6);
     const auto colliderMasks = [] {
@@ -280,6 +317,27 @@ TEST_F(TasksPlay, WithOneStarLeftToFlyThePurchaseWaitsForItToLand) {
     Play("until TaskRewardMenu/Panel/Okay");
 }
 
+TEST_F(TasksPlay, AnEnlargedPictureIsPutBackByATapBesideItOnceItsWordsAreSaid) {
+    // The beagle waits in the next group but one; the first rescue, shown round by a tutorial, is behind.
+    Arrive("6", 3);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/Picture \n wait 1 \n tap TaskSystemMenu/Picture \n "
+         "until Narration/Dialog/Bubble");
+    const TrappedPetView& picture =
+        *TaskSystemMenu::Instance()->GetObject().Find("Panel/PetCard")->GetComponent<TrappedPetView>();
+    ASSERT_TRUE(picture.IsMaximized());
+    // While the keeper speaks, a tap only moves the words on.
+    for (int lines = 0; Sight::FindReach("Narration/Blocker").point; ++lines) {
+        ASSERT_LT(lines, 10);
+        Play("tap 60 60 \n wait 1");
+        EXPECT_TRUE(picture.IsMaximized());
+    }
+    // Without a back key, a player has only the screen to tap.
+    Play("wait 1 \n tap 60 60 \n wait 1");
+    EXPECT_FALSE(picture.IsMaximized());
+    ASSERT_TRUE(TaskSystemMenu::Instance());
+    Play("tap TaskSystemMenu/TaskBeagle");
+}
+
 TEST_F(TasksPlay, TheBackKeyWaitsForARescueToEndInTheRescuedPetsMenu) {
     Arrive("2", 2);
     Play("tap TasksButton/Button \n until TaskSystemMenu/TaskShibaInu \n wait 1 \n tap TaskSystemMenu/TaskShibaInu");
@@ -314,6 +372,25 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
     EXPECT_EQ(garden.Crates.front().State, PlayerData::CrateData::CrateState::Collected);
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 0);
     EXPECT_EQ(TaskSystem::Instance()->GetNextAvailablePawvaleTask()->ItemId, "ShibaInu");
+}
+
+TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBoughtAndPlaysOn) {
+    Play("tap 960 540 \n onboard \n campaign 70 EndOfContentPopUp/Collect \n wait 1");
+    const TaskSystem& tasks = *TaskSystem::Instance();
+    EXPECT_EQ(PlayerData::Profile::Instance()->LevelIndex(), ConfigPlugin::Current()->GetNumLevels());
+    EXPECT_EQ(tasks.GetNumStarsAvailable(), 0);
+    for (const auto& group : tasks.Groups()) {
+        EXPECT_EQ(group->State, Tasks::GroupState::Complete) << "group " << group->Id();
+    }
+
+    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
+    Play("tap EndOfContentPopUp/Collect \n gone EndOfContentPopUp \n wait 2");
+    EXPECT_GT(PlayerData::Profile::Instance()->PremiumMoney(), hats);
+    // The sanctuary stays open to the player, before and after a relaunch, with nothing more to buy.
+    Play("relaunch \n wait 2 \n tap Play \n until Sanctuary/Effects \n until SettingsButton \n wait 2");
+    EXPECT_FALSE(EndOfContentPopUp::Instance());
+    EXPECT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
+    Play("tap SettingsButton \n until OptionsMenu \n back \n gone OptionsMenu");
 }
 
 bool KennelIsDone() {

@@ -29,12 +29,19 @@ Driver::Driver(DriverOptions options)
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
+    if (options.logsWrites) {
+        _writeLog.emplace();
+    }
     _looksFolder = std::move(options.looksFolder);
     Launch();
 }
 
 void Driver::Launch() {
     _application.emplace(_launch);
+    if (_writeLog) {
+        _writeLog->PassTo(_application->GetBackEnd());
+        BackEnd::Use(*_writeLog);
+    }
     Step();
 }
 
@@ -136,6 +143,13 @@ void Driver::RequireRunning() const {
 void Driver::AllowError(std::string text) {
     const std::scoped_lock lock(_errorsMutex);
     _allowedErrors.push_back(std::move(text));
+}
+
+void Driver::DisallowError(std::string_view text) {
+    const std::scoped_lock lock(_errorsMutex);
+    if (const auto found = std::ranges::find(_allowedErrors, text); found != _allowedErrors.end()) {
+        _allowedErrors.erase(found);
+    }
 }
 
 int Driver::UnexpectedErrorCount() const {

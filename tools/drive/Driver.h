@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "drive/Hands.h"
+#include "drive/WriteLog.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Owner.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -23,6 +24,8 @@ struct DriverOptions {
     std::string firstScene;
     /// Mounted over the game's content, the last on top.
     std::vector<std::filesystem::path> contentFolders;
+    /// Prints every write to the back end as it is sent and as it is answered; see `WriteLog`.
+    bool logsWrites = false;
     /// Where `look` draws the screen and lists its faults; empty to check the screen without drawing it.
     std::filesystem::path looksFolder;
 };
@@ -47,6 +50,10 @@ public:
     /// Quits and launches again, with the same files and with the clock where it stood.
     void Relaunch();
     bool IsRunning() const { return _application.has_value(); }
+    /// Of the present launch: every relaunch draws from the next one.
+    std::uint64_t Seed() const { return *_launch.engine.platform.seed; }
+    /// As launched, whatever the game was resized to since.
+    Int2 ScreenSize() const { return _launch.engine.display.size; }
     /// Of the present launch, for its providers.
     Application& GetApplication();
 
@@ -71,6 +78,8 @@ public:
 
     /// From now on, logged errors that hold this text are expected.
     void AllowError(std::string text);
+    /// Takes back one `AllowError` of this text.
+    void DisallowError(std::string_view text);
     /// How many errors have been logged that were not.
     int UnexpectedErrorCount() const;
 
@@ -104,6 +113,9 @@ private:
 
     Costs _costs;
 
+    // Before the application, since the game still saves while it shuts down, and one for every launch, so that the
+    // writes are numbered on.
+    std::optional<WriteLog> _writeLog;
     std::optional<Application> _application;
     /// The game's analytics as heard now: a reset of the game starts them anew.
     Ref<AnalyticSystem> _analytics;

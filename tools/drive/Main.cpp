@@ -58,6 +58,8 @@ int Drive(int argc, char** argv) {
     commandLine.add_option("--mount", options.contentFolders, "Lay a folder of built content over the game's")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
+    commandLine.add_flag("--log-writes", options.logsWrites,
+                         "Print each write to the back end in full as it is sent, and again once it is answered");
     commandLine.add_option("--looks", options.looksFolder,
                            "Draw each look to DIR/NAME.png and list its faults in DIR/faults.txt, going on past them");
     try {

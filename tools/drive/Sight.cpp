@@ -125,6 +125,18 @@ void AppendTree(Object& object, int depth, std::string& tree) {
     }
 }
 
+void CollectTappable(Object& object, std::vector<Ref<Object>>& found) {
+    if (!Sight::AreaOf(object)) {
+        return;
+    }
+    if (FindPressTarget(object) == Ref(object)) {
+        found.emplace_back(object);
+    }
+    for (const Ref<Object>& child : object.Children()) {
+        CollectTappable(*child, found);
+    }
+}
+
 /// How far past the screen's edge a button may reach, for rounding.
 constexpr float EdgeTolerance = 2;
 
@@ -214,6 +226,14 @@ Sight::Reach Sight::FindReach(std::string_view name) {
     }
     KeepBest(best, {.obstacle = WhyNotFound(name)});
     return best;
+}
+
+std::vector<Ref<Object>> Sight::Tappable() {
+    std::vector<Ref<Object>> found;
+    for (const Ref<Object>& root : Scenes::Roots()) {
+        CollectTappable(*root, found);
+    }
+    return found;
 }
 
 std::string Sight::Tree() {

@@ -30,6 +30,9 @@ public:
     /// Of the first object of that name that can be reached.
     static Reach FindReach(std::string_view name);
 
+    /// The visible objects that take taps of their own, in front or not.
+    static std::vector<Ref<Object>> Tappable();
+
     /// The visible objects, one a line and indented, with their texts and where in a picture those that take taps are.
     static std::string Tree();
     static std::string Tree(Object& root);

@@ -42,6 +42,7 @@ public:
     void SetBackground(std::optional<Color> color) { _background = color; }
     /// Whether, all else being equal, what is lower in the world is drawn in front.
     bool SortsByY() const { return _sortByY; }
+    void SetSortByY(bool sortByY) { _sortByY = sortByY; }
 
     /// Null for the screen. Textures are drawn before the screen is.
     const std::shared_ptr<Texture>& Target() const { return _target; }

@@ -311,8 +311,14 @@ void DrawList::Commit(const Rect& bounds, const Paint& paint, bool translucent, 
 
 // The earliest batch that will do leaves the most room for what comes later.
 std::size_t DrawList::ChooseBatch(const State& state, const Cells& cells, bool large, bool shrunk) {
+    // A shape outside every mask ignores the stencil, so the batches that only write or erase it are no wall to it,
+    // and it may join one from before a mask.
+    const bool unmasked = state.maskStep == MaskStep::Test && state.maskDepth == 0;
     std::size_t chosen = _batches.size();
-    for (std::size_t i = _batches.size(); i-- > _firstOpenBatch;) {
+    for (std::size_t i = _batches.size(); i-- > (unmasked ? 0 : _firstOpenBatch);) {
+        if (unmasked && _batches[i].state.maskStep != MaskStep::Test) {
+            continue;
+        }
         const Coverage& coverage = _coverage[i];
         // Mipmaps cost time for each pixel, so large shapes stay out of the batches that need them.
         if (_batches[i].state == state && !(large && _batches[i].shrunk) && !(shrunk && coverage.hasLargeShape)) {

@@ -165,6 +165,6 @@ private:
     std::vector<Run> _runs;
     std::vector<Batch> _batches;
     std::vector<Coverage> _coverage;
-    /// The batches before this one take no more shapes.
+    /// The batches before this one take no more shapes inside a mask.
     std::size_t _firstOpenBatch = 0;
 };

@@ -234,16 +234,18 @@ void HomeOptionsMenu::PurchaseStoreItem(const StoreItem& item) {
                                                    }},
                                                   {this, [this] {
                                                        _isProcessingRequest = false;
-                                                       Log::Error("COULDN'T PURCHASE ITEM");
+                                                       // The back end's refusal has been told.
+                                                       Log::Warning("COULDN'T PURCHASE ITEM");
                                                    }});
 }
 
 void HomeOptionsMenu::ConsumeInventoryItem(const InventoryItem& item) {
     _isProcessingRequest = true;
-    Player().ConsumeInventoryItem(item, 1, {this, [this] { ApplyOption(false); }}, {this, [this] {
-                                                                                        _isProcessingRequest = false;
-                                                                                        Log::Error("COULDN'T USE ITEM");
-                                                                                    }});
+    Player().ConsumeInventoryItem(item, 1, {this, [this] { ApplyOption(false); }},
+                                  {this, [this] {
+                                       _isProcessingRequest = false;
+                                       Log::Warning("COULDN'T USE ITEM");
+                                   }});
 }
 
 void HomeOptionsMenu::WatchVideoHandler() {

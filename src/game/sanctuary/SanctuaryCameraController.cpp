@@ -42,6 +42,8 @@ void SanctuaryCameraController::Describe(Schema<SanctuaryCameraController>& sche
 void SanctuaryCameraController::OnCreate() {
     _draggable = true;
     _config = ConfigPlugin::Current();
+    // Keepers, pets and features overlap as they stand: the lower one is in front.
+    _camera->SetSortByY(true);
     _camera->SetOrthoSize(_orthoDefault);
     _habitatZoneLayer = Layers::Find(HabitatZoneLayer).value_or(0);
     _rightLimit = _rightCharLimit->Position().x;

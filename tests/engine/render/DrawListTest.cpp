@@ -119,6 +119,36 @@ TEST_F(DrawListTest, MasksNestAndLeaveNoTrace) {
     }
 }
 
+TEST_F(DrawListTest, AMaskCostsOnlyItsOwnCallsAndWhatIsDrawnOverItStaysOnTop) {
+    const auto draw = [&](bool overMask) {
+        return [&, overMask](DrawList& list) {
+            list.AddQuad({{0, 0}, {50, 50}}, Texture::WholeUv, {&red});
+            list.PushClip({{100, 0}, {200, 100}});
+            list.BeginMask();
+            list.AddQuad({{100, 0}, {200, 100}}, {}, {});
+            list.EndMask();
+            list.AddQuad({{0, 0}, {400, 100}}, Texture::WholeUv, {&green});
+            list.PopMask();
+            list.PopClip();
+            list.AddQuad({{300, 0}, {350, 50}}, Texture::WholeUv, {&red});
+            if (overMask) {
+                list.AddQuad({{150, 25}, {175, 75}}, Texture::WholeUv, {&red});
+            }
+        };
+    };
+    const Picture apart = Draw(draw(false));
+    EXPECT_EQ(Screen::DrawCalls(), 4) << "the red beside the mask joins the red before it";
+    const Picture over = Draw(draw(true));
+    EXPECT_EQ(Screen::DrawCalls(), 5);
+    for (const Picture* picture : {&apart, &over}) {
+        EXPECT_TRUE(picture->Shows({25, 25}, Red));
+        EXPECT_TRUE(picture->Shows({325, 25}, Red));
+        EXPECT_TRUE(picture->Shows({125, 50}, Green));
+        EXPECT_TRUE(picture->Shows({250, 50}, Black));
+    }
+    EXPECT_TRUE(over.Shows({160, 50}, Red));
+}
+
 TEST_F(DrawListTest, ATextureShowsItsUpdatesEvenAfterARelaunch) {
     const auto draw = [&](DrawList& list) { list.AddQuad({{0, 0}, {200, 200}}, Texture::WholeUv, {&red}); };
     Draw(draw);

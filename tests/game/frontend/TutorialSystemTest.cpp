@@ -425,6 +425,22 @@ TEST_F(Tutorials, ARingedObjectClosedWithItsMenuRingsWhatOpensItUntilItIsBack) {
     Step(2);
     EXPECT_EQ(System().HighlightedObject().Get(), &target);
     EXPECT_EQ(opener.Layer(), 0);
+    EXPECT_TRUE(TutorialSystem::ShowsTheWay());
+
+    // Leaving the scene takes the opener too. The step goes on, but while nothing is ringed and nothing is said, the
+    // tutorial holds nothing up: the back key works in the next scene.
+    menu.SetActive(false);
+    opener.SetActive(false);
+    Step(2);
+    EXPECT_EQ(System().HighlightedObject(), nullptr);
+    EXPECT_FALSE(TutorialSystem::ShowsTheWay());
+    opener.SetActive(true);
+    Step(2);
+    EXPECT_EQ(System().HighlightedObject().Get(), &opener);
+    EXPECT_TRUE(TutorialSystem::ShowsTheWay());
+    menu.SetActive(true);
+    Step(2);
+    ASSERT_EQ(System().HighlightedObject().Get(), &target);
 
     // Its end takes the ring away for good.
     menu.SetActive(false);

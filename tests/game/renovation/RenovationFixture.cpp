@@ -18,7 +18,11 @@ TestBackEnd::TestBackEnd(Profile& player) {
                                                    Later([id = item.Id] { Own(id, -1); }, done);
                                                });
     player.PurchaseStoreItemWithVirtualCurrencyEvent.Subscribe(
-        this, [this](const StoreItem& item, const std::string&, Callback<> done, Callback<>) {
+        this, [this](const StoreItem& item, const std::string&, Callback<> done, Callback<> fail) {
+            if (purchasesFail) {
+                Later([] {}, fail);
+                return;
+            }
             bought.push_back(item.Id);
             Later(
                 [id = item.Id] {

@@ -6,7 +6,7 @@
 #include <optional>
 
 /// Answers the save's requests one frame later, as a back end would, and remembers what reached it. Awards can be
-/// made to fail.
+/// and purchases made to fail.
 struct TestBackEnd final : Owner {
     static constexpr int RedoPrice = 10;
 
@@ -16,6 +16,7 @@ struct TestBackEnd final : Owner {
     static void Own(const std::string& id, int more);
 
     bool awardsFail = false;
+    bool purchasesFail = false;
     /// The first crate's applied option at each save of a house, and the houses saved.
     std::vector<int> saved;
     std::vector<std::string> savedHouses;

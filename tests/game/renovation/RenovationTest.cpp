@@ -212,6 +212,23 @@ TEST_F(Renovation, ARestyleUsesAnOwnedRedoOrBuysOneAndTheBackKeyWaitsForThePayme
                 testing::HasSubstr(R"("decorationId":"FirstHouse_Sign","optionId":0,"fromAd":"false")"));
 }
 
+TEST_F(Renovation, ARedoThatCannotBeBoughtChangesNothingAndLetsThePlayerTryAgain) {
+    Init(0);
+    player->SetPremiumMoney(RedoPrice);
+    backEnd->purchasesFail = true;
+    Controller().ChangeRenovationOption(Feature("Sign"));
+    AwaitMenu();
+    TapMenu("Panel/Purchase");
+    Step(3);
+    EXPECT_THAT(backEnd->consumed, IsEmpty());
+    EXPECT_THAT(backEnd->saved, IsEmpty());
+
+    backEnd->purchasesFail = false;
+    TapMenu("Panel/Purchase");
+    ASSERT_TRUE(AwaitClosed());
+    EXPECT_THAT(backEnd->bought, ElementsAre("Boost_RedoReno"));
+}
+
 TEST_F(Renovation, AFeatureWhoseCrateIsClosedOffersNoMenu) {
     Init(-1);
     Controller().ChangeRenovationOption(Feature("Kennel"));

@@ -19,15 +19,20 @@ void KitchenCounter::SetUp() {
     if (!InTheRealKitchen()) {
         ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
     }
-    player = std::make_unique<Profile>("tester");
+    player = PlayerShownRound();
+    player->ConsumeInventoryItemEvent.Subscribe(
+        &*player, [this](const InventoryItem& item, int uses, Callback<>, Callback<>) { consumed[item.Id] += uses; });
+    RestaurantRoundInfo::Create();
+}
+
+std::unique_ptr<Profile> KitchenCounter::PlayerShownRound() {
+    auto player = std::make_unique<Profile>("tester");
     player->SetTutorialCharacter("Janet");
     player->SetAvatarData("Chef", 0);
     for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
         player->SetTutorialComplete(tutorial.Id);
     }
-    player->ConsumeInventoryItemEvent.Subscribe(
-        &*player, [this](const InventoryItem& item, int uses, Callback<>, Callback<>) { consumed[item.Id] += uses; });
-    RestaurantRoundInfo::Create();
+    return player;
 }
 
 void KitchenCounter::TearDown() {

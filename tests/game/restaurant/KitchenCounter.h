@@ -15,6 +15,11 @@ struct Sublevel;
 /// The first kitchen's test counter, which has places for three guests and no machines, for a player who has been
 /// shown round. Whatever the player uses up is counted here, as a back end would see it.
 class KitchenCounter : public FoundationTest {
+public:
+    /// A player with a partner and a picture, who has every tutorial behind them: the levels' own rules are under
+    /// test, not what a tutorial adds.
+    static std::unique_ptr<PlayerData::Profile> PlayerShownRound();
+
 protected:
     /// The first kitchen's levels, by their global index.
     static constexpr int UntimedLevel = 1;

@@ -12,6 +12,7 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/RestaurantState.h"
 #include "game/foundation/states/SanctuaryState.h"
+#include "game/restaurant/KitchenCounter.h"
 #include "game/restaurant/customers/CustomerPosition.h"
 #include "game/restaurant/customers/CustomerQueue.h"
 #include "game/restaurant/hud/RestaurantUI.h"
@@ -157,13 +158,7 @@ protected:
         if (!InTheRealKitchen()) {
             ConfigPlugin::Current()->SetVariant("FirstHouse", 0, "Test");
         }
-        player = std::make_unique<Profile>("tester");
-        player->SetTutorialCharacter("Janet");
-        player->SetAvatarData("Chef", 0);
-        // A player who has been shown round: the levels' own rules are under test, not what a tutorial adds.
-        for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
-            player->SetTutorialComplete(tutorial.Id);
-        }
+        player = KitchenCounter::PlayerShownRound();
         backEnd.emplace(*player);
         StoreItemRepo::Instance()->SetStoreItemsFromList({
             Sold("Boost_MoreTime", 15),

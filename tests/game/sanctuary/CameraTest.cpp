@@ -102,6 +102,7 @@ TEST_F(CameraControl, TheViewStopsAtTheBoundsAndAReleaseThereDoesNotGlide) {
 
 TEST_F(CameraControl, TheWheelAndAPinchZoomWithinTheLimits) {
     EXPECT_EQ(View().OrthoSize(), 4) << "it starts at the default size";
+    EXPECT_TRUE(View().SortsByY()) << "of two overlapping figures, the lower stands in front";
     hands.TurnWheel(Middle(), 5);
     EXPECT_NEAR(View().OrthoSize(), 3.5f, 1e-4);
     hands.TurnWheel(Middle(), 100);

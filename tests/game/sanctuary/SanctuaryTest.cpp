@@ -431,4 +431,41 @@ TEST_F(SanctuaryScene, EachTileEffectPoolCoversTheLargestRenovationZone) {
     }
 }
 
+TEST_F(SanctuaryScene, NoKeeperIdlesOrWorksWhereAPetRests) {
+    Enter();
+    // A keeper's figure is about two units tall, and a keeper and a pet side by side about a unit wide: a pet behind
+    // that, or under the keeper's feet, is hidden or trodden on.
+    const auto hides = [](Vec2 keeper, Vec2 pet) {
+        const Vec2 offset = pet - keeper;
+        return std::abs(offset.x) < 1 && offset.y > -1 && offset.y < 2;
+    };
+    const auto spotsUnder = [](const std::string& path) {
+        std::vector<Ref<Object>> spots;
+        if (const Ref<Object> root = Scenes::Find(path)) {
+            spots = root->Children();
+        }
+        return spots;
+    };
+    for (const char* house : {"FirstHouse", "Lakeside"}) {
+        SCOPED_TRACE(house);
+        const std::string habitat = fmt::format("/World/{}/", house);
+        std::vector<Ref<Object>> pets = spotsUnder(habitat + "PetIdle");
+        for (const Ref<Object>& feature : spotsUnder(habitat + "Renovations")) {
+            std::ranges::copy(spotsUnder(feature->Path() + "/PetSpots"), std::back_inserter(pets));
+        }
+        pets.push_back(Scenes::Find(habitat + "Chopper/Landing"));
+        ASSERT_GT(pets.size(), 8u);
+        for (const char* kind : {"KeeperIdle", "Props", "Fountains", "Hammer"}) {
+            const std::vector<Ref<Object>> keepers = spotsUnder(habitat + kind);
+            ASSERT_FALSE(keepers.empty()) << kind;
+            for (const Ref<Object>& keeper : keepers) {
+                for (const Ref<Object>& pet : pets) {
+                    EXPECT_FALSE(hides(keeper->Position(), pet->Position()))
+                        << keeper->Path() << " and " << pet->Path();
+                }
+            }
+        }
+    }
+}
+
 } // namespace

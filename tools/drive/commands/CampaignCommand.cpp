@@ -45,6 +45,8 @@ constexpr const char* WaysOn[] = {
     "ChooseTutorialCharMenu/Nickname/Board/Enter",
     "ChooseTutorialCharMenu/NicknameMessage/Continue",
     "SanctuaryWelcomePopUp/Okay",
+    // The bowl of the pets' daily meal, which any tap collects.
+    "DailyRewards/Panel/Reveal",
     "DailyRewards/Panel/Reveal",
     "Narration/Dialog/Bubble",
     // An alert's second button is the one that stays, as after the back key on the title: "Quit?" "No".
@@ -63,6 +65,11 @@ bool TapIfReachable(Driver& driver, std::string_view name) {
     fmt::print("  campaign: tap {}\n", name);
     driver.hands.Tap(*reach.point);
     return true;
+}
+
+/// Taps the first way on that is in reach.
+bool GoOn(Driver& driver) {
+    return std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
 }
 
 /// The cheapest open task in the menu that the stars on its counter pay for.
@@ -122,9 +129,11 @@ private:
     int _starsBeforeLastBuy = -1;
 };
 
+/// Once Play has been pressed: what stands over a start menu, such as a new player's first menu, is answered first.
 bool IsLevelBeingPlayed() {
     const Ref<Restaurant> restaurant = Scenes::FindComponent<Restaurant>();
-    const Ref<RestaurantLevelRunner> runner = restaurant ? restaurant->LevelRunner() : nullptr;
+    const Ref<RestaurantLevelRunner> runner =
+        restaurant && restaurant->HasStarted() ? restaurant->LevelRunner() : nullptr;
     return runner && !runner->IsWon() && runner->FailType() == LevelFailType::None;
 }
 
@@ -143,7 +152,7 @@ void AnswerWhatIsShown(Driver& driver) {
             fmt::print("  campaign: {}\n", line->what);
             driver.hands.Tap(line->point);
         }
-        if (line || std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); })) {
+        if (line || GoOn(driver)) {
             quietSince = Time::Now();
             driver.Wait(0.5f);
         } else {
@@ -165,7 +174,7 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             return;
         }
         // What is shown over a level, such as the first menu of a new player, is answered before the cooking.
-        bool acted = std::ranges::any_of(WaysOn, [&](const char* way) { return TapIfReachable(driver, way); });
+        bool acted = GoOn(driver);
         if (!acted && IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
             acted = true;

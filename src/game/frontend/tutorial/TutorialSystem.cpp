@@ -555,5 +555,7 @@ bool TutorialSystem::ShowsTheWay() {
         return false;
     }
     const Ref<NarrativeManager> narration = NarrativeManager::Instance();
-    return _instance->_highlighted || _instance->HighlightPending() || (narration && narration->InProgress());
+    // A ring still waiting for its object shows nothing, as when its scene has been left for another.
+    return (_instance->_highlighted && _instance->_highlighted->IsActiveInTree()) ||
+           (narration && narration->InProgress());
 }

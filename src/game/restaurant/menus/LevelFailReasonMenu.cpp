@@ -221,7 +221,8 @@ void LevelFailReasonMenu::OkButtonHandler() {
                                                               {this, [this] {
                                                                    _isProcessingRequest = false;
                                                                    _didPurchaseFailItem = false;
-                                                                   Log::Error("COULDN'T PURCHASE ITEM");
+                                                                   // The back end's refusal has been told.
+                                                                   Log::Warning("COULDN'T PURCHASE ITEM");
                                                                }});
 }
 
@@ -242,7 +243,7 @@ void LevelFailReasonMenu::ConsumeOne(bool alreadyOwned) {
                                                }},
                                               {this, [this] {
                                                    _isProcessingRequest = false;
-                                                   Log::Error("COULDN'T USE ITEM");
+                                                   Log::Warning("COULDN'T USE ITEM");
                                                }});
 }
 
@@ -420,7 +421,8 @@ void GetMoreLivesPopUp::YesHandler() {
          }},
         {this, [this] {
              _isProcessingPurchase = false;
-             Log::Error("GetMoreLivesPopup: Could not purchase RestoreLives item");
+             // The back end's refusal has been told.
+             Log::Warning("GetMoreLivesPopup: Could not purchase RestoreLives item");
          }});
 }
 

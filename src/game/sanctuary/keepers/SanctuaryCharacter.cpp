@@ -28,6 +28,21 @@ constexpr std::string_view ReactionSoundFormat = "{}Reaction";
 /// A full page trails off in so many dots.
 constexpr int PageEndDots = 3;
 constexpr std::string_view NickNamePlace = "{0}";
+/// How much of the top of the view the HUD's top bar covers.
+constexpr float TopBarShare = 0.15f;
+/// Between the keeper's feet and a talk box that hangs under them, in the keeper's own units.
+constexpr float BelowFeetGap = 0.3f;
+/// Between a talk box and the side of the view, in world units.
+constexpr float SideMargin = 0.15f;
+
+/// Turns a rectangle upside down in its parent, so that a talk box's tail points up instead of down.
+void MirrorVertically(Object& object) {
+    const Anchors anchors = object.GetAnchors();
+    object.SetAnchors({{anchors.min.x, 1 - anchors.max.y}, {anchors.max.x, 1 - anchors.min.y}});
+    const Vec2 position = object.AnchoredPosition();
+    object.SetAnchoredPosition({position.x, -position.y});
+    object.SetLocalScale(object.LocalScale() * Vec2(1, -1));
+}
 
 } // namespace
 
@@ -72,6 +87,9 @@ void SanctuaryCharacter::OnCreate() {
         if (const GameConfig::Character* character = config->GetCharacter(_name)) {
             _settings = *character;
         }
+    }
+    if (_talkBox) {
+        _talkBoxAbove = _talkBox->LocalPosition();
     }
     ShowTalkBox(false);
 }
@@ -135,6 +153,7 @@ void SanctuaryCharacter::OnUpdate() {
     if (_held) {
         MoveDrag();
     }
+    PlaceTalkBox();
 }
 
 void SanctuaryCharacter::SetAnimation(std::string_view name, bool loop) {
@@ -325,5 +344,50 @@ Routine SanctuaryCharacter::CoDoDialog(GameConfig::Narration line) {
 void SanctuaryCharacter::ShowTalkBox(bool show) {
     if (_talkBox) {
         _talkBox->SetActive(show);
+        PlaceTalkBox();
     }
+}
+
+void SanctuaryCharacter::PlaceTalkBox() {
+    const Ref<SanctuaryCameraController> controller = SanctuaryCameraController::Instance();
+    if (!_talkBox || !_talkBox->IsActive() || _talkBox->ChildCount() == 0 || !controller) {
+        return;
+    }
+    const Object& keeper = GetObject();
+    Object& box = _talkBox->Child(0);
+    const Vec2 scale = glm::abs(keeper.WorldScale());
+    if (scale.x <= 0 || scale.y <= 0) {
+        return;
+    }
+    const Camera& camera = *controller->GetCamera();
+    const Rect shown = box.WorldRect();
+    const Vec2 standing = _talkBox->Position();
+    const Vec2 overHead = keeper.ToWorld(Vec2(_talkBoxAbove));
+
+    const Vec2 topOverHead(shown.Centre().x, shown.max.y + overHead.y - standing.y);
+    const bool below = camera.WorldToViewport(topOverHead).y > 1 - TopBarShare;
+    const float topAboveStand = (shown.max.y - standing.y) / scale.y;
+    const float y = below ? -BelowFeetGap - topAboveStand : _talkBoxAbove.y;
+
+    // Sideways the box stays in the view, and its tail still points at the keeper.
+    const Rect view = camera.WorldRect();
+    const float halfWidth = shown.Width() / 2;
+    const float boxCentre = shown.Centre().x + overHead.x - standing.x;
+    const float inView =
+        view.Width() > shown.Width() + 2 * SideMargin
+            ? std::clamp(boxCentre, view.min.x + halfWidth + SideMargin, view.max.x - halfWidth - SideMargin)
+            : boxCentre;
+    const float shift = inView - boxCentre;
+    _talkBox->SetLocalPosition(Vec3(_talkBoxAbove.x + shift / scale.x, y, _talkBoxAbove.z));
+
+    if (const Ref<Object> tail = box.Find("Tail")) {
+        if (below != _talkBoxBelow) {
+            MirrorVertically(*tail);
+        }
+        const float boxScale = std::abs(box.WorldScale().x);
+        const float reach = std::max(0.0f, box.Size().x / 2 - tail->Size().x);
+        const float tailX = boxScale > 0 ? std::clamp(-shift / boxScale, -reach, reach) : 0;
+        tail->SetAnchoredPosition({tailX, tail->AnchoredPosition().y});
+    }
+    _talkBoxBelow = below;
 }

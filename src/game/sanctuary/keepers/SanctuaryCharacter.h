@@ -196,6 +196,9 @@ private:
     Routine CoDoMonolog(GameConfig::Narration line);
     Routine CoDoDialog(GameConfig::Narration line);
     void ShowTalkBox(bool show);
+    /// Over the keeper's head, or under its feet where the head is so near the top of the view that the HUD's top
+    /// bar would hide the line.
+    void PlaceTalkBox();
 
     std::string _name;
     Gender _gender = Gender::Female;
@@ -227,6 +230,9 @@ private:
     Ref<SortingGroup> _sortingGroup;
     Ref<Object> _talkBox;
     Ref<Label> _talkLabel;
+    /// Where the talk box stands over the head, as the scene placed it.
+    Vec3 _talkBoxAbove{0};
+    bool _talkBoxBelow = false;
 
     Ref<::Habitat> _currentHabitat;
     std::vector<std::unique_ptr<SanctuaryCharacterState>> _states;

@@ -160,6 +160,10 @@ void PlayFabPlugin::HandleServerError(const BackEndError& error) {
     if (const Ref<AnalyticSystem> analytics = PluginManager::GetPlugin<AnalyticSystem>()) {
         analytics->ReportEvent("PLAYFAB.ERROR", "errorCode", error.name + "_" + Strings::Split(error.path, '/').back());
     }
+    ShowServerError(error);
+}
+
+void PlayFabPlugin::ShowServerError(const BackEndError& error) {
     AlertPop::ShowAlert("pferror_" + error.ToString(), Utils::Localize("Error_GeneralHeader"),
                         fmt::format("{}\n({})", Utils::Localize("Error_Server"), error.name),
                         {GameStateManager::Instance().Get(), &GameStateManager::ResetGame}, true);
@@ -167,5 +171,9 @@ void PlayFabPlugin::HandleServerError(const BackEndError& error) {
 
 void PlayFabPlugin::FailStartUp(const BackEndError& error) {
     HandleServerError(error);
+    // An internal error is otherwise only logged, which here would leave the player on the title for good.
+    if (error.httpStatus == BackEndError::InternalErrorStatus) {
+        ShowServerError(error);
+    }
     NotifyInitComplete(State::Failed);
 }

@@ -98,6 +98,9 @@ private:
     bool IsPlayerOfSave(const std::string& playerId) const;
 
     void HandleServerError(const BackEndError& error);
+    /// Tells the player, who may start again from the title.
+    static void ShowServerError(const BackEndError& error);
+    /// Whatever went wrong, the player is told and may try again: the game cannot go on without the back end.
     void FailStartUp(const BackEndError& error);
 
     void CreateProfile(const LoginResult& login);

@@ -103,7 +103,7 @@ void PlayFabPlugin::GetCatalog() {
     };
     EnsureLoggedIn([this, convert] {
         _client.Call<CatalogResult>("GetCatalogItems", NoFields(), {this, convert},
-                                    {this, [this] { NotifyInitComplete(State::Failed); }});
+                                    {this, &PlayFabPlugin::FailStartUp});
     });
 }
 
@@ -162,7 +162,7 @@ void PlayFabPlugin::GetStores() {
             ++_numStoresBeingRetrieved;
             _client.Call<StoreResult>("GetStoreItems", StoreRequest{storeId},
                                       {this, &PlayFabPlugin::OnGetStoreItemsSuccess},
-                                      {this, [this] { NotifyInitComplete(State::Failed); }});
+                                      {this, &PlayFabPlugin::FailStartUp});
         });
     }
 }
@@ -204,8 +204,7 @@ void PlayFabPlugin::GetServerTime() {
         }
     };
     EnsureLoggedIn([this, setClock] {
-        _client.Call<TimeResult>("GetTime", NoFields(), {this, setClock},
-                                 {this, [this] { NotifyInitComplete(State::Failed); }});
+        _client.Call<TimeResult>("GetTime", NoFields(), {this, setClock}, {this, &PlayFabPlugin::FailStartUp});
     });
 }
 

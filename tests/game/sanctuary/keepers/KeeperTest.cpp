@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/navigation/PathRequester.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -89,7 +90,11 @@ protected:
               <SanctuaryCharacter name="Janet" skeletonAnimation="Skeleton" talkBox="TalkBox" talkLabel="TalkBox/Label"
                                   idleNames="idle2_stretch" celebrateNames="Celebrate" {}/>
               <Object name="Skeleton"><SkeletonRenderer rig="Janet" pixelsPerUnit="200"/></Object>
-              <Object name="TalkBox" scale="0.01"><Canvas mode="World"/><Object name="Label" size="600 200"><Label/></Object></Object>
+              <Object name="TalkBox" position="0 2" scale="0.01"><Canvas mode="World"/>
+                <Object name="Label" size="600 200">
+                  <Label/><Object name="Tail" anchor="0.5 0" pivot="0.5 1" position="0 18" size="56 44"/>
+                </Object>
+              </Object>
             </Object>)",
                               cameraController, keeperFields));
         garden = &Find<Habitat>("Garden");
@@ -259,6 +264,41 @@ TEST_F(KeeperTest, ATapGivesTheIdleSpotBackAndTheKeeperSaysItsLineBeforeWalkingO
     EXPECT_FALSE(Find("Janet/TalkBox").IsActive());
     EXPECT_EQ(keeper.CurrentState(), KeeperState::GoToIdleSpot);
     EXPECT_EQ(garden->GetNumAvailableCharacterIdleSpots(), 1);
+}
+
+TEST_F(KeeperTest, AKeeperNearTheEdgeOfTheViewSpeaksWhereTheWholeLineCanBeRead) {
+    cameraController = R"(<SanctuaryCameraController camera="." bounds="/Limits/View" topCharLimit="/Limits/Top"
+        bottomCharLimit="/Limits/Bottom" rightCharLimit="/Limits/Right" leftCharLimit="/Limits/Left"
+        orthoDefault="5"/>)";
+    SanctuaryCharacter& keeper = SettledKeeper();
+    const Object& box = Find("Janet/TalkBox/Label");
+    const Object& tail = Find("Janet/TalkBox/Label/Tail");
+    Object& camera = Find("Main Camera");
+    hands.Tap(ScreenOf(PositionOf(keeper) + Vec2(0, 0.8f)));
+    ASSERT_EQ(keeper.CurrentState(), KeeperState::Talking);
+    EXPECT_GT(box.WorldRect().min.y, PositionOf(keeper).y + 0.9f) << "over the head, from the middle of the view";
+    EXPECT_LT(tail.WorldRect().max.y, box.WorldRect().min.y + 0.2f) << "its tail points down at the keeper";
+
+    camera.SetPosition(Vec2(0, -3.5f));
+    Step(2);
+    EXPECT_LT(box.WorldRect().max.y, PositionOf(keeper).y);
+    EXPECT_LT(box.WorldRect().max.y, camera.Position().y + 5 * (1 - 2 * 0.15f)) << "clear of the top bar";
+    EXPECT_GT(tail.WorldRect().min.y, box.WorldRect().max.y - 0.2f) << "its tail points up at the keeper";
+
+    camera.SetPosition(Vec2(0, 0));
+    Step(2);
+    EXPECT_GT(box.WorldRect().min.y, PositionOf(keeper).y + 0.9f) << "back over the head";
+    EXPECT_LT(tail.WorldRect().max.y, box.WorldRect().min.y + 0.2f);
+    EXPECT_NEAR(box.WorldRect().Centre().x, PositionOf(keeper).x, 1e-3);
+
+    // At the left edge of the view, the box moves in and its tail stays over the keeper.
+    const Rect view = Find<Camera>("Main Camera").WorldRect();
+    camera.SetPosition(Vec2(PositionOf(keeper).x + view.Width() / 2 - 0.8f, 0));
+    Step(2);
+    const Rect edge = Find<Camera>("Main Camera").WorldRect();
+    EXPECT_GE(box.WorldRect().min.x, edge.min.x - 1e-3f);
+    EXPECT_NEAR(tail.WorldRect().Centre().x, PositionOf(keeper).x, 0.05f);
+    EXPECT_GT(box.WorldRect().min.y, PositionOf(keeper).y + 0.9f) << "still over the head";
 }
 
 TEST_F(KeeperTest, ALongLineTurnsThePageAtTheFirstSpaceAfterAFullPage) {

@@ -1,0 +1,50 @@
+#include "game/data/save/Profile.h"
+#include "game/restaurant/menus/LevelFailReasonMenu.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using RoughHandling = PlayTest;
+
+// The monkey taps, drags, turns the screen and loses focus at random while the back end is slow or fails now and
+// then, and a level must start afterwards, from the title, from the sanctuary and from the middle of a level.
+TEST_F(RoughHandling, NothingBreaksAndALevelStillStartsAfterwards) {
+    // Each goes on from where the one before left off, after a relaunch, which also gives the monkey a new seed.
+    const std::pair<const char*, const char*> stretches[] = {
+        {"the title", "monkey 300"},
+        {"the sanctuary", "campaign 3 \n monkey 300"},
+        {"a level", "startlevel \n wait 5 \n monkey 300"},
+    };
+    for (const auto& [from, script] : stretches) {
+        SCOPED_TRACE(from);
+        game->Relaunch();
+        Play(script);
+        while (log.TakeError("The call was made to fail")) {
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Without the back end the game cannot start; whatever its error, the player is told and may try again.
+TEST_F(RoughHandling, AStartThatTheBackEndTurnsDownCanBeTriedAgain) {
+    for (const char* call : {"SetupNewProfile", "GetCatalogItems", "GetStoreItems", "GetTime"}) {
+        SCOPED_TRACE(call);
+        game.emplace(Options());
+        Play(fmt::format("tap Accept \n fail {} 500 \n tap Play \n until AlertPop/Alert", call));
+        EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+        Play("wait 1 \n tap AlertPop/Alert/Panel/Buttons/First \n tap Play \n until IntroVideo/Hint");
+    }
+}
+
+TEST_F(RoughHandling, APurchaseThatTheBackEndTurnsDownIsToldOnceAndCostsNothing) {
+    WinTheFirstLevel();
+    const int hats = PlayerData::Profile::Instance()->PremiumMoney();
+    GetMoreLivesPopUp::Show();
+    Play("fail PurchaseItem 503 \n tap GetMoreLivesPopUp/Yes \n wait 1");
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats);
+}
+
+} // namespace
