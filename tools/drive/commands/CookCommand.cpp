@@ -599,35 +599,36 @@ void CookLevel(Driver& driver, Arguments& arguments) {
             return;
         }
         const float now = float(Time::Now());
+        // Every tap is counted and paced alike, whatever chose it.
+        const auto tapped = [&](std::string_view what) {
+            if (!what.empty()) {
+                fmt::print("  {:.1f} {}\n", Time::Now() - start, what);
+            }
+            ++taps;
+            lastTap = now;
+        };
         if (now - lastTap >= menuPace) {
             if (const std::optional<Vec2> button = MenuButton()) {
                 driver.hands.Tap(*button);
-                ++taps;
-                lastTap = now;
+                tapped("");
                 continue;
             }
             if (const std::optional<TutorialFollower::Tap> line = TutorialFollower::LineToGoOnFrom()) {
-                fmt::print("  {:.1f} {}\n", Time::Now() - start, line->what);
                 driver.hands.Tap(line->point);
-                ++taps;
-                lastTap = now;
+                tapped(line->what);
                 continue;
             }
         }
         if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps && restaurant->HasStarted()) {
             const std::optional<Move> move = cook.Choose();
             if (move && Tap(driver, *move)) {
-                fmt::print("  {:.1f} {} {}\n", Time::Now() - start, move->why, move->target->Path());
-                ++taps;
-                lastTap = now;
+                tapped(fmt::format("{} {}", move->why, move->target->Path()));
                 continue;
             }
             // The tutorial holds every other tap back until its ringed object has been tapped.
             if (const std::optional<TutorialFollower::Tap> ringed = TutorialFollower::RingedObject()) {
-                fmt::print("  {:.1f} {}\n", Time::Now() - start, ringed->what);
                 driver.hands.Tap(ringed->point);
-                ++taps;
-                lastTap = now;
+                tapped(ringed->what);
                 continue;
             }
         }
