@@ -17,5 +17,8 @@ public:
     static bool IsNotNull() { return _instance || Scenes::FindComponent<T>(); }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline Ref<T> _instance;
 };

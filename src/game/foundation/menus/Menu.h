@@ -93,6 +93,9 @@ public:
     void OnCreate() override { _instance = static_cast<T*>(this); }
 
 private:
+    Menu() = default;
+    friend T;
+
     static inline Ref<T> _instance;
 };
 
