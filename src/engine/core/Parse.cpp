@@ -8,9 +8,8 @@ namespace {
 
 template <class Number>
 void ParseNumber(std::string_view text, Number& value, std::string_view expected) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const auto [stop, error] = std::from_chars(begin, end, value);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) {
         ThrowExpected(expected, text);
     }
