@@ -17,8 +17,5 @@ public:
     static bool IsNotNull() { return _instance || Scenes::FindComponent<T>(); }
 
 private:
-    Singleton() = default;
-    friend T;
-
     static inline Ref<T> _instance;
 };

@@ -93,9 +93,6 @@ public:
     void OnCreate() override { _instance = static_cast<T*>(this); }
 
 private:
-    Menu() = default;
-    friend T;
-
     static inline Ref<T> _instance;
 };
 
