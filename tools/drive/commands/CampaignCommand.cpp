@@ -221,8 +221,8 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
 }
 
 const Command campaign("campaign LEVEL [NAME]",
-                       "Play on by taps alone, doing as the tutorials say, cooking levels and buying tasks in the "
-                       "sanctuary, until LEVEL levels are won, or until NAME is in sight",
+                       "Play on by taps alone, doing as the tutorials say, cooking levels, feeding the pets and buying "
+                       "tasks in the sanctuary, until LEVEL levels are won, or until NAME is in sight",
                        PlayCampaign);
 
 } // namespace
