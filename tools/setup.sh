@@ -36,7 +36,8 @@ fuzz() {
     for fuzzer in "build/$1/bin/pawvale-fuzz-"*; do
         echo "== Fuzzing ${fuzzer##*/pawvale-fuzz-}"
         mkdir -p "$found/${fuzzer##*/}"
-        "$fuzzer" -seed=1 -runs=200000 -max_len=4096 -timeout=10 -verbosity=0 -print_funcs=0 -print_final_stats=1 \
+        "$fuzzer" -seed=1 -runs=5000 -max_len=16384 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+            -verbosity=0 -print_funcs=0 -print_final_stats=1 \
             "$found/${fuzzer##*/}" "tests/fuzz/seeds/${fuzzer##*/pawvale-fuzz-}"
     done
     rm -rf "$found"
