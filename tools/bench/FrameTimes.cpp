@@ -43,12 +43,6 @@ FrameTimes::~FrameTimes() {
     }
 }
 
-void FrameTimes::Clear() {
-    _seconds.clear();
-    _loadingSeconds.clear();
-    _lastFrames = -1;
-}
-
 void FrameTimes::Note() {
     // Within a frame the driver's sums stand still, so each frame sees the whole of the one before it.
     const Driver::Costs& costs = _game.FrameCosts();

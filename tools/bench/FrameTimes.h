@@ -22,9 +22,6 @@ public:
     FrameTimes(const FrameTimes&) = delete;
     FrameTimes& operator=(const FrameTimes&) = delete;
 
-    /// Forgets the frames so far.
-    void Clear();
-
     /// Puts the spread of the frames outside the loading screen into the counters, and fails the benchmark on any
     /// such frame longer than `MostSeconds`; when `smooth`, also on more than `RoughShare` longer than `SmoothSeconds`.
     void Check(benchmark::State& state, bool smooth) const;
