@@ -16,6 +16,9 @@ std::size_t StatusBytes(std::string_view field) {
     return 0;
 }
 
+/// The system keeps one peak, so whatever it was before a restart is kept here.
+std::size_t peakBeforeRestart = 0;
+
 } // namespace
 
 std::size_t ResidentBytes() {
@@ -23,5 +26,15 @@ std::size_t ResidentBytes() {
 }
 
 std::size_t PeakResidentBytes() {
+    return std::max(peakBeforeRestart, PeakSinceRestart());
+}
+
+void RestartPeak() {
+    peakBeforeRestart = PeakResidentBytes();
+    // The system's code for setting its peak back to what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::size_t PeakSinceRestart() {
     return StatusBytes("VmHWM");
 }

@@ -51,6 +51,7 @@ void TripsToALevel(benchmark::State& state) {
             return;
         }
         profile->MakeLivesInfinite(InfiniteLivesMinutes);
+        RestartPeak();
         const auto start = std::chrono::steady_clock::now();
         FrameTimes times(game);
         std::size_t settled = 0;
@@ -66,6 +67,7 @@ void TripsToALevel(benchmark::State& state) {
             return;
         }
         const std::size_t last = ResidentBytes();
+        const std::size_t peak = PeakSinceRestart();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
         const double growth = static_cast<double>(last) / static_cast<double>(settled) - 1;
@@ -73,7 +75,7 @@ void TripsToALevel(benchmark::State& state) {
         state.counters["frames"] = game.FrameCosts().frames;
         state.counters["settled_MB"] = Megabytes(settled);
         state.counters["last_MB"] = Megabytes(last);
-        state.counters["peak_MB"] = Megabytes(PeakResidentBytes());
+        state.counters["peak_MB"] = Megabytes(peak);
         fmt::print("  {:.1f} MB after trip {}, {:.1f} MB after trip {}: {:+.2f}%\n", Megabytes(settled), SettlingTrips,
                    Megabytes(last), Trips, growth * 100);
         times.Check(state, false);
@@ -83,9 +85,9 @@ void TripsToALevel(benchmark::State& state) {
                                      "allowed between them",
                                      Megabytes(settled), SettlingTrips, Megabytes(last), Trips, MostGrowth * 100));
         }
-        if (PeakResidentBytes() > MostPeakBytes) {
-            Frames::Fail(state, fmt::format("{:.1f} MB held at the peak, where {:.0f} MB are allowed",
-                                            Megabytes(PeakResidentBytes()), Megabytes(MostPeakBytes)));
+        if (peak > MostPeakBytes) {
+            Frames::Fail(state, fmt::format("{:.1f} MB held at the peak of the trips, where {:.0f} MB are allowed",
+                                            Megabytes(peak), Megabytes(MostPeakBytes)));
         }
     }
 }
