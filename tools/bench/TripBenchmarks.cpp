@@ -40,8 +40,8 @@ void TripToTheLevel(Driver& game) {
     }
 }
 
-/// Two hundred trips from the sanctuary to a level and back, undrawn, so that the trips take minutes and not hours.
-/// What the game holds in memory after the last trip must be what it held after the twentieth.
+/// Two hundred trips from the sanctuary to a level and back, undrawn, so that they take seconds and not most of an
+/// hour. What the game holds in memory after the last trip must be what it held after the twentieth.
 void TripsToALevel(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         Driver game({});
