@@ -375,7 +375,9 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
 }
 
 TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBoughtAndPlaysOn) {
-    Play("tap 960 540 \n onboard \n campaign 70 EndOfContentPopUp/Collect \n wait 1");
+    // Halfway, the player quits and comes back a day later.
+    Play("tap 960 540 \n onboard \n campaign 35 \n clock +1440 \n relaunch \n campaign 70 EndOfContentPopUp/Collect \n "
+         "wait 1");
     const TaskSystem& tasks = *TaskSystem::Instance();
     EXPECT_EQ(PlayerData::Profile::Instance()->LevelIndex(), ConfigPlugin::Current()->GetNumLevels());
     EXPECT_EQ(tasks.GetNumStarsAvailable(), 0);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/save/Profile.h"
+#include "game/progression/daily/DailyRewardsButton.h"
 #include "game/progression/tasks/Task.h"
 #include "game/progression/tasks/TaskButton.h"
 #include "game/progression/tasks/TaskSystem.h"
@@ -45,7 +46,8 @@ constexpr const char* WaysOn[] = {
     "ChooseTutorialCharMenu/Nickname/Board/Enter",
     "ChooseTutorialCharMenu/NicknameMessage/Continue",
     "SanctuaryWelcomePopUp/Okay",
-    // The bowl of the pets' daily meal, which any tap collects.
+    // The pets' daily meal, and its bowl, which any tap collects.
+    "DailyRewards/Panel/Page/Feed",
     "DailyRewards/Panel/Reveal",
     "DailyRewards/Panel/Reveal",
     "Narration/Dialog/Bubble",
@@ -109,6 +111,12 @@ public:
             // The menu offers nothing that these stars buy; it is not worth opening again until they change.
             _starsWithNothingToBuy = stars;
             return TapIfReachable(driver, "TaskSystemMenu/Close");
+        }
+        // The pets are fed whenever their meal is ready, or they go hungry and die one by one.
+        const Ref<DailyRewardsButton> meal = Scenes::FindComponent<DailyRewardsButton>();
+        if (meal && meal->GetState() == DailyRewardsButton::State::Collectable &&
+            TapIfReachable(driver, "DailyRewardsButton/Button")) {
+            return true;
         }
         if (stars != _starsWithNothingToBuy && TaskSystem::Instance()->AnyTasksCompletable() &&
             TapIfReachable(driver, "TasksButton/Button")) {
@@ -213,8 +221,8 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
 }
 
 const Command campaign("campaign LEVEL [NAME]",
-                       "Play on by taps alone, doing as the tutorials say, cooking levels and buying tasks in the "
-                       "sanctuary, until LEVEL levels are won, or until NAME is in sight",
+                       "Play on by taps alone, doing as the tutorials say, cooking levels, feeding the pets and buying "
+                       "tasks in the sanctuary, until LEVEL levels are won, or until NAME is in sight",
                        PlayCampaign);
 
 } // namespace
