@@ -41,3 +41,13 @@ fuzz() {
     done
     rm -rf "$found"
 }
+
+# static_checks PRESET: clang-tidy over our own sources with the root's .clang-tidy, failing on any finding.
+static_checks() {
+    echo "== Checking with clang-tidy"
+    run-clang-tidy-19 -p "build/$1" -j "$(nproc)" -quiet "$PWD/(src|tools|tests)/" 2>&1 | {
+        # Leaves out the progress lines and the counts of what was found outside our code.
+        grep -v -e '^\[ *[0-9]*/[0-9]*\]' -e 'warnings generated\.$' -e '^Suppressed [0-9]* warnings' \
+            -e '^Use -header-filter' -e '^$' || true
+    }
+}

@@ -24,7 +24,6 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 namespace {
 
