@@ -1,10 +1,8 @@
+#include "bench/FrameTimes.h"
 #include "bench/Frames.h"
+#include "bench/Players.h"
 #include "drive/Command.h"
-#include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
-#include "game/data/save/Profile.h"
-#include "game/foundation/analytics/AnalyticSystem.h"
-#include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/RestaurantState.h"
 #include "game/restaurant/level/Restaurant.h"
@@ -33,12 +31,9 @@ constexpr int YardstickFrames = 600;
 /// menu.
 Ref<Restaurant> EnterBusiestLevel(Driver& game, std::optional<PlayerData::Profile>& profile) {
     const BusiestLevel level;
-    game.Tap("Accept");
-    if (!game.StepUntil([] { return PluginManager::GetPlugin<AnalyticSystem>() != nullptr; })) {
+    if (!SignInAFreshPlayer(game, profile)) {
         return {};
     }
-    game.Wait(1);
-    profile.emplace("bench-player");
     profile->GetHouse(level.house)->GetRestaurant(level.restaurant)->LastLevelUnlocked = level.levelInRestaurant;
     RestaurantRoundInfo& round =
         RestaurantRoundInfo::Instance() ? *RestaurantRoundInfo::Instance() : RestaurantRoundInfo::Create();
@@ -74,6 +69,7 @@ void BusiestKitchen(benchmark::State& state, DisplayMode mode) {
             return;
         }
         game.ResetCosts();
+        FrameTimes times(game);
         Command::RunLine(game, "cook 0.5");
         const Driver::Costs& costs = game.FrameCosts();
         state.SetIterationTime(costs.seconds);
@@ -83,6 +79,7 @@ void BusiestKitchen(benchmark::State& state, DisplayMode mode) {
         state.counters["drawCalls"] = costs.mostDrawCalls;
         state.counters["timesRealTime"] = Driver::FrameSeconds / frameSeconds;
         state.counters["won"] = restaurant->LevelRunner()->IsWon();
+        times.Check(state, true);
         if (mode == DisplayMode::None && Driver::FrameSeconds / frameSeconds < LeastTimesRealTimeUndrawn) {
             Frames::Fail(state, fmt::format("{:.0f} times faster than real time, where {:.0f} are needed",
                                             Driver::FrameSeconds / frameSeconds, LeastTimesRealTimeUndrawn));

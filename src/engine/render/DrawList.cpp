@@ -20,6 +20,9 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr float LargeShare = 1.0f / 12;
 /// Bilinear filtering reads every texel down to half size.
 constexpr float MaxTexelsPerPixel = 4.2f;
+/// Well above what any screen draws in a frame, so that one which needs a batch more than those before it does not
+/// allocate.
+constexpr std::size_t ReservedBatches = 64;
 
 /// Under premultiplied blending, a colour without alpha adds to what is behind it.
 Texel Pack(const Color& color, Blend blend) {
@@ -115,6 +118,8 @@ void DrawList::Begin(Int2 size, const Color& background) {
     _runs.clear();
     _batches.clear();
     _coverage.clear();
+    _batches.reserve(ReservedBatches);
+    _coverage.reserve(ReservedBatches);
     _firstOpenBatch = 0;
 }
 
