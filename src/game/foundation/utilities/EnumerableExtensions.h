@@ -21,6 +21,9 @@ namespace EnumerableExtensions {
 template <std::ranges::input_range Sequence>
 auto ToList(Sequence&& sequence) {
     std::vector<std::ranges::range_value_t<Sequence>> list;
+    if constexpr (std::ranges::sized_range<Sequence>) {
+        list.reserve(std::ranges::size(sequence));
+    }
     for (auto&& element : sequence) {
         list.push_back(element);
     }
