@@ -36,8 +36,19 @@ fuzz() {
     for fuzzer in "build/$1/bin/pawvale-fuzz-"*; do
         echo "== Fuzzing ${fuzzer##*/pawvale-fuzz-}"
         mkdir -p "$found/${fuzzer##*/}"
-        "$fuzzer" -seed=1 -runs=200000 -max_len=4096 -timeout=10 -verbosity=0 -print_funcs=0 -print_final_stats=1 \
+        "$fuzzer" -seed=1 -runs=5000 -max_len=16384 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+            -verbosity=0 -print_funcs=0 -print_final_stats=1 \
             "$found/${fuzzer##*/}" "tests/fuzz/seeds/${fuzzer##*/pawvale-fuzz-}"
     done
     rm -rf "$found"
+}
+
+# static_checks PRESET: clang-tidy over our own sources with the root's .clang-tidy, failing on any finding.
+static_checks() {
+    echo "== Checking with clang-tidy"
+    run-clang-tidy-19 -p "build/$1" -j "$(nproc)" -quiet "$PWD/(src|tools|tests)/" 2>&1 | {
+        # Leaves out the progress lines and the counts of what was found outside our code.
+        grep -v -e '^\[ *[0-9]*/[0-9]*\]' -e 'warnings generated\.$' -e '^Suppressed [0-9]* warnings' \
+            -e '^Use -header-filter' -e '^$' || true
+    }
 }

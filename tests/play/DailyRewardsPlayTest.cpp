@@ -60,7 +60,7 @@ TEST_F(DailyRewardsPlay, AFirstFeedingCanBeDoneWhileTheTutorialSpeaks) {
     Arrive(false);
     const int hats = PlayerData::Profile::Instance()->PremiumMoney();
     Play(R"(tap DailyRewardsButton
-            until Narration/TutorialDialogTop/Bubble
+            until Narration/TutorialDialogSide/Bubble
             tap DailyRewards/Panel/Page/Feed
             until DailyRewards/Panel/Reveal
             wait 1.5

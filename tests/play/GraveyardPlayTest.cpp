@@ -2,6 +2,7 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/frontend/tutorial/TutorialSystem.h"
 #include "game/sanctuary/graveyard/AnimalGraveyard.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 #include "support/PlayTest.h"
@@ -23,23 +24,29 @@ protected:
     void ComeBackAfter(int minutes) {
         Play(fmt::format("wait 1 \n clock +{} \n relaunch \n wait 3 \n tap Play \n wait 3", minutes));
     }
+    /// A player at the level from which pets need feeding, with a rescued Shiba, who has been shown round all but the
+    /// tutorial named.
+    void StartShownRoundWithAShiba(std::string_view notShown = "") {
+        Play("wait 2 \n tap Accept \n tap Play \n wait 3");
+        PlayerData::Profile& player = *PlayerData::Profile::Instance();
+        for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
+            if (tutorial.Id != notShown) {
+                player.SetTutorialComplete(tutorial.Id);
+            }
+        }
+        player.SaveTutorials();
+        while (player.LevelIndex() < ConfigPlugin::Current()->General.DailyRewardsStart) {
+            player.ProcessLevelComplete(player.LevelIndex(), 0);
+        }
+        PlayerData::HouseData& house = *player.GetHouse("FirstHouse");
+        house.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;
+        player.SetHouse(house);
+        ComeBackAfter(0);
+    }
 };
 
 TEST_F(GraveyardPlay, APetLeftUnfedDiesWhileThePlayerIsAwayAndIsBroughtHomeFromTheGraveyard) {
-    // A player at the level from which pets need feeding, with a rescued Shiba, who has been shown round.
-    Play("wait 2 \n tap Accept \n tap Play \n wait 3");
-    PlayerData::Profile& player = *PlayerData::Profile::Instance();
-    for (const GameConfig::Tutorial& tutorial : ConfigPlugin::Current()->Tutorials) {
-        player.SetTutorialComplete(tutorial.Id);
-    }
-    player.SaveTutorials();
-    while (player.LevelIndex() < ConfigPlugin::Current()->General.DailyRewardsStart) {
-        player.ProcessLevelComplete(player.LevelIndex(), 0);
-    }
-    PlayerData::HouseData& house = *player.GetHouse("FirstHouse");
-    house.GetPet("ShibaInu")->State = PlayerData::PetData::PetState::Collected;
-    player.SetHouse(house);
-    ComeBackAfter(0);
+    StartShownRoundWithAShiba();
     ASSERT_EQ(Graveyard().Data().DeadAnimals, std::vector<std::string>());
     const DateTime fedBefore = Graveyard().LastTimeAnimalsWereFed();
     Play(R"(wait 60
@@ -72,6 +79,16 @@ TEST_F(GraveyardPlay, APetLeftUnfedDiesWhileThePlayerIsAwayAndIsBroughtHomeFromT
     EXPECT_EQ(Graveyard().NumResurrections(), 1);
     EXPECT_NE(Pet("ShibaInu")->CurrentState(), SanctuaryPet::State::Dead);
     EXPECT_EQ(log.Lines("Analytics: GRAVEYARD.OPEN").size(), 1u);
+}
+
+TEST_F(GraveyardPlay, APetLostWhileADaysRewardWaitsIsShownOnTheSameVisit) {
+    // A day's reward is always waiting after days away, and its own lesson has long been given.
+    StartShownRoundWithAShiba("petDied");
+    const GameConfig::AnimalDeathConfig hunger = ConfigPlugin::Current()->AnimalDeath;
+    ComeBackAfter(hunger.MinutesBeforeAnimalsDie + hunger.MinutesBetweenAnimalDeaths + 60);
+    ASSERT_EQ(Graveyard().NumDeadAnimals(), 1);
+    Play("until DailyRewardsButton \n until TutorialDialogRight/Bubble");
+    EXPECT_TRUE(TutorialSystem::TutorialInProgress());
 }
 
 } // namespace

@@ -19,8 +19,8 @@ LogWatch::~LogWatch() {
 
 bool LogWatch::TakeError(std::string_view text) {
     const std::scoped_lock lock(_mutex);
-    const auto found =
-        std::ranges::find_if(_errors, [text](const auto& error) { return error.find(text) != error.npos; });
+    const auto found = std::ranges::find_if(
+        _errors, [text](const std::string& error) { return error.find(text) != std::string::npos; });
     if (found == _errors.end()) {
         return false;
     }
@@ -32,6 +32,6 @@ std::vector<std::string> LogWatch::Lines(std::string_view text) const {
     const std::scoped_lock lock(_mutex);
     std::vector<std::string> lines;
     std::ranges::copy_if(_lines, std::back_inserter(lines),
-                         [text](const auto& line) { return line.find(text) != line.npos; });
+                         [text](const std::string& line) { return line.find(text) != std::string::npos; });
     return lines;
 }

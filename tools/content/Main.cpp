@@ -102,9 +102,7 @@ bool Succeeds(const std::function<bool()>& command) {
     }
 }
 
-} // namespace
-
-int main(int argumentCount, char** arguments) {
+int Run(int argumentCount, char** arguments) {
     CLI::App app("Builds, checks and previews Pawvale's content.", "pawvale-content");
     app.require_subcommand(1);
     std::function<bool()> command;
@@ -125,4 +123,15 @@ int main(int argumentCount, char** arguments) {
 
     CLI11_PARSE(app, argumentCount, arguments);
     return Succeeds(command) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    try {
+        return Run(argumentCount, arguments);
+    } catch (const std::exception& error) {
+        Report({error.what()});
+        return EXIT_FAILURE;
+    }
 }

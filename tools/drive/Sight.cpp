@@ -9,6 +9,8 @@
 #include "engine/ui/Enabled.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/text/TextBlock.h"
+#include "game/foundation/narration/NarrativeDialog.h"
+#include "game/frontend/tutorial/TutorialSystem.h"
 
 namespace {
 
@@ -165,6 +167,25 @@ void CollectFaults(Object& object, std::vector<std::string>& faults) {
     }
 }
 
+/// A tutorial's own speech bubble over the object that its ring asks the player to tap.
+void CollectCoveredRing(std::vector<std::string>& faults) {
+    const Ref<TutorialSystem> tutorials = TutorialSystem::Instance();
+    const Ref<Object> ringed =
+        tutorials && TutorialSystem::TutorialInProgress() ? tutorials->HighlightedObject() : nullptr;
+    const std::optional<Rect> target = ringed ? Sight::AreaOf(*ringed) : std::nullopt;
+    if (!target) {
+        return;
+    }
+    for (const Ref<NarrativeDialog>& dialog : Scenes::FindComponents<NarrativeDialog>()) {
+        const Object& object = dialog->GetObject();
+        const Ref<Object> bubble = object.Find("Bubble");
+        const std::optional<Rect> area = bubble ? Sight::AreaOf(*bubble) : std::nullopt;
+        if (object.Layer() == TutorialSystem::TutorialLayerIndex && area && area->Overlaps(*target)) {
+            faults.push_back(fmt::format("{} covers the ringed {}", bubble->Path(), ringed->Path()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Sight::Faults() {
@@ -174,6 +195,7 @@ std::vector<std::string> Sight::Faults() {
             CollectFaults(*root, faults);
         }
     }
+    CollectCoveredRing(faults);
     return faults;
 }
 

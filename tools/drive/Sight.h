@@ -37,8 +37,9 @@ public:
     static std::string Tree();
     static std::string Tree(Object& root);
 
-    /// What a player would see is wrong with the screen now: a text that leaves its box, or a button that reaches
-    /// past an edge of the screen or lies wholly beyond it. One line each, naming the object.
+    /// What a player would see is wrong with the screen now: a text that leaves its box, a button that reaches past
+    /// an edge of the screen or lies wholly beyond it, or a tutorial's speech bubble over what its ring asks for. One
+    /// line each, naming the object.
     static std::vector<std::string> Faults();
 
     /// A picture's y runs down from the top, so this converts either way.

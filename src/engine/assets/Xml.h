@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct XmlAttribute {
@@ -51,7 +52,7 @@ public:
 
     template <Parsable T>
     T Get(std::string_view attribute, T fallback) const {
-        return Has(attribute) ? Get<T>(attribute) : fallback;
+        return Has(attribute) ? Get<T>(attribute) : std::move(fallback);
     }
 
     /// Throws `ContentError` when the element has any other attribute.

@@ -13,6 +13,9 @@ using Archive = std::unique_ptr<zip, void (*)(zip*)>;
 
 /// Far above any real bundle; it keeps a small download from unpacking into all our memory.
 constexpr std::uint64_t MostUnpackedBytes = 1 << 30;
+/// What a read asks for at a time. The size that an archive claims for a file is not trusted with memory until as
+/// much has really come out of it: a damaged file of a few bytes may claim the whole allowance.
+constexpr std::uint64_t ReadChunkBytes = 1 << 20;
 /// Midnight on 1 January 1980, the first moment that the format knows.
 constexpr zip_uint16_t FixedTime = 0;
 constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
@@ -94,11 +97,21 @@ std::optional<std::string> ZipSource::Read(std::string_view path) const {
     }
     const auto [index, size] = found->second;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_archive.get(), index, 0), zip_fclose);
-    std::string bytes(size, '\0');
+    if (!file) {
+        Fail(_path, fmt::format("{} is damaged", path));
+    }
+    std::string bytes;
+    while (bytes.size() < size) {
+        const std::uint64_t done = bytes.size();
+        const std::uint64_t wanted = std::min(size - done, ReadChunkBytes);
+        bytes.resize(done + wanted);
+        if (zip_fread(file.get(), bytes.data() + done, wanted) != static_cast<zip_int64_t>(wanted)) {
+            Fail(_path, fmt::format("{} is damaged", path));
+        }
+    }
     // The CRC is only checked by the read that meets the end of the file.
     char beyondEnd = 0;
-    if (!file || zip_fread(file.get(), bytes.data(), size) != std::ssize(bytes) ||
-        zip_fread(file.get(), &beyondEnd, 1) != 0) {
+    if (zip_fread(file.get(), &beyondEnd, 1) != 0) {
         Fail(_path, fmt::format("{} is damaged", path));
     }
     return bytes;

@@ -38,7 +38,8 @@ char32_t Next(std::string_view text, std::size_t& offset) {
     const auto available = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - offset, U8_MAX_LENGTH));
     std::int32_t used = 0;
     UChar32 codePoint = 0;
-    U8_NEXT_OR_FFFD(bytes, used, available, codePoint);
+    // The library's own macro steps through the bytes inside its conditions.
+    U8_NEXT_OR_FFFD(bytes, used, available, codePoint); // NOLINT(bugprone-inc-dec-in-conditions)
     offset += static_cast<std::size_t>(used);
     return static_cast<char32_t>(codePoint);
 }

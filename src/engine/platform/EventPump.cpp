@@ -89,6 +89,7 @@ void HandleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: return Engine::SetPaused(false);
     case SDL_WINDOWEVENT_LEAVE: return Input::QueueMouseLeave();
+    default: return;
     }
 }
 
@@ -112,6 +113,7 @@ void Handle(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: return Engine::SetPaused(true);
     case SDL_APP_DIDENTERFOREGROUND: return Engine::SetPaused(false);
     case SDL_QUIT: return Engine::RequestQuit();
+    default: return;
     }
 }
 

@@ -25,7 +25,7 @@ public:
     void Run(Job job, std::type_identity_t<Callback<const Result&>> answer) {
         auto result = std::make_shared<std::optional<Result>>();
         Enqueue([result, job = std::move(job)]() mutable { result->emplace(job()); },
-                [result, answer] {
+                [result, answer = std::move(answer)] {
                     if (*result) {
                         answer(**result);
                     }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -19,7 +20,7 @@ constexpr int ChannelCount = 4;
 constexpr int MaxSide = 8192;
 
 std::uint8_t ToByte(float fraction) {
-    return static_cast<std::uint8_t>((fraction > 0 ? std::min(fraction, 1.0f) : 0) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround((fraction > 0 ? std::min(fraction, 1.0f) : 0) * 255));
 }
 
 Texel Premultiply(Channels channels) {

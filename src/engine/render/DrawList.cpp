@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -69,7 +70,7 @@ PixelVertex Between(const PixelVertex& from, const PixelVertex& to, float t) {
     auto color = std::bit_cast<Channels>(from.color);
     const auto target = std::bit_cast<Channels>(to.color);
     for (std::size_t i = 0; i < color.size(); ++i) {
-        color[i] = static_cast<std::uint8_t>(Lerp<float>(color[i], target[i], t) + 0.5f);
+        color[i] = static_cast<std::uint8_t>(std::lround(Lerp<float>(color[i], target[i], t)));
     }
     return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), std::bit_cast<Texel>(color), from.edge};
 }

@@ -26,7 +26,7 @@ struct Freeing {
 };
 
 void FreeReader(AVIOContext** reader) {
-    av_freep(&(*reader)->buffer);
+    av_freep(static_cast<void*>(&(*reader)->buffer));
     avio_context_free(reader);
 }
 

@@ -22,7 +22,7 @@ public:
     template <class Result = NoFields, class Request>
     void Call(std::string name, const Request& request, std::type_identity_t<Callback<const Result&>> onSuccess,
               ErrorCallback onFailure) {
-        const auto read = [onSuccess](const std::string& body) {
+        const auto read = [onSuccess = std::move(onSuccess)](const std::string& body) {
             onSuccess(Json::Parse<Result>(body).value_or(Result()));
         };
         Send(std::move(name), Json::ToText(request), read, std::move(onFailure));

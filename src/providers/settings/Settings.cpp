@@ -103,6 +103,9 @@ Json ReadObject(const Source& source) {
     } catch (const Json::parse_error& error) {
         const auto line = 1 + std::ranges::count(source.text.substr(0, error.byte - 1), '\n');
         throw ContentError(fmt::format("{}:{}: not valid JSON", source.shownAs.string(), line));
+    } catch (const Json::out_of_range&) {
+        // A number too large for any type, of which the parser does not say where it is.
+        Fail(source.shownAs, "not valid JSON: a number is out of range");
     }
     Fail(source.shownAs, "expected a JSON object");
 }

@@ -80,7 +80,8 @@ TEST_F(DeviceTest, TheDesktopGetsTheAddressAsOneUntouchedArgument) {
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
 
     const std::string url = "https://a.example/$(echo x) 'y'; z";
-    const std::string path = std::getenv("PATH");
+    const char* const searched = std::getenv("PATH");
+    const std::string path = searched ? searched : "";
     setenv("PATH", dataFolder.Path().c_str(), 1);
     UrlOpener::UseDesktop();
     UrlOpener::Open(url);

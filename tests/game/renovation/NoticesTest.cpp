@@ -21,7 +21,6 @@ namespace {
 
 using CrateState = PlayerData::CrateData::CrateState;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The garden and the lake shore, each with a gift crate, and a first kitchen that pays for its theme.
 class Notices : public RenovationFixture {

@@ -24,7 +24,6 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 namespace {
 
@@ -352,12 +351,13 @@ protected:
         EngineTest::SetUp();
         kitchen.Foods = {{.Name = "Flatbread", .Levels = {{1}}},
                          {.Name = "Lemonade", .OrderScale = 0.6f, .Levels = {{1}}},
+                         {.Name = "Mug", .Levels = {{1}}},
                          {.Name = "Biscuit", .IsAnimalFood = true, .Levels = {{1}}},
                          {.Name = "Bone", .OrderScale = 0.6f, .IsAnimalFood = true, .Levels = {{1}}}};
         kitchen.Aliases = {{.Name = "Lunch", .OrderScale = 0.7f, .Foods = {{"Flatbread"}, {"Lemonade"}}},
                            {.Name = "Picnic", .Foods = {{"Flatbread"}, {"Lemonade"}}}};
         LoadScene(R"(<Object name="Banks">
-                       <FoodSpriteBank sprites="foods/FoodFlatbread0, foods/FoodLemonade0, foods/FoodBiscuit0, foods/FoodBiscuit1"/>
+                       <FoodSpriteBank sprites="foods/FoodFlatbread0, foods/FoodLemonade0, foods/FoodMug, foods/FoodBiscuit0, foods/FoodBiscuit1"/>
                        <DishBank numDishes="12" dishPrefab="restaurant/Dish"/>
                      </Object>
                      <Object name="Guest" template="restaurant/customers/Customer"/>)");
@@ -373,12 +373,16 @@ protected:
         return dish;
     }
 
-    /// The scale at which each line of a new bubble is shown.
-    std::vector<float> Scales(std::vector<DishInfo> lines) {
+    CustomerOrder& Bubble(std::vector<DishInfo> lines) {
         auto& bubble = *Template("restaurant/customers/CustomerOrder").Instantiate<CustomerOrder>(Find("Guest"));
         bubble.Setup({std::move(lines)}, clock, init, Find<Customer>("Guest"));
+        return bubble;
+    }
+
+    /// The scale at which each line of a new bubble is shown.
+    std::vector<float> Scales(std::vector<DishInfo> lines) {
         std::vector<float> scales;
-        for (const Ref<Dish>& dish : DishesOf(bubble.GetObject())) {
+        for (const Ref<Dish>& dish : DishesOf(Bubble(std::move(lines)).GetObject())) {
             scales.push_back(dish->DishScale().x);
         }
         return scales;
@@ -425,6 +429,18 @@ TEST_F(Plating, AnOrderedDishTakesItsOwnScaleOrFitsTheBoxOfItsKind) {
     EXPECT_LT(boxed[1], 1) << "an animal food fits 100 wide";
     EXPECT_FLOAT_EQ(boxed[1], std::min(fitted(biscuit.Width(), 100), fitted(biscuit.Height(), 98)));
     EXPECT_LT(boxed[2], boxed[0]) << "a combination of two, in the same box as one";
+}
+
+/// A mug is drawn up from its foot; in a bubble it stands centred on its line all the same, as a dish that had to
+/// shrink does, so that the lines are evenly spaced and none reaches into the next.
+TEST_F(Plating, EachLineOfABubbleIsCentredOnItsPlace) {
+    std::vector<float> middles;
+    for (const Ref<Dish>& dish : DishesOf(Bubble({Food("Mug"), Food("Flatbread"), Food("Mug")}).GetObject())) {
+        const float root = dish->DishPosition().y;
+        middles.push_back(root + (dish->GetBounds().Centre().y - root) * dish->DishScale().y);
+    }
+    ASSERT_EQ(middles.size(), 3u);
+    EXPECT_NEAR(middles[0] - middles[1], middles[1] - middles[2], 0.5f);
 }
 
 TEST_F(Plating, ADishComesBackFromTheBankAsNewEvenWithALayerStillHidden) {

@@ -65,6 +65,7 @@ void KitchenCounter::TapWhenIn(std::string_view name) {
 
 void KitchenCounter::Hold(const std::map<std::string, int>& items) {
     std::vector<InventoryItem> held;
+    held.reserve(items.size());
     for (const auto& [id, quantity] : items) {
         held.push_back({.Id = id, .Name = id, .Quantity = quantity});
     }

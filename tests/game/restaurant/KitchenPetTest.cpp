@@ -11,18 +11,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 using PlayerData::PetData;
 
 /// Each kitchen at each shape of screen that players have.
-class KitchenPet : public KitchenPlay, public testing::WithParamInterface<Int2> {
+class KitchenScreen : public KitchenPlay, public testing::WithParamInterface<Int2> {
 protected:
     DriverOptions Options() const override { return {.screenSize = GetParam()}; }
 };
 
 /// The pet waiting in a kitchen is the house's next to rescue, and it stands clear of all that a player taps there.
-TEST_P(KitchenPet, TheKitchenShowsTheNextPetToRescueClearOfAllThatIsTapped) {
+TEST_P(KitchenScreen, TheKitchenShowsTheNextPetToRescueClearOfAllThatIsTapped) {
     // The pets rescued before the one that waits in each kitchen, and that one.
     const std::pair<const char*, const char*> rescuedAndNext[] = {
         {nullptr, "ShibaInu"}, {"Bunny", "Hedgehog"}, {"Kitten", "Duckling"}};
@@ -84,7 +86,35 @@ TEST_P(KitchenPet, TheKitchenShowsTheNextPetToRescueClearOfAllThatIsTapped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, KitchenPet, testing::Values(Int2{1920, 1080}, Int2{2400, 1080}, Int2{1440, 1080}),
+/// The room's art reaches every edge of the screen, with no bare band of sky above the awning or below the counter.
+TEST_P(KitchenScreen, TheRoomFillsTheScreen) {
+    // Rounding to pixels may leave this much unaccounted for.
+    constexpr float Tolerance = 1;
+    for (const LateLevel& kitchen : LateLevels) {
+        SCOPED_TRACE(fmt::format("{} kitchen {}", kitchen.house, kitchen.restaurant));
+        EnterLateLevel(kitchen);
+        const Vec2 screen(Screen::Size());
+        // The parts of the room that span the screen's width, which between them must reach from its top to its foot.
+        std::vector<Rect> spans;
+        for (const Ref<Object>& part : Scenes::Find("/Room")->Children()) {
+            if (const std::optional<Rect> area = Sight::AreaOf(*part);
+                area && area->min.x <= Tolerance && area->max.x >= screen.x - Tolerance) {
+                spans.push_back(*area);
+            }
+        }
+        std::ranges::sort(spans, {}, [](const Rect& span) { return span.min.y; });
+        float covered = 0;
+        for (const Rect& span : spans) {
+            if (span.min.y > covered + Tolerance) {
+                break;
+            }
+            covered = std::max(covered, span.max.y);
+        }
+        EXPECT_GE(covered, screen.y - Tolerance) << "The room leaves bare the screen from " << covered << " px up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KitchenScreen, testing::Values(Int2{1920, 1080}, Int2{2400, 1080}, Int2{1440, 1080}),
                          [](const testing::TestParamInfo<Int2>& info) {
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });

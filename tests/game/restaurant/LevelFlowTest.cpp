@@ -723,6 +723,7 @@ TEST_F(LevelFlow, AFailedMoneyLevelCountsItsComboCoinsTowardTheGoal) {
     Until("LevelFailMenu/Back");
     EXPECT_EQ(Find<Label>("LevelFailMenu/Panel/Goal/Label").Text(), fmt::format("{}/500", progress));
     EXPECT_FLOAT_EQ(Find<Image>("LevelFailMenu/Panel/Goal/Fill").FillAmount(), std::min(float(progress) / 500, 1.0f));
+    EXPECT_EQ(Find("LevelFailMenu/Panel/Goal").LocalPosition().x, 0) << "no limit was broken to stand beside it";
 }
 
 TEST_F(LevelFlow, ATimedLevelRunsToItsEndAndThePriceDoublerPaysTwice) {
@@ -973,6 +974,7 @@ TEST_F(LevelFlow, TheOfferAndTheSummaryHeedOnlyTheFirstAnswer) {
     Until("LevelFailMenu/Back");
     EXPECT_FALSE(Sight::Find("LevelFailMenu/Replay")) << "without the level-select map it would only go back";
     EXPECT_EQ(Find("LevelFailMenu/Panel/Back").LocalPosition().x, 0);
+    EXPECT_LT(Find("LevelFailMenu/Panel/Goal").LocalPosition().x, 0) << "it makes room for the limit broken";
     Wait(0.5f);
     hands.Strike(Key::Escape);
     LevelFailMenu::Instance()->ReplayButtonHandler();

@@ -84,8 +84,8 @@ TEST_F(Orders, DrawsAreEvenOverKindsOfDishAndSizesFollowTheDensity) {
         ++dishes[repo.GetRandomDishInfo()->Name];
         ++sizes[OrderQueue::GetNumDishes(2, 2)];
     }
-    EXPECT_NEAR(dishes["Juice"], Draws / 2, 200);
-    EXPECT_NEAR(dishes["Plain"], Draws / 4, 200);
+    EXPECT_NEAR(dishes["Juice"], Draws / 2.0, 200);
+    EXPECT_NEAR(dishes["Plain"], Draws / 4.0, 200);
     EXPECT_NEAR(sizes[1], 3235, 200);
     EXPECT_NEAR(sizes[3], 3049, 200);
 
@@ -97,7 +97,7 @@ TEST_F(Orders, DrawsAreEvenOverKindsOfDishAndSizesFollowTheDensity) {
     for (int i = 0; i < Draws; ++i) {
         juices += fun.GetRandomDishInfo()->Name == "Juice";
     }
-    EXPECT_NEAR(juices, Draws / 4, 200);
+    EXPECT_NEAR(juices, Draws / 4.0, 200);
 }
 
 TEST_F(Orders, AnUntimedLevelQueuesJustEnoughForItsTarget) {

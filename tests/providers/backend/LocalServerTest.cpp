@@ -6,7 +6,6 @@
 
 #include <fstream>
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {

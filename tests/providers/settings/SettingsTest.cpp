@@ -37,6 +37,7 @@ TEST_F(SettingsTest, AFaultIsOneLineThatQuotesNoValue) {
     for (const auto& [text, fault] : std::initializer_list<std::pair<const char*, const char*>>{
              {"{\n\"configSalt\": \"secret\n}", ":2: not valid JSON"},
              {"[]", ": expected a JSON object"},
+             {"{\n\"engagementAppId\": 1E400}", ": not valid JSON: a number is out of range"},
              {R"({"appID": "a.b"})", R"(:1: there is no setting "appID")"},
              {"{\n\"appId\": \"a.b\",\n\"configInitialVector\": \"secret\"}",
               R"(:3: "configInitialVector" must be 16 ASCII characters)"},

@@ -65,7 +65,7 @@ TEST_F(TaskTableFaultsTest, EachBrokenRuleIsNamed) {
         std::string_view to;
         std::string_view fault;
         /// Rows added at the end.
-        std::string_view more = "";
+        std::string_view more;
     };
     for (const Case& each : std::vector<Case>{
              {"1,sanctuary upgrade,1,Sign", "1,sanctuary upgrade,0,Sign", "must cost at least one star"},

@@ -20,6 +20,7 @@ namespace {
 /// Starts a program with no input and with both its outputs going to `output`. Answers an error number or 0.
 int Spawn(std::vector<std::string> arguments, int output, pid_t& process) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         pointers.push_back(argument.data());
     }

@@ -114,7 +114,7 @@ private:
     /// "Intro_01" and "Intro_02" are the narration "Intro".
     static std::string NarrationOf(std::string_view key) {
         const std::size_t end = key.find_last_not_of("0123456789");
-        std::string_view narration = key.substr(0, end == key.npos ? 0 : end + 1);
+        std::string_view narration = key.substr(0, end == std::string_view::npos ? 0 : end + 1);
         while (narration.ends_with('_')) {
             narration.remove_suffix(1);
         }

@@ -147,6 +147,7 @@ private:
     static void CheckScene(Inspection& inspection, const GameConfig::Config& config, const TaskGroups& tasks,
                            const std::vector<std::string>& scenes, const std::string& file) {
         std::vector<std::unique_ptr<Object>> read;
+        read.reserve(scenes.size());
         for (const std::string& scene : scenes) {
             read.push_back(SceneReader::ReadScene(fmt::format("scenes/{}.xml", scene)));
         }

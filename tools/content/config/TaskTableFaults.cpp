@@ -90,7 +90,7 @@ public:
     explicit LevelList(const GameConfig::Config& config) : _count(config.GetNumLevels()) {
         for (int index = _count - 1; index >= 0; --index) {
             if (const auto address = Utilities::LevelInfo::Parse(config.GetLevel(index))) {
-                _themes.push_back({address->House, address->Restaurant});
+                _themes.emplace_back(address->House, address->Restaurant);
                 _firstLevel[_themes.back()] = index;
             }
         }

@@ -22,6 +22,7 @@ template <class Swing>
 std::vector<Channels> DyingSwings(float seconds, int vibrato, Swing swing) {
     const int count = std::max(static_cast<int>(float(vibrato) * seconds) - 1, 1);
     std::vector<Channels> swings;
+    swings.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         swings.push_back(ToChannels<Vec2>(swing(i) * (1 - float(i) / float(count + 1))));
     }

@@ -23,7 +23,9 @@ public:
     SeedMap(int width, int height, Nearest initial)
         : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), initial) {}
 
-    Nearest& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    Nearest& At(int x, int y) {
+        return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+    }
 
     void Spread() {
         for (int x = 0; x < _width; ++x) {

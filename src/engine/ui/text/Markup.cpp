@@ -87,7 +87,8 @@ private:
     std::size_t ReadColorTag(std::string_view rest) {
         const std::string_view value = rest.substr(OpenColor.size(), LongestColor + 1);
         const std::size_t end = value.find('>');
-        const std::optional<Color> color = end == value.npos ? std::nullopt : ReadColor(value.substr(0, end));
+        const std::optional<Color> color =
+            end == std::string_view::npos ? std::nullopt : ReadColor(value.substr(0, end));
         if (!color) {
             return 0;
         }

@@ -105,6 +105,7 @@ Routine AssetBundleManager::CoLoadAsset(Operation operation, std::string bundle,
 Routine AssetBundleManager::CoAwaitBundles(Operation operation, std::vector<std::string> names) {
     // Copies, so that an unload meanwhile takes nothing away from under the wait.
     std::vector<LoadedAssetBundle> awaited;
+    awaited.reserve(names.size());
     for (const std::string& name : names) {
         awaited.push_back(_bundles.at(name));
     }

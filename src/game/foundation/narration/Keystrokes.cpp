@@ -10,8 +10,8 @@ bool IsInvisible(std::string_view keystroke) {
 }
 
 std::string TakeKeystroke(std::string_view& text) {
-    const std::size_t close = text.starts_with('<') ? text.find('>') : text.npos;
-    const bool isTag = close != text.npos && IsInvisible(text.substr(0, close + 1));
+    const std::size_t close = text.starts_with('<') ? text.find('>') : std::string_view::npos;
+    const bool isTag = close != std::string_view::npos && IsInvisible(text.substr(0, close + 1));
     const std::string_view taken = isTag ? text.substr(0, close + 1) : Unicode::Substring(text, 0, 1);
     text.remove_prefix(taken.size());
     return isTag ? std::string(taken) : Markup::Escape(taken);

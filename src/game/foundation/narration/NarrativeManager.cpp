@@ -17,7 +17,7 @@ namespace {
 
 /// The player typed the nickname, so it may not be read as markup.
 std::string WithNickname(const std::string& speech) {
-    if (speech.find("{0}") == speech.npos) {
+    if (speech.find("{0}") == std::string::npos) {
         return speech;
     }
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();

@@ -13,6 +13,7 @@ void GradientMapAsset::Describe(Schema<GradientMapAsset>& schema) {
 
 std::vector<Color> GradientMapAsset::GenerateGradientRow(const Gradient& gradient) {
     std::vector<Color> band;
+    band.reserve(GradientWidth * GradientHeight);
     for (int i = 0; i < GradientWidth * GradientHeight; ++i) {
         band.push_back(gradient.Evaluate(static_cast<float>(i % GradientWidth) / (GradientWidth - 1)));
     }

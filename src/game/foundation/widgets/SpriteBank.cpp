@@ -14,6 +14,7 @@ Asset<Sprite> SpriteBank::GetSprite(int index) const {
 
 std::vector<std::string> SpriteBank::GetSpriteList() const {
     std::vector<std::string> names;
+    names.reserve(_sprites.size());
     for (const Asset<Sprite>& sprite : _sprites) {
         names.emplace_back(sprite ? sprite->ShortName() : "");
     }

@@ -8,8 +8,8 @@ public:
     static void Describe(Schema<UI_TabController>& schema);
 
     void SelectTab(Ref<UI_Tab> selected);
-    /// Opens the default tab. Content binds it to whatever should start the group afresh.
-    void OnEnabled() { _defaultTab->Activate(); }
+    /// Opens the default tab. Content binds it to whatever should start the group afresh; it is no lifecycle hook.
+    void OnEnabled() { _defaultTab->Activate(); } // NOLINT(bugprone-virtual-near-miss)
 
 private:
     std::vector<Ref<UI_Tab>> _tabs;

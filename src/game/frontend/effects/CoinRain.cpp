@@ -45,20 +45,7 @@ void CoinRain::RemoveCoins(float seconds, Vec3 spawnPosition, std::vector<Ref<Im
 
 Routine CoinRain::CoRain(float seconds) {
     FadeImages(0);
-    const double start = Time::Now();
-    float coinTimer = 0;
-    float t = 0;
-    while (t < 1) {
-        co_await NextFrame();
-        t = std::min(static_cast<float>(Time::Now() - start) / seconds, 1.0f);
-        coinTimer += Time::Delta();
-        if (const float interval = BaseInterval * std::cos(t * Quickening); coinTimer > interval) {
-            const Ref<Object>& point = _spawnPoints[Random::Shared().Range(0, static_cast<int>(_spawnPoints.size()))];
-            SpawnCoin(Scatter(point->Position()), CoinRainCoin::MoveModeType::Descending);
-            coinTimer -= interval;
-        }
-        FadeImages(t);
-    }
+    co_await CoShower(seconds, CoinRainCoin::MoveModeType::Descending, Vec3(0));
     co_await NextFrame();
     _completeCallback();
     SoundPicker::PlaySound(Sounds::LiveEventCoinStackComplete);
@@ -66,6 +53,11 @@ Routine CoinRain::CoRain(float seconds) {
 
 Routine CoinRain::CoRemove(float seconds, Vec3 spawnPosition) {
     co_await Seconds(RemoveDelay);
+    co_await CoShower(seconds, CoinRainCoin::MoveModeType::Ascending, spawnPosition);
+}
+
+Routine CoinRain::CoShower(float seconds, CoinRainCoin::MoveModeType mode, Vec3 spawnPosition) {
+    const bool falling = mode == CoinRainCoin::MoveModeType::Descending;
     const double start = Time::Now();
     float coinTimer = 0;
     float t = 0;
@@ -73,12 +65,17 @@ Routine CoinRain::CoRemove(float seconds, Vec3 spawnPosition) {
         co_await NextFrame();
         t = std::min(static_cast<float>(Time::Now() - start) / seconds, 1.0f);
         coinTimer += Time::Delta();
-        if (const float interval = BaseInterval * std::cos((1 - t) * Quickening); coinTimer > interval) {
-            SpawnCoin(Scatter(spawnPosition), CoinRainCoin::MoveModeType::Ascending);
+        const float heaviness = falling ? t : 1 - t;
+        if (const float interval = BaseInterval * std::cos(heaviness * Quickening); coinTimer > interval) {
+            SpawnCoin(Scatter(falling ? RandomSpawnPoint() : spawnPosition), mode);
             coinTimer -= interval;
         }
-        FadeImages(1 - t);
+        FadeImages(heaviness);
     }
+}
+
+Vec3 CoinRain::RandomSpawnPoint() const {
+    return _spawnPoints[Random::Shared().Range(0, static_cast<int>(_spawnPoints.size()))]->Position();
 }
 
 void CoinRain::SpawnCoin(Vec3 at, CoinRainCoin::MoveModeType mode) {

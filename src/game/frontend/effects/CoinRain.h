@@ -18,6 +18,10 @@ public:
 private:
     Routine CoRain(float seconds);
     Routine CoRemove(float seconds, Vec3 spawnPosition);
+    /// Falling coins come from the spawn points and grow heavier as the pictures fade in; rising ones come from
+    /// `spawnPosition` and thin out as the pictures fade away.
+    Routine CoShower(float seconds, CoinRainCoin::MoveModeType mode, Vec3 spawnPosition);
+    Vec3 RandomSpawnPoint() const;
     void SpawnCoin(Vec3 at, CoinRainCoin::MoveModeType mode);
     Vec3 Scatter(Vec3 position) const;
     void FadeImages(float alpha);

@@ -113,7 +113,7 @@ void AvatarHolder::ButtonSelected() {
         }
         break;
     case AvatarState::Selection:
-        DeselectSiblings(AvatarSelectionPopUp::SpacerTiles, _numAvatars);
+        DeselectSiblings(0, _numAvatars);
         SetSelected(true);
         if (_selectionMenu) {
             _selectionMenu->SelectAvatar(*this);

@@ -46,7 +46,6 @@ void AvatarSelectionPopUp::Init(AvatarHolder& avatarHolderButton) {
     const PlayerData::AvatarData& saved = profile->AvatarDataInfo();
     const std::vector<Ref<AvatarItemInfo>>& avatars = repo->GetAllAvatars();
     const int count = int(avatars.size());
-    AddSpacers();
     for (const Ref<AvatarItemInfo>& item : avatars) {
         const Ref<AvatarHolder> tile = _avatarPrefab.Instantiate<AvatarHolder>(*_avatarParent);
         tile->SetAvatar(*item, AvatarHolder::AvatarState::Selection, count, *_avatarParent, *this);

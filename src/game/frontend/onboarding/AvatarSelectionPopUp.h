@@ -13,7 +13,8 @@ class ProfanityFilter;
 /// it without saving.
 class AvatarSelectionPopUp final : public Menu<AvatarSelectionPopUp> {
 public:
-    /// Empty tiles at each end of the list, so that the first and last pictures can come to its middle.
+    /// Empty tiles after the last picture, so that it can come to the middle of the list. The list opens with its
+    /// first picture at the left edge rather than a row of empty places before it.
     static constexpr int SpacerTiles = 3;
 
     static void Describe(Schema<AvatarSelectionPopUp>& schema);

@@ -65,7 +65,7 @@ const std::array<std::vector<std::string_view>, 26> LookAlikes{{
 std::string Literal(char character) {
     static constexpr std::string_view Special = R"(\^$.|?*+()[]{}/-)";
     std::string literal;
-    if (Special.find(character) != Special.npos) {
+    if (Special.find(character) != std::string_view::npos) {
         literal.push_back('\\');
     }
     literal.push_back(character);

@@ -524,9 +524,13 @@ void TutorialSystem::HandleSanctuaryOpened() {
         return;
     }
     const Ref<TimeManager> time = TimeManager::Instance();
-    if (time && daily.GetTimeRemainingToCollect(time->GetServerUTC()).Ticks() <= 0) {
-        HandleTutorialTrigger("daily_reward_trigger");
-    } else if (AnimalGraveyard::IsNotNull() && AnimalGraveyard::Instance()->NumDeadAnimals() > 0) {
+    const bool rewardReady = time && daily.GetTimeRemainingToCollect(time->GetServerUTC()).Ticks() <= 0;
+    // A day's reward is taught first. Once it has been, a pet lost meanwhile is taught on the same visit: a player
+    // back after days away has both waiting, and one who comes once a day would never hear of the graveyard.
+    if (rewardReady && (HandleTutorialTrigger("daily_reward_trigger") || TutorialInProgress())) {
+        return;
+    }
+    if (AnimalGraveyard::IsNotNull() && AnimalGraveyard::Instance()->NumDeadAnimals() > 0) {
         HandleTutorialTrigger("animal_died");
     }
 }

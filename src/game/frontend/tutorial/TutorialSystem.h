@@ -113,8 +113,8 @@ private:
     void HandlePetInteracted(const std::string& petId, const std::string& houseId,
                              SanctuaryEvents::InteractionType type, const PlayerData::PetInteractResult& result);
     void HandlePetNodeSelected(LevelSelectNodePet& node);
-    void Trigger(std::string trigger) { HandleTutorialTrigger(trigger); }
-    void Step(std::string event) { HandleTutorialEvent(event); }
+    void Trigger(const std::string& trigger) { HandleTutorialTrigger(trigger); }
+    void Step(const std::string& event) { HandleTutorialEvent(event); }
 
     void CarryOutHighlight();
     void ReleaseHighlight();

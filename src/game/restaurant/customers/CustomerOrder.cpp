@@ -31,6 +31,16 @@ float HeightOfLine(std::size_t line, std::size_t count) {
     return top - spacing * float(line);
 }
 
+/// Fitting centres on its line a dish that it shrinks; one that fits as it is is centred too, or a dish drawn up from
+/// its foot, as a mug is, would reach into the line above.
+void CentreIfUnscaled(Dish& dish) {
+    if (dish.DishScale() != Vec2(1)) {
+        return;
+    }
+    const Vec3 position = dish.DishPosition();
+    dish.SetPosition(position + Vec3(Vec2(position) - dish.GetBounds().Centre(), 0));
+}
+
 } // namespace
 
 void CustomerOrder::Describe(Schema<CustomerOrder>& schema) {
@@ -99,6 +109,7 @@ void CustomerOrder::AddLine(const DishInfo& info, float y) {
         dish.SetScale(Vec2(orderScale));
     } else {
         ScaleDish(dish, isAnimalFood ? MaxAnimalDishSize : MaxDishSize);
+        CentreIfUnscaled(dish);
     }
     if (isAnimalFood) {
         dish.ShowAnimalLayer();

@@ -322,6 +322,9 @@ void LevelFailMenu::OnCreate() {
     if (_backButton) {
         _backPosition = _backButton->LocalPosition();
     }
+    if (const Ref<Object> goal = _goalMeter->GetObject().Parent()) {
+        _goalPosition = goal->LocalPosition();
+    }
 }
 
 void LevelFailMenu::Setup(Ref<Restaurant> restaurant, LevelFailType failType) {
@@ -348,7 +351,12 @@ void LevelFailMenu::Setup(Ref<Restaurant> restaurant, LevelFailType failType) {
     const int count = runner.LevelTargetCount();
     _goalMeter->SetFillAmount(count > 0 ? std::min(float(progress) / float(count), 1.0f) : 1.0f);
     _goalProgressText->SetText(fmt::format("{}/{}", progress, count));
-    ShowLimitIcon(*_limitIcon, failType, {_noTrashLimitIcon, _noLostCustomersLimitIcon, _noOvercookLimitIcon});
+    const bool limitShown =
+        ShowLimitIcon(*_limitIcon, failType, {_noTrashLimitIcon, _noLostCustomersLimitIcon, _noOvercookLimitIcon});
+    // With no limit beside it, the goal stands in the middle of the panel.
+    if (const Ref<Object> goal = _goalMeter->GetObject().Parent()) {
+        goal->SetLocalPosition(limitShown ? _goalPosition : Vec3(0, _goalPosition.y, _goalPosition.z));
+    }
     TimedChallengeManager::UpdateEvents(false);
     if (_presentationCharacter) {
         if (!Presenter::Present(*_presentationCharacter, "Lose Round Start", "Lose Round Loop")) {

@@ -93,6 +93,8 @@ private:
     Ref<Object> _replayButton;
     Ref<Object> _backButton;
     Vec3 _backPosition{0};
+    /// Of the goal's meter, the parent of `_goalMeter`, as laid out beside the limit.
+    Vec3 _goalPosition{0};
     Ref<Image> _goalIcon;
     Ref<Image> _goalMeter;
     Ref<Label> _goalProgressText;

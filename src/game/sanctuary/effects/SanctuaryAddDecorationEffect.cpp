@@ -29,8 +29,8 @@ void SanctuaryAddDecorationEffect::Setup(Asset<Sprite> sprite, Vec3 position, Re
     _decorationSprite->SetSprite(std::move(sprite));
     _decorationSprite->SetSortingOrder(1);
     _decorationSprite->GetObject().SetLocalScale(0);
-    _decorationsTilemap = std::move(decorationsTilemap);
-    _tileToShow = std::move(cleanTile);
+    _decorationsTilemap = decorationsTilemap;
+    _tileToShow = cleanTile;
     _cell = cell;
     _tileToShowTransformMatrix = _decorationsTilemap ? _decorationsTilemap->GetMatrix(cell) : Affine();
     if (_decorationsTilemap) {

@@ -15,8 +15,8 @@ void SanctuaryRemoveDirtyTileEffect::Describe(Schema<SanctuaryRemoveDirtyTileEff
 
 void SanctuaryRemoveDirtyTileEffect::Setup(Asset<Sprite> dirtySprite, Vec3 position, Ref<Tile> cleanTile,
                                            Ref<Tilemap> baseTilemap, Int2 cell) {
-    _baseTilemap = std::move(baseTilemap);
-    _cleanTile = std::move(cleanTile);
+    _baseTilemap = baseTilemap;
+    _cleanTile = cleanTile;
     _cell = cell;
     _spriteRenderer->SetSprite(std::move(dirtySprite));
     _spriteRenderer->SetColor(Color::White());

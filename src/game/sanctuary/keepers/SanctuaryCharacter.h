@@ -123,13 +123,13 @@ public:
     const std::optional<IdleSpot>& IdleSpotInfo() const { return _idleSpotInfo; }
     Ref<Object> FountainSpot() const { return _fountainSpot; }
     Ref<Object> HammerSpot() const { return _hammerSpot; }
-    void SetIdleSpotInfo(std::optional<IdleSpot> spot) { _idleSpotInfo = std::move(spot); }
+    void SetIdleSpotInfo(std::optional<IdleSpot> spot) { _idleSpotInfo = spot; }
     Ref<Object> UpgradeSpot() const { return _upgradeSpot; }
     void SetUpgradeSpot(Ref<Object> spot) { _upgradeSpot = spot; }
     Ref<Object> GoToUpgradeSpot() const { return _goToUpgradeSpot; }
     void SetGoToUpgradeSpot(Ref<Object> spot) { _goToUpgradeSpot = spot; }
     const std::optional<PropSpot>& PropSpotInfo() const { return _propSpot; }
-    void SetPropSpotInfo(std::optional<PropSpot> spot) { _propSpot = std::move(spot); }
+    void SetPropSpotInfo(std::optional<PropSpot> spot) { _propSpot = spot; }
     bool DoingProp() const { return _doingProp; }
     void SetDoingProp(bool doing) { _doingProp = doing; }
     bool Held() const { return _held; }

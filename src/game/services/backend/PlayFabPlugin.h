@@ -131,7 +131,8 @@ private:
     void HandleSubtractPremiumMoneyEvent(int amount, Callback<> success, Callback<> failure);
     void HandleAwardLivesEvent(int amount, Callback<> success, Callback<> failure);
     void HandleSubtractLivesEvent(int amount, Callback<> success, Callback<> failure);
-    void ChangeCurrency(std::string script, std::string currency, int amount, Callback<> success, Callback<> failure);
+    void ChangeCurrency(const std::string& script, const std::string& currency, int amount, Callback<> success,
+                        Callback<> failure);
     void HandleAwardItemsEvent(const std::vector<std::string>& ids, Callback<> success, Callback<> failure);
     void HandleConsumeInventoryItemEvent(const InventoryItem& item, int uses, Callback<> success, Callback<> failure);
     void HandlePurchaseStoreItemWithVirtualCurrencyEvent(const StoreItem& item, const std::string& currency,

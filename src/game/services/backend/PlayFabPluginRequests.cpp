@@ -37,6 +37,8 @@ std::optional<Record> GetCloudScriptResult(const CloudScriptResult& answer) {
             return Json::Parse<Record>(answer.FunctionResult.text);
         }
     } catch (const JsonError&) {
+        Log::Error("Couldn't decipher cloud script response");
+        return std::nullopt;
     }
     Log::Error("Couldn't decipher cloud script response");
     return std::nullopt;
@@ -152,8 +154,8 @@ void PlayFabPlugin::HandleSubtractLivesEvent(int amount, Callback<> success, Cal
     ChangeCurrency("SubtractPremiumCurrency", CurrencyCodes::Lives, amount, std::move(success), std::move(failure));
 }
 
-void PlayFabPlugin::ChangeCurrency(std::string script, std::string currency, int amount, Callback<> success,
-                                   Callback<> failure) {
+void PlayFabPlugin::ChangeCurrency(const std::string& script, const std::string& currency, int amount,
+                                   Callback<> success, Callback<> failure) {
     const auto apply = [this, script, currency, success, failure](const CloudScriptResult& answer) {
         const std::optional<ChangePremiumMoneyResult> result = GetCloudScriptResult<ChangePremiumMoneyResult>(answer);
         if (!result) {

@@ -235,7 +235,7 @@ TEST_F(SkeletonTest, FaultsInContentNameTheFileAndTheLine) {
     for (const auto& [element, problem] : cases) {
         AddFile("rigs/Bad.xml", "<Rig base=\"Puppet\">\n" + element + "</Rig>");
         const std::string fault = faultOf([] { Rig::Load("Bad"); });
-        EXPECT_TRUE(fault.starts_with("rigs/Bad.xml:2: ") && fault.find(problem) != fault.npos) << fault;
+        EXPECT_TRUE(fault.starts_with("rigs/Bad.xml:2: ") && fault.find(problem) != std::string::npos) << fault;
     }
 
     // Every fault is told at once, and one does not hide the next.
@@ -254,7 +254,7 @@ TEST_F(SkeletonTest, FaultsInContentNameTheFileAndTheLine) {
     AddFile("scenes/Bad.xml",
             R"(<Scene><Object name="A"><SkeletonGraphic rig="Puppet" animation="Fly"/></Object></Scene>)");
     const std::string fault = faultOf([] { Scenes::Check("Bad"); });
-    EXPECT_TRUE(fault.starts_with("scenes/Bad.xml:1: ") && fault.find("Fly") != fault.npos) << fault;
+    EXPECT_TRUE(fault.starts_with("scenes/Bad.xml:1: ") && fault.find("Fly") != std::string::npos) << fault;
 }
 
 } // namespace

@@ -23,6 +23,7 @@ protected:
             ++glyphsAtDepth[-glyph.position.y];
         }
         std::vector<int> lines;
+        lines.reserve(glyphsAtDepth.size());
         for (const auto& [depth, count] : glyphsAtDepth) {
             lines.push_back(count);
         }

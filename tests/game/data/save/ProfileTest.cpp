@@ -78,7 +78,7 @@ TEST_F(ProfileTest, HouseRecordsReadBothDateFormsAndKeepTheirAddresses) {
         const PlayerData::HouseData* farm = save.GetHouse("Farm");
         ASSERT_TRUE(farm);
         EXPECT_EQ(farm->GetLastLevelUnlocked(), 1) << date;
-        ASSERT_TRUE(save.GetHouse("Farm")->Pets.size() > 0);
+        ASSERT_FALSE(save.GetHouse("Farm")->Pets.empty());
         EXPECT_EQ(farm->Pets.front().NameLastChanged,
                   DateTime(2030, 3, 9, 8, 30, 0, DateTimeKind::Utc).AddSeconds(0.25))
             << date;
@@ -225,7 +225,7 @@ TEST_F(ProfileTest, AReplayPaysAndSavesButMovesNothing) {
     std::vector<std::string> progress;
     save.UpdateMultiUserDataEvent.Subscribe(this, [&progress](const PlayerData::UserDataUpdate& update) {
         for (const auto& [key, text] : update) {
-            progress.push_back(key + "=" + text);
+            progress.push_back(fmt::format("{}={}", key, text));
         }
     });
     int hats = 0;

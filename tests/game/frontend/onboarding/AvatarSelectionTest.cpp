@@ -45,9 +45,7 @@ protected:
     }
 
     static Object& Tiles() { return Find("AvatarSelectionPopUp/Panel/List/Viewport/Content"); }
-    static AvatarHolder& TileOf(int avatar) {
-        return *Tiles().Child(AvatarSelectionPopUp::SpacerTiles + avatar).GetComponent<AvatarHolder>();
-    }
+    static AvatarHolder& TileOf(int avatar) { return *Tiles().Child(avatar).GetComponent<AvatarHolder>(); }
     static InputField& Field() { return Find<InputField>("AvatarSelectionPopUp/Panel/Field"); }
     static Asset<Sprite> HudPicture() { return Find<Image>("Hud/Avatar/Mask/Picture").GetSprite(); }
     static Asset<Sprite> PictureOf(int avatar) {
@@ -79,7 +77,7 @@ TEST_F(AvatarSelection, TheHudShowsTheSavedPictureAndThePopUpSavesOnlyAChange) {
     EXPECT_EQ(HudPicture(), PictureOf(2));
     OpenFromHud();
     EXPECT_EQ(Tiles().ChildCount(),
-              AvatarRepoInfo::Instance()->GetNumAvatarItems() + 2 * AvatarSelectionPopUp::SpacerTiles);
+              AvatarRepoInfo::Instance()->GetNumAvatarItems() + AvatarSelectionPopUp::SpacerTiles);
     EXPECT_TRUE(TileOf(2).Selected());
     EXPECT_EQ(Field().Text(), "Mo");
     Save();

@@ -60,6 +60,7 @@ protected:
 
     static std::vector<int> Costs(const std::vector<Task*>& tasks) {
         std::vector<int> costs;
+        costs.reserve(tasks.size());
         for (const Task* task : tasks) {
             costs.push_back(task->NumStarsToComplete);
         }

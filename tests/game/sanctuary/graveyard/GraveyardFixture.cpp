@@ -68,7 +68,7 @@ void GraveyardFixture::AwaitCheck() {
 }
 
 void GraveyardFixture::StayAwayUntilDead(int count) {
-    StayAway(GraceMinutes + MinutesPerDeath * count + MinutesPerDeath / 2);
+    StayAway(GraceMinutes + MinutesPerDeath * count + MinutesPerDeath / 2.0);
     ASSERT_EQ(Graveyard().NumDeadAnimals(), count);
 }
 

@@ -107,7 +107,7 @@ TEST_F(PetMenus, ARenameSoonAfterTheLastOneShowsTheSavingAlertOnceAndKeepsTheFie
     EXPECT_EQ(Record("ShibaInu").DisplayName, "Mochi");
 
     int alerts = 0;
-    AlertPop::OnAlertShowing.Subscribe(&listener, [&](std::string id) { alerts += id == "petNameSaving"; });
+    AlertPop::OnAlertShowing.Subscribe(&listener, [&](const std::string& id) { alerts += id == "petNameSaving"; });
     InputField& field = Find<InputField>("PetInteractionMenu/Panel/Name");
     for (int attempt = 0; attempt < 2; ++attempt) {
         field.BeginEditing();

@@ -11,23 +11,6 @@ namespace {
 
 constexpr std::size_t MaxColumns = 15;
 
-/// Without its header. Throws when any row is too short.
-std::vector<std::string> IsolateCsvColumn(std::string_view csv, char letter) {
-    const int column = Strings::ToUpper({&letter, 1}).front() - 'A';
-    std::vector<std::string> cells;
-    for (const Csv::Row& row : Csv::Parse(csv, {.maxColumns = MaxColumns})) {
-        const std::string* cell = FindAt(row, column);
-        if (!cell) {
-            throw std::runtime_error(fmt::format("a row of the spicy-level table has no column {}", letter));
-        }
-        cells.push_back(*cell);
-    }
-    if (!cells.empty()) {
-        cells.erase(cells.begin());
-    }
-    return cells;
-}
-
 } // namespace
 
 void SpicyLevelManager::ApplySpicyLevels(Component& caller, const SpicyConfig& settings) {
@@ -41,6 +24,22 @@ Routine SpicyLevelManager::CoApplySpicyLevels(Ref<Component> caller, SpicyConfig
     const HttpRequest request = HttpClient::Get(*caller, GetOnlinePath() + Strings::EscapeUrl(settings.CsvFilename));
     co_await request;
     UpdateConfig(*ConfigPlugin::Current(), IsolateCsvColumn(request.Response().body, settings.Column));
+}
+
+std::vector<std::string> SpicyLevelManager::IsolateCsvColumn(std::string_view csv, char letter) {
+    const int column = Strings::ToUpper({&letter, 1}).front() - 'A';
+    std::vector<std::string> cells;
+    for (const Csv::Row& row : Csv::Parse(csv, {.maxColumns = MaxColumns})) {
+        const std::string* cell = FindAt(row, column);
+        if (!cell) {
+            throw std::runtime_error(fmt::format("a row of the spicy-level table has no column {}", letter));
+        }
+        cells.push_back(*cell);
+    }
+    if (!cells.empty()) {
+        cells.erase(cells.begin());
+    }
+    return cells;
 }
 
 void SpicyLevelManager::UpdateConfig(Config& config, const std::vector<std::string>& levelIndices) {

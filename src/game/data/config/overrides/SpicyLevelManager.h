@@ -19,6 +19,8 @@ public:
     /// Downloads and applies the table in a routine of `caller`. A failed download changes nothing.
     static void ApplySpicyLevels(Component& caller, const SpicyConfig& settings);
 
+    /// The cells of the column with this letter, without the header. Throws when any row is too short.
+    static std::vector<std::string> IsolateCsvColumn(std::string_view csv, char letter);
     /// Skips entries that are not whole numbers. Throws at an index outside the level list; earlier marks stay.
     static void UpdateConfig(Config& config, const std::vector<std::string>& levelIndices);
 
