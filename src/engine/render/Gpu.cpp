@@ -264,7 +264,13 @@ void Gpu::AttachTarget(const Texture& target, bool withStencil) {
 
 void Gpu::Bind(const Texture& texture, bool mipmapped) {
     Texture::Residence& residence = texture._residence;
-    if (residence.gpu.expired()) {
+    const bool resident = !residence.gpu.expired();
+    // The smaller levels are made along with the texture, so one first drawn at full size is made again.
+    const bool lacksMipmaps = mipmapped && !residence.hasMipmaps;
+    if (resident && lacksMipmaps) {
+        Release(texture);
+    }
+    if (!resident || lacksMipmaps) {
         Create(texture, mipmapped);
     }
     glBindTexture(GL_TEXTURE_2D, residence.id);
@@ -274,10 +280,6 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
         const int width = texture.Size().x;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture._bitmap.texels.data() + std::size_t(firstRow) * width);
-    }
-    if (mipmapped && !std::exchange(residence.hasMipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
     }
     glBindSampler(0, mipmapped ? _mipmapSampler : _plainSampler);
 }
