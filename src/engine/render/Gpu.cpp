@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <utility>
@@ -126,9 +127,39 @@ void ApplyMask(const DrawList::State& state) {
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : erasing ? GL_REPLACE : GL_INCR);
 }
 
+/// Half as wide and as high, rounded down but at least 1; each texel is the mean of the two by two it covers.
+Bitmap Halved(const Bitmap& from) {
+    Bitmap half{.size = {std::max(from.size.x / 2, 1), std::max(from.size.y / 2, 1)}};
+    half.texels.resize(std::size_t(half.size.x) * half.size.y);
+    // Two channels at a time, each in 16 bits, so that the sum of four cannot carry into the next.
+    constexpr Texel Lanes = 0x00ff00ff;
+    constexpr Texel Rounding = 0x00020002;
+    const auto mean = [](Texel a, Texel b, Texel c, Texel d) {
+        const Texel even = (a & Lanes) + (b & Lanes) + (c & Lanes) + (d & Lanes) + Rounding;
+        const Texel odd = (a >> 8 & Lanes) + (b >> 8 & Lanes) + (c >> 8 & Lanes) + (d >> 8 & Lanes) + Rounding;
+        return (even >> 2 & Lanes) | (odd >> 2 & Lanes) << 8;
+    };
+    const int right = std::min(1, from.size.x - 1);
+    const int down = std::min(1, from.size.y - 1);
+    for (int y = 0; y < half.size.y; ++y) {
+        const Texel* top = &from.texels[std::size_t(2 * y) * from.size.x];
+        const Texel* bottom = top + std::size_t(down) * from.size.x;
+        Texel* to = &half.At(0, y);
+        for (int x = 0; x < half.size.x; ++x) {
+            to[x] = mean(top[2 * x], top[2 * x + right], bottom[2 * x], bottom[2 * x + right]);
+        }
+    }
+    return half;
+}
+
 } // namespace
 
 Gpu::Gpu() : _plainSampler(CreateSampler(GL_LINEAR)), _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+    // Pages are decoded into buffers of many megabytes that live only until they are uploaded, and the driver's own
+    // texture storage comes and goes with the scenes. Left to itself the C library raises the size from which it
+    // maps such buffers on their own after the first is freed, and the next ones then leave holes in the heap that
+    // it never gives back. Keeping the threshold at its starting value stops that.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CreateVertexBuffers();
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencil);
@@ -233,8 +264,14 @@ void Gpu::AttachTarget(const Texture& target, bool withStencil) {
 
 void Gpu::Bind(const Texture& texture, bool mipmapped) {
     Texture::Residence& residence = texture._residence;
-    if (residence.gpu.expired()) {
-        Create(texture);
+    const bool resident = !residence.gpu.expired();
+    // The smaller levels are made along with the texture, so one first drawn at full size is made again.
+    const bool lacksMipmaps = mipmapped && !residence.hasMipmaps;
+    if (resident && lacksMipmaps) {
+        Release(texture);
+    }
+    if (!resident || lacksMipmaps) {
+        Create(texture, mipmapped);
     }
     glBindTexture(GL_TEXTURE_2D, residence.id);
 
@@ -244,14 +281,10 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture._bitmap.texels.data() + std::size_t(firstRow) * width);
     }
-    if (mipmapped && !std::exchange(residence.hasMipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
     glBindSampler(0, mipmapped ? _mipmapSampler : _plainSampler);
 }
 
-void Gpu::Create(const Texture& texture) {
+void Gpu::Create(const Texture& texture, bool mipmapped) {
     const Int2 size = texture.Size();
     Bitmap produced;
     if (texture._produce) {
@@ -265,7 +298,26 @@ void Gpu::Create(const Texture& texture) {
     texture._residence = {.gpu = weak_from_this()};
     glGenTextures(1, &texture._residence.id);
     glBindTexture(GL_TEXTURE_2D, texture._residence.id);
-    // Said before there are texels, this keeps the driver from setting memory aside for mipmaps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
+    if (!mipmapped) {
+        // Said before there are texels, this keeps the driver from setting memory aside for mipmaps.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
+        return;
+    }
+
+    // A texture first drawn shrunk gets all its levels at once: the driver neither moves it into larger storage
+    // later nor renders the smaller levels, which for a large page took longer than a frame.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+    glTexStorage2D(GL_TEXTURE_2D, LastMipmapLevel + 1, GL_RGBA8, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
+    Bitmap level = Halved(bitmap);
+    produced = {};
+    for (int index = 1; index <= LastMipmapLevel; ++index) {
+        if (index > 1) {
+            level = Halved(level);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.texels.data());
+    }
+    texture._residence.hasMipmaps = true;
 }

@@ -32,7 +32,7 @@ private:
     void AttachTarget(const Texture& target, bool withStencil);
 
     void Bind(const Texture& texture, bool mipmapped);
-    void Create(const Texture& texture);
+    void Create(const Texture& texture, bool mipmapped);
 
     unsigned _framebuffer = 0;
     unsigned _stencil = 0;

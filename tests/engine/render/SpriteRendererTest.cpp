@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/DrawingTest.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -109,6 +110,36 @@ TEST_F(SpriteRendererTest, HasNoFringeAndDoesNotSparkleWhenSmall) {
     }
     for (float x = 293; x < 307; ++x) {
         ASSERT_TRUE(picture.Shows({x, 100}, {0.25f, 0.25f, 0.25f}));
+    }
+}
+
+TEST_F(SpriteRendererTest, ShrunkTexturesShowTheMeanOfTheirTexelsHoweverTheyWereFirstDrawn) {
+    // One-texel columns of red and green, so that each channel's share comes from a different neighbour, on a
+    // height that does not halve evenly.
+    Bitmap stripes = Bitmap::Filled({68, 65}, Red);
+    for (int y = 0; y < stripes.size.y; ++y) {
+        for (int x = 1; x < stripes.size.x; x += 2) {
+            stripes.At(x, y) = ToTexel(Green);
+        }
+    }
+    Show(R"(
+        <Object name="Shrunk" position="100 100"><SpriteRenderer/></Object>
+        <Object name="Large" position="300 100"><SpriteRenderer/></Object>)");
+    const SpriteShape shape{.size = Vec2(68, 65), .trimmed = {Vec2(0), Vec2(68, 65)}, .uv = Texture::WholeUv};
+    for (const char* name : {"Shrunk", "Large"}) {
+        Find<SpriteRenderer>(name).SetSprite(
+            std::make_shared<Sprite>(name, std::make_shared<Texture>(stripes.size, [=] { return stripes; }), shape));
+    }
+    Find("Shrunk").SetLocalScale(0.3f);
+    Find("Large").SetLocalScale(2);
+    Picture();
+    Find("Large").SetLocalScale(0.3f);
+
+    const Picture picture;
+    for (const float x : {100.0f, 300.0f}) {
+        for (float dx = -8; dx <= 8; ++dx) {
+            ASSERT_TRUE(picture.Shows({x + dx, 100}, {0.5f, 0.5f, 0})) << x + dx;
+        }
     }
 }
 
