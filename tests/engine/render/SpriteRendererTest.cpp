@@ -132,7 +132,7 @@ TEST_F(SpriteRendererTest, ShrunkTexturesShowTheMeanOfTheirTexelsHoweverTheyWere
     }
     Find("Shrunk").SetLocalScale(0.3f);
     Find("Large").SetLocalScale(2);
-    Picture();
+    const Picture drawnLargeFirst;
     Find("Large").SetLocalScale(0.3f);
 
     const Picture picture;
