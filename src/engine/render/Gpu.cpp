@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <utility>
@@ -155,11 +154,6 @@ Bitmap Halved(const Bitmap& from) {
 } // namespace
 
 Gpu::Gpu() : _plainSampler(CreateSampler(GL_LINEAR)), _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
-    // Pages are decoded into buffers of many megabytes that live only until they are uploaded, and the driver's own
-    // texture storage comes and goes with the scenes. Left to itself the C library raises the size from which it
-    // maps such buffers on their own after the first is freed, and the next ones then leave holes in the heap that
-    // it never gives back. Keeping the threshold at its starting value stops that.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CreateVertexBuffers();
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencil);
