@@ -238,11 +238,12 @@ bool Gpu::Prepare(const Texture& texture, bool mipmapped, std::size_t mostBytes)
     return made;
 }
 
-void Gpu::ReleaseUndrawn() {
+void Gpu::ReleaseUndrawn(bool keepPrepared) {
     const std::vector<const Texture*> resident = _unchanging;
     for (const Texture* texture : resident) {
         Texture::Residence& residence = texture->_residence;
-        if (!std::exchange(residence.prepared, false) && residence.lastDrawn + 1 < _frame) {
+        const bool kept = std::exchange(residence.prepared, false) && keepPrepared;
+        if (!kept && residence.lastDrawn + 1 < _frame) {
             Release(*texture);
         }
     }

@@ -28,9 +28,9 @@ public:
     /// will be drawn shrunk; but not if the unchanging textures would then take more than `mostBytes`. Answers whether
     /// it made anything.
     bool Prepare(const Texture& texture, bool mipmapped, std::size_t mostBytes);
-    /// Gives back the storage of the unchanging textures that the last frame did not draw and that were not prepared
-    /// since the last such release. Those drawn again are made again.
-    void ReleaseUndrawn();
+    /// Gives back the storage of the unchanging textures that the last frame did not draw, but if `keepPrepared` not
+    /// of those prepared since the last such release. Those drawn again are made again.
+    void ReleaseUndrawn(bool keepPrepared);
     /// The unchanging textures that it holds now.
     std::vector<const Texture*> Resident() const { return _unchanging; }
     /// What the unchanging textures that it holds take, with their levels.

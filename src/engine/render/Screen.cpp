@@ -128,9 +128,9 @@ bool Screen::PrepareTexture(const Texture& texture) {
     return StartGpu().Prepare(texture, ShrinksContent(), MostPreparedBytes);
 }
 
-void Screen::ReleaseUndrawnTextures() {
+void Screen::ReleaseUndrawnTextures(bool keepPrepared) {
     if (state->gpu) {
-        state->gpu->ReleaseUndrawn();
+        state->gpu->ReleaseUndrawn(keepPrepared);
     }
 }
 

@@ -42,9 +42,9 @@ public:
     /// textures there would then take more of the memory than is set aside for them. Answers whether that took any
     /// work; there is none to do where frames are not drawn and nothing has been captured.
     static bool PrepareTexture(const Texture& texture);
-    /// Lets go of the graphics card's copies of the unchanging textures that the last frame did not draw, but not of
-    /// those prepared since the last time. Any of them drawn again is made again.
-    static void ReleaseUndrawnTextures();
+    /// Lets go of the graphics card's copies of the unchanging textures that the last frame did not draw, but if
+    /// `keepPrepared` not of those prepared since the last time. Any of them drawn again is made again.
+    static void ReleaseUndrawnTextures(bool keepPrepared);
     /// The unchanging textures on the graphics card now.
     static std::vector<const Texture*> ResidentTextures();
 

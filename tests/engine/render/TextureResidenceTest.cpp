@@ -54,7 +54,7 @@ TEST_F(TextureResidenceTest, WhatTheLastFrameDidNotDrawIsReleasedAndMadeAgainWhe
     Find("Dropped").SetActive(false);
     const Picture withoutDropped;
 
-    Screen::ReleaseUndrawnTextures();
+    Screen::ReleaseUndrawnTextures(true);
     EXPECT_TRUE(IsResident(*kept));
     EXPECT_FALSE(IsResident(*dropped));
 
@@ -66,7 +66,7 @@ TEST_F(TextureResidenceTest, WhatTheLastFrameDidNotDrawIsReleasedAndMadeAgainWhe
     EXPECT_EQ(droppedMade, 2);
 }
 
-TEST_F(TextureResidenceTest, APreparedTextureIsMadeOnceWithItsLevelsAndOutlastsOneRelease) {
+TEST_F(TextureResidenceTest, APreparedTextureIsMadeOnceWithItsLevelsAndOutlastsOneReleaseThatKeepsIt) {
     Show(R"(<Object name="Small" position="100 100" scale="0.5" active="false"><SpriteRenderer/></Object>)");
     const Picture started;
     int shownMade = 0;
@@ -74,11 +74,16 @@ TEST_F(TextureResidenceTest, APreparedTextureIsMadeOnceWithItsLevelsAndOutlastsO
     const std::shared_ptr<Texture> shown = Counted(Blue, shownMade);
     const std::shared_ptr<Texture> unseen = Counted(Green, unseenMade);
     ShowOn("Small", shown);
+    int forgottenMade = 0;
+    const std::shared_ptr<Texture> forgotten = Counted(Red, forgottenMade);
+    EXPECT_TRUE(Screen::PrepareTexture(*forgotten));
+    Screen::ReleaseUndrawnTextures(false);
+    EXPECT_FALSE(IsResident(*forgotten));
+
     EXPECT_TRUE(Screen::PrepareTexture(*shown));
     EXPECT_TRUE(Screen::PrepareTexture(*unseen));
     EXPECT_FALSE(Screen::PrepareTexture(*unseen));
-
-    Screen::ReleaseUndrawnTextures();
+    Screen::ReleaseUndrawnTextures(true);
     EXPECT_TRUE(IsResident(*unseen));
     // The screen is smaller than content is made for, so the levels for drawing it shrunk are already there.
     Find("Small").SetActive(true);
@@ -86,7 +91,7 @@ TEST_F(TextureResidenceTest, APreparedTextureIsMadeOnceWithItsLevelsAndOutlastsO
     EXPECT_TRUE(small.Shows({100, 100}, Blue));
     EXPECT_EQ(shownMade, 1);
 
-    Screen::ReleaseUndrawnTextures();
+    Screen::ReleaseUndrawnTextures(true);
     EXPECT_TRUE(IsResident(*shown));
     EXPECT_FALSE(IsResident(*unseen));
     EXPECT_EQ(unseenMade, 1);

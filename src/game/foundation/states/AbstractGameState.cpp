@@ -92,7 +92,7 @@ Routine AbstractGameState::CoLoadScenes() {
     // What only the loading screen and the last state drew can go once the screen has gone.
     co_await Until([&] { return !screen->IsDisplayed(); });
     co_await NextFrame();
-    Screen::ReleaseUndrawnTextures();
+    Screen::ReleaseUndrawnTextures(true);
 }
 
 /// While the state loads, so that no frame of play waits for a picture to reach the graphics card, as far as the memory
@@ -143,9 +143,9 @@ Routine AbstractGameState::CoUnloadScenes(Visit visit) {
         AssetBundleManager::UnloadAssetBundle(visit.bundle);
     }
     Scenes::FreeUnusedAssets();
-    // Once a frame has been drawn without them, the pictures that only these scenes drew can go.
+    // Once a frame has been drawn without them, the pictures that only these scenes drew or prepared can go.
     co_await NextFrame();
-    Screen::ReleaseUndrawnTextures();
+    Screen::ReleaseUndrawnTextures(false);
     --*unloadsInProgress;
 }
 
