@@ -5,7 +5,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -126,10 +128,14 @@ void ApplyMask(const DrawList::State& state) {
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : erasing ? GL_REPLACE : GL_INCR);
 }
 
-/// Half as wide and as high, rounded down but at least 1; each texel is the mean of the two by two it covers.
-Bitmap Halved(const Bitmap& from) {
-    Bitmap half{.size = {std::max(from.size.x / 2, 1), std::max(from.size.y / 2, 1)}};
-    half.texels.resize(std::size_t(half.size.x) * half.size.y);
+/// Half as wide and as high, rounded down but at least 1; each texel is the mean of the two by two it covers. `to` may
+/// be `from`: each texel is written behind all that are still to be read.
+void Halve(const Bitmap& from, Bitmap& to) {
+    const Int2 half{std::max(from.size.x / 2, 1), std::max(from.size.y / 2, 1)};
+    const std::size_t count = std::size_t(half.x) * half.y;
+    if (&to != &from) {
+        to.texels.resize(count);
+    }
     // Two channels at a time, each in 16 bits, so that the sum of four cannot carry into the next.
     constexpr Texel Lanes = 0x00ff00ff;
     constexpr Texel Rounding = 0x00020002;
@@ -140,15 +146,16 @@ Bitmap Halved(const Bitmap& from) {
     };
     const int right = std::min(1, from.size.x - 1);
     const int down = std::min(1, from.size.y - 1);
-    for (int y = 0; y < half.size.y; ++y) {
+    for (int y = 0; y < half.y; ++y) {
         const Texel* top = &from.texels[std::size_t(2 * y) * from.size.x];
         const Texel* bottom = top + std::size_t(down) * from.size.x;
-        Texel* to = &half.At(0, y);
-        for (int x = 0; x < half.size.x; ++x) {
-            to[x] = mean(top[2 * x], top[2 * x + right], bottom[2 * x], bottom[2 * x + right]);
+        Texel* row = &to.texels[std::size_t(y) * half.x];
+        for (int x = 0; x < half.x; ++x) {
+            row[x] = mean(top[2 * x], top[2 * x + right], bottom[2 * x], bottom[2 * x + right]);
         }
     }
-    return half;
+    to.size = half;
+    to.texels.resize(count);
 }
 
 } // namespace
@@ -249,6 +256,22 @@ void Gpu::ReleaseUndrawn(bool keepPrepared) {
     }
 }
 
+void Gpu::MakeRoomFor(std::size_t bytes) {
+    if (_residentBytes + bytes <= _mostUnchangingBytes) {
+        return;
+    }
+    std::vector<const Texture*> undrawn;
+    std::ranges::copy_if(_unchanging, std::back_inserter(undrawn),
+                         [&](const Texture* texture) { return texture->_residence.lastDrawn + 1 < _frame; });
+    std::ranges::stable_sort(undrawn, {}, [](const Texture* texture) { return texture->_residence.lastDrawn; });
+    for (const Texture* texture : undrawn) {
+        if (_residentBytes + bytes <= _mostUnchangingBytes) {
+            break;
+        }
+        Release(*texture);
+    }
+}
+
 void Gpu::Draw(const DrawList& list, bool topRowFirst) {
     glViewport(0, 0, list.Size().x, list.Size().y);
     const Color& back = list.Background();
@@ -309,7 +332,11 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
         Release(texture);
     }
     if (!resident || lacksMipmaps) {
-        Create(texture, mipmapped || (texture.IsUnchanging() && _levelsForUnchanging));
+        const bool withLevels = mipmapped || (texture.IsUnchanging() && _levelsForUnchanging);
+        if (texture.IsUnchanging()) {
+            MakeRoomFor(StorageOf(texture, withLevels));
+        }
+        Create(texture, withLevels);
     }
     glBindTexture(GL_TEXTURE_2D, residence.id);
     residence.lastDrawn = _frame;
@@ -353,12 +380,11 @@ void Gpu::Create(const Texture& texture, bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
     glTexStorage2D(GL_TEXTURE_2D, LastMipmapLevel + 1, GL_RGBA8, size.x, size.y);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
-    Bitmap level = Halved(bitmap);
-    produced = {};
+    // Texels decoded for this alone are halved where they are, so that making the levels takes no more memory.
+    const bool decoded = produced.size == size;
+    Bitmap level = decoded ? std::move(produced) : Bitmap{};
     for (int index = 1; index <= LastMipmapLevel; ++index) {
-        if (index > 1) {
-            level = Halved(level);
-        }
+        Halve(index == 1 && !decoded ? texture._bitmap : level, level);
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         level.texels.data());
     }

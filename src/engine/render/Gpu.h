@@ -40,6 +40,9 @@ public:
     /// Unchanging textures are then made with their smaller levels however they are first drawn, so that one drawn
     /// shrunk after full size is not made again.
     void SetLevelsForUnchanging(bool always) { _levelsForUnchanging = always; }
+    /// Before an unchanging texture is made to be drawn past this, those that the last frame did not draw are given
+    /// back, the least recently drawn first, until it fits or none is left.
+    void SetMostUnchangingBytes(std::size_t bytes) { _mostUnchangingBytes = bytes; }
 
 private:
     struct Program {
@@ -53,6 +56,7 @@ private:
 
     void Bind(const Texture& texture, bool mipmapped);
     void Create(const Texture& texture, bool mipmapped);
+    void MakeRoomFor(std::size_t bytes);
 
     unsigned _framebuffer = 0;
     unsigned _stencil = 0;
@@ -66,4 +70,5 @@ private:
     std::vector<const Texture*> _unchanging;
     std::size_t _residentBytes = 0;
     bool _levelsForUnchanging = false;
+    std::size_t _mostUnchangingBytes = SIZE_MAX;
 };

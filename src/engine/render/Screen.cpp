@@ -29,6 +29,8 @@ UntilQuit<State> state;
 /// Textures are made ahead of being drawn only while all on the graphics card stays within this, which leaves room
 /// for the rest of the program within its memory.
 constexpr std::size_t MostPreparedBytes = 120'000'000;
+/// A texture drawn past this is still made, but those longest off the screen first make room for it.
+constexpr std::size_t MostResidentBytes = 125'000'000;
 
 /// Content shrinks to fit a screen smaller than it is made for.
 bool ShrinksContent() {
@@ -43,6 +45,7 @@ Gpu& StartGpu() {
         state->gpu = std::make_shared<Gpu>();
     }
     state->gpu->SetLevelsForUnchanging(ShrinksContent());
+    state->gpu->SetMostUnchangingBytes(MostResidentBytes);
     return *state->gpu;
 }
 

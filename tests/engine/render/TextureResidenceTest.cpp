@@ -1,4 +1,5 @@
 #include "engine/render/DrawingTest.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/ShownSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -95,6 +96,71 @@ TEST_F(TextureResidenceTest, APreparedTextureIsMadeOnceWithItsLevelsAndOutlastsO
     EXPECT_TRUE(IsResident(*shown));
     EXPECT_FALSE(IsResident(*unseen));
     EXPECT_EQ(unseenMade, 1);
+}
+
+TEST_F(TextureResidenceTest, TheSmallerLevelsOfADecodedTextureKeepWhereEachPartIs) {
+    // Four bands of rows and a column apart, so that a level halved over the wrong texels shows the wrong colour.
+    const std::shared_ptr<Texture> bands = std::make_shared<Texture>(Int2(64), [] {
+        Bitmap bitmap = Bitmap::Filled(Int2(64), Red);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                bitmap.At(x, y) = ToTexel(x >= 48 ? White : std::array{Red, Green, Blue, Red}[y / 16]);
+            }
+        }
+        return bitmap;
+    });
+    Show(R"(<Object name="Small" position="200 100" scale="1"><SpriteRenderer/></Object>)");
+    const SpriteShape shape{.size = Vec2(16), .trimmed = {Vec2(0), Vec2(16)}, .uv = Texture::WholeUv};
+    Find<SpriteRenderer>("Small").SetSprite(std::make_shared<Sprite>("bands", bands, shape));
+    const Picture small;
+    std::vector<Color> column;
+    for (const float y : {94.f, 98.f, 102.f, 106.f}) {
+        column.push_back(small.At({196, y}));
+    }
+    EXPECT_TRUE(small.Shows({206, 100}, White));
+    std::ranges::sort(column, {}, [](const Color& color) { return std::tuple(color.r, color.g, color.b); });
+    EXPECT_TRUE(std::ranges::all_of(column, [&](const Color& color) { return color.a > 0.98f; }));
+    const auto near = [](const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
+    };
+    EXPECT_TRUE(near(column[0], Blue));
+    EXPECT_TRUE(near(column[1], Green));
+    EXPECT_TRUE(near(column[2], Red) && near(column[3], Red));
+}
+
+TEST_F(TextureResidenceTest, PastTheCeilingTheLeastRecentlyDrawnMakeRoomButNotWhatTheLastFrameDrew) {
+    Show(R"(
+        <Object name="Old" position="50 100" scale="4" active="false"><SpriteRenderer/></Object>
+        <Object name="Older" position="150 100" scale="4" active="false"><SpriteRenderer/></Object>
+        <Object name="Last" position="250 100" scale="4" active="false"><SpriteRenderer/></Object>
+        <Object name="New" position="350 100" scale="4" active="false"><SpriteRenderer/></Object>)");
+    const Picture started;
+    std::array<int, 4> made{};
+    const std::array<std::shared_ptr<Texture>, 4> textures{Counted(Red, made[0]), Counted(Green, made[1]),
+                                                           Counted(Blue, made[2]), Counted(White, made[3])};
+    const std::array names{"Old", "Older", "Last", "New"};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        ShowOn(names[index], textures[index]);
+    }
+    const auto gpu = std::make_shared<Gpu>();
+    gpu->SetMostUnchangingBytes(3 * Gpu::StorageOf(*textures[0], false));
+    const auto drawOnly = [&](std::vector<const char*> shown) {
+        for (const char* name : names) {
+            Find(name).SetActive(std::ranges::find(shown, std::string_view(name)) != shown.end());
+        }
+        gpu->DrawOffscreen(Screen::BuildDrawList());
+    };
+    drawOnly({"Older"});
+    drawOnly({"Old"});
+    drawOnly({"Last"});
+    // Three fit, so the fourth needs one gone: the one drawn longest ago.
+    drawOnly({"New"});
+    EXPECT_EQ(gpu->Resident(), (std::vector<const Texture*>{textures[0].get(), textures[2].get(), textures[3].get()}));
+    // Even past it, what the last frame drew stays.
+    drawOnly({"Older", "New"});
+    drawOnly({"Old", "Older", "Last", "New"});
+    EXPECT_EQ(gpu->Resident().size(), 4);
+    EXPECT_EQ(made, (std::array{2, 2, 2, 1}));
 }
 
 TEST_F(TextureResidenceTest, ObjectsCanShowTheSpritesOfInactiveChildrenRigsAndTemplatesMadeInTurn) {
