@@ -395,6 +395,25 @@ TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBou
     Play("tap SettingsButton \n until OptionsMenu \n back \n gone OptionsMenu");
 }
 
+TEST_F(TasksPlay, ARestyleWhoseItemsCannotBeFetchedAfterThePaymentLeavesTheMenuFreeToClose) {
+    Play("tap 960 540 \n onboard \n campaign 2 \n wait 2");
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    // The sign is up; the player taps it for another style and hears the keeper out.
+    Sanctuary::Events::ChangeRenovation("FirstHouse", *player.GetHouse("FirstHouse")->GetCrate("Sign"));
+    for (int lines = 0; !game->StepUntil([] { return bool(HomeOptionsMenu::Instance()); }, 2); ++lines) {
+        ASSERT_LT(lines, 10);
+        if (NarrativeManager::Instance()->InProgress()) {
+            Play("tap Narration/Dialog/Bubble");
+        }
+    }
+    // It is paid for, but what was bought cannot be fetched.
+    Play("until HomeOptionsMenu/Panel/Purchase \n wait 1 \n fail GetUserInventory 500 \n tap "
+         "HomeOptionsMenu/Panel/Purchase \n wait 2");
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    Play(
+        "tap HomeOptionsMenu/Panel/Close \n gone HomeOptionsMenu \n tap SanctuaryUI/Play \n until LevelStartMenu/Play");
+}
+
 bool KennelIsDone() {
     const PlayerData::CrateData& kennel = *PlayerData::Profile::Instance()->GetHouse(0)->GetCrate("Kennel");
     return kennel.State == PlayerData::CrateData::CrateState::Collected && kennel.AppliedOption >= 0;
