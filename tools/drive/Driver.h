@@ -80,6 +80,9 @@ public:
     void AllowError(std::string text);
     /// Takes back one `AllowError` of this text.
     void DisallowError(std::string_view text);
+    /// From now on, the game's report of a call that the back end was made to fail (`fail`, and the monkey's faults) is
+    /// expected, when it is the whole of an error line; an error that only quotes the refusal is not.
+    void AllowRefusals(bool allowed = true);
     /// How many errors have been logged that were not.
     int UnexpectedErrorCount() const;
 
@@ -108,6 +111,7 @@ private:
     /// Any thread may log.
     mutable std::mutex _errorsMutex;
     std::vector<std::string> _allowedErrors;
+    bool _refusalsAllowed = false;
     int _unexpectedErrors = 0;
     LogSink _sink;
 

@@ -18,9 +18,6 @@
 
 namespace {
 
-/// What the back end says when it turns a call down because it was made to, and so what the game may log.
-constexpr const char* MadeToFail = "The call was made to fail";
-
 /// The shapes of screen a device may turn to or a window be dragged to: 16:9, 20:9, 4:3 and a small one.
 constexpr Int2 ScreenSizes[] = {{1280, 720}, {1920, 1080}, {1600, 720}, {1024, 768}, {640, 480}};
 
@@ -329,7 +326,7 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
     const float seconds = arguments.Number();
     arguments.ExpectEnd();
     Monkey monkey(driver, driver.Seed());
-    driver.AllowError(MadeToFail);
+    driver.AllowRefusals();
     double played = 0;
     int relaunches = 0;
     while (played < seconds) {
@@ -357,7 +354,7 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
     monkey.Calm();
     // What was turned down before the calm may be held up behind a slow answer.
     driver.Wait(LongestDelay + 1);
-    driver.DisallowError(MadeToFail);
+    driver.AllowRefusals(false);
     fmt::print("  monkey: {:.0f} s: {}; {} relaunches\n", played, monkey.Counts(), relaunches);
     StartALevel(driver);
     RequireNoNegativeBalance("after the monkey");
