@@ -393,6 +393,8 @@ TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBou
     EXPECT_FALSE(EndOfContentPopUp::Instance());
     EXPECT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
     Play("tap SettingsButton \n until OptionsMenu \n back \n gone OptionsMenu");
+    // What follows the monkey there asks no level of a player who has won them all.
+    Play("startlevel");
 }
 
 TEST_F(TasksPlay, ARestyleWhoseItemsCannotBeFetchedAfterThePaymentLeavesTheMenuFreeToClose) {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/progression/tasks/TaskSystem.h"
@@ -244,6 +245,11 @@ bool IsLevelUnderWay() {
     return restaurant && restaurant->HasStarted() && restaurant->LevelRunner();
 }
 
+bool IsEveryLevelWon() {
+    const Ref<PlayerData::Profile> player = PlayerData::Profile::Instance();
+    return player && ConfigPlugin::Current() && player->LevelIndex() >= ConfigPlugin::Current()->GetNumLevels();
+}
+
 /// With the start menu in sight but out of reach: taps what a tutorial or the first menu of a new player asks for in
 /// front of it, and false when nothing asks.
 bool AnswerWhatCoversTheStartMenu(Driver& driver) {
@@ -302,6 +308,15 @@ void StartALevel(Driver& driver) {
                 // The campaign stops as soon as the menu shows, before it taps anything on it.
                 const int levelsWon =
                     PlayerData::Profile::Instance() ? PlayerData::Profile::Instance()->LevelIndex() : 0;
+                if (IsEveryLevelWon()) {
+                    // Past the end there is no level to start; the sanctuary and its menus must still answer.
+                    for (const char* line : {"campaign {} SettingsButton", "tap SettingsButton", "until OptionsMenu",
+                                             "back", "gone OptionsMenu"}) {
+                        Command::RunLine(driver, fmt::format(fmt::runtime(line), levelsWon));
+                    }
+                    fmt::print("  startlevel: every level is won, and the sanctuary answers\n");
+                    return;
+                }
                 Command::RunLine(driver, fmt::format("campaign {} LevelStartMenu/Play", levelsWon + 2));
             } catch (const DriveError& stuck) {
                 // What the campaign does not know, such as an open store, a player closes with the back key; the
