@@ -228,7 +228,7 @@ void ExpectAnsweredDataStored(const std::vector<Write>& writes, const Stored& st
 
 /// What the balances and the uses of each item may be, from what they were before a run and from what its writes
 /// did. An answered write has happened; one that was not may have. A count that some write changed in a way that
-/// cannot be told, such as lives that grew back in the meantime, is no longer followed.
+/// cannot be told, such as lives added to ones that may have grown back, is no longer followed.
 class Counts {
 public:
     /// `items` names the item of each instance id, as far as the file knows it by the end.
@@ -306,7 +306,8 @@ public:
             items += name != ChefHats && name != Lives ? 1 : 0;
             const auto found = stored.counts.find(name);
             const std::int64_t count = found == stored.counts.end() ? 0 : found->second;
-            EXPECT_TRUE(values->contains(count))
+            // Lives also grow back whenever the back end next looks at the account, written or not.
+            EXPECT_TRUE(name == Lives ? count >= *values->begin() : values->contains(count))
                 << "After cut " << cut << ", " << name << " is " << count << ", which no answered write left";
         }
         return items;
