@@ -16,6 +16,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/Layout.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -39,6 +41,11 @@ std::filesystem::path EngineOptions::ShippedFolder() const {
 }
 
 Engine::Engine(const EngineOptions& options) {
+    // Pictures are decoded into buffers of many megabytes that live only until they are uploaded, and the graphics
+    // driver's own texture storage comes and goes with the scenes. Left to itself the C library raises the size from
+    // which it maps such buffers on their own after the first is freed, and the next ones then leave holes in the
+    // heap that it never gives back. Keeping the threshold at its starting value stops that, for the whole process.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Platform::Start(options.platform);
     Files::Mount(std::make_shared<FolderSource>(options.ShippedFolder()));
     Screen::Open(options.display);

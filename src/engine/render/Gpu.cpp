@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <utility>
@@ -155,11 +154,6 @@ Bitmap Halved(const Bitmap& from) {
 } // namespace
 
 Gpu::Gpu() : _plainSampler(CreateSampler(GL_LINEAR)), _mipmapSampler(CreateSampler(GL_LINEAR_MIPMAP_NEAREST)) {
-    // Pages are decoded into buffers of many megabytes that live only until they are uploaded, and the driver's own
-    // texture storage comes and goes with the scenes. Left to itself the C library raises the size from which it
-    // maps such buffers on their own after the first is freed, and the next ones then leave holes in the heap that
-    // it never gives back. Keeping the threshold at its starting value stops that.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CreateVertexBuffers();
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencil);
@@ -171,6 +165,7 @@ void Gpu::DrawToWindow(const DrawList& list) {
     if (!list.HasMasks()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Draw(list, false);
+        ++_frame;
         return;
     }
 
@@ -190,6 +185,7 @@ const Texture& Gpu::DrawOffscreen(const DrawList& list) {
         _offscreen = std::make_shared<Texture>(list.Size());
     }
     DrawToTexture(list, *_offscreen);
+    ++_frame;
     return *_offscreen;
 }
 
@@ -209,6 +205,48 @@ void Gpu::Finish() {
 
 void Gpu::Release(const Texture& texture) {
     glDeleteTextures(1, &texture._residence.id);
+    if (std::erase(_unchanging, &texture) > 0) {
+        _residentBytes -= StorageOf(texture, texture._residence.hasMipmaps);
+    }
+    texture._residence = {};
+}
+
+std::size_t Gpu::StorageOf(const Texture& texture, bool mipmapped) {
+    std::size_t bytes = 0;
+    Int2 size = texture.Size();
+    for (int level = 0; level <= (mipmapped ? LastMipmapLevel : 0); ++level) {
+        bytes += std::size_t(size.x) * size.y * sizeof(Texel);
+        size = glm::max(size / 2, 1);
+    }
+    return bytes;
+}
+
+bool Gpu::Prepare(const Texture& texture, bool mipmapped, std::size_t mostBytes) {
+    Texture::Residence& residence = texture._residence;
+    const bool resident = !residence.gpu.expired();
+    const bool made = !resident || (mipmapped && !residence.hasMipmaps);
+    if (made) {
+        const std::size_t freed = resident ? StorageOf(texture, residence.hasMipmaps) : 0;
+        if (_residentBytes - freed + StorageOf(texture, mipmapped) > mostBytes) {
+            return false;
+        }
+        Bind(texture, mipmapped);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        residence.lastDrawn = 0;
+    }
+    residence.prepared = true;
+    return made;
+}
+
+void Gpu::ReleaseUndrawn(bool keepPrepared) {
+    const std::vector<const Texture*> resident = _unchanging;
+    for (const Texture* texture : resident) {
+        Texture::Residence& residence = texture->_residence;
+        const bool kept = std::exchange(residence.prepared, false) && keepPrepared;
+        if (!kept && residence.lastDrawn + 1 < _frame) {
+            Release(*texture);
+        }
+    }
 }
 
 void Gpu::Draw(const DrawList& list, bool topRowFirst) {
@@ -271,9 +309,10 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
         Release(texture);
     }
     if (!resident || lacksMipmaps) {
-        Create(texture, mipmapped);
+        Create(texture, mipmapped || (texture.IsUnchanging() && _levelsForUnchanging));
     }
     glBindTexture(GL_TEXTURE_2D, residence.id);
+    residence.lastDrawn = _frame;
 
     const int firstRow = std::exchange(residence.firstStaleRow, 0);
     if (const int rows = std::exchange(residence.endStaleRow, 0) - firstRow; rows > 0) {
@@ -296,6 +335,10 @@ void Gpu::Create(const Texture& texture, bool mipmapped) {
     const Bitmap& bitmap = produced.size == size ? produced : texture._bitmap;
 
     texture._residence = {.gpu = weak_from_this()};
+    if (texture.IsUnchanging()) {
+        _unchanging.push_back(&texture);
+        _residentBytes += StorageOf(texture, mipmapped);
+    }
     glGenTextures(1, &texture._residence.id);
     glBindTexture(GL_TEXTURE_2D, texture._residence.id);
     if (!mipmapped) {

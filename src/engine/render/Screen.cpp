@@ -26,6 +26,15 @@ struct State {
 
 UntilQuit<State> state;
 
+/// Textures are made ahead of being drawn only while all on the graphics card stays within this, which leaves room
+/// for the rest of the program within its memory.
+constexpr std::size_t MostPreparedBytes = 120'000'000;
+
+/// Content shrinks to fit a screen smaller than it is made for.
+bool ShrinksContent() {
+    return Screen::Size().x < Screen::ReferenceSize.x || Screen::Size().y < Screen::ReferenceSize.y;
+}
+
 Gpu& StartGpu() {
     if (!state->window) {
         state->window.emplace();
@@ -33,6 +42,7 @@ Gpu& StartGpu() {
     if (!state->gpu) {
         state->gpu = std::make_shared<Gpu>();
     }
+    state->gpu->SetLevelsForUnchanging(ShrinksContent());
     return *state->gpu;
 }
 
@@ -109,6 +119,23 @@ const DrawList& Screen::BuildDrawList() {
 
 int Screen::DrawCalls() {
     return state->drawCalls;
+}
+
+bool Screen::PrepareTexture(const Texture& texture) {
+    if (!texture.IsUnchanging() || (state->mode == DisplayMode::None && !state->gpu)) {
+        return false;
+    }
+    return StartGpu().Prepare(texture, ShrinksContent(), MostPreparedBytes);
+}
+
+void Screen::ReleaseUndrawnTextures(bool keepPrepared) {
+    if (state->gpu) {
+        state->gpu->ReleaseUndrawn(keepPrepared);
+    }
+}
+
+std::vector<const Texture*> Screen::ResidentTextures() {
+    return state->gpu ? state->gpu->Resident() : std::vector<const Texture*>{};
 }
 
 void Screen::Open(const DisplayOptions& options) {

@@ -3,6 +3,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DisplayOptions.h"
 
+#include <vector>
+
 class DrawList;
 class Texture;
 
@@ -35,6 +37,16 @@ public:
     static const DrawList& BuildDrawList();
     /// Of the last frame that was drawn, textures included.
     static int DrawCalls();
+
+    /// Puts an unchanging texture on the graphics card ahead of its first frame, as that frame would, unless the
+    /// textures there would then take more of the memory than is set aside for them. Answers whether that took any
+    /// work; there is none to do where frames are not drawn and nothing has been captured.
+    static bool PrepareTexture(const Texture& texture);
+    /// Lets go of the graphics card's copies of the unchanging textures that the last frame did not draw, but if
+    /// `keepPrepared` not of those prepared since the last time. Any of them drawn again is made again.
+    static void ReleaseUndrawnTextures(bool keepPrepared);
+    /// The unchanging textures on the graphics card now.
+    static std::vector<const Texture*> ResidentTextures();
 
     // The engine's steps.
     static void Open(const DisplayOptions& options);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,10 @@ private:
         std::weak_ptr<Gpu> gpu;
         unsigned id = 0;
         bool hasMipmaps = false;
+        /// The frame that last drew it, counted by its `Gpu`.
+        std::uint64_t lastDrawn = 0;
+        /// Made ahead of being drawn, so kept through the next release of those not drawn.
+        bool prepared = false;
         /// The rows that changed since the last upload; none while the first is not above the end.
         int firstStaleRow = 0;
         int endStaleRow = 0;

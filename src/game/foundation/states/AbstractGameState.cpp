@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShownSprites.h"
 #include "engine/scene/Schema.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/bundles/AssetBundleManager.h"
@@ -79,12 +81,32 @@ Routine AbstractGameState::CoLoadScenes() {
         co_return;
     }
     Scenes::SetActive(*Scenes::Get(_mainScene));
+    co_await CoPrepareTextures();
 
     // Without a transition the screen has gone by itself, and will never be able to hide.
     co_await Until([&] { return _mainScene == TitleScene || screen->AbleToHide() || screen->IsDoneLoading(); });
     screen->Hide();
     _isInitialized = true;
     AllScenesLoadedEvent.Raise();
+
+    // What only the loading screen and the last state drew can go once the screen has gone.
+    co_await Until([&] { return !screen->IsDisplayed(); });
+    co_await NextFrame();
+    Screen::ReleaseUndrawnTextures(true);
+}
+
+/// While the state loads, so that no frame of play waits for a picture to reach the graphics card, as far as the memory
+/// set aside for pictures allows. One picture a frame keeps the loading screen moving.
+Routine AbstractGameState::CoPrepareTextures() {
+    std::vector<Ref<Object>> roots = Scenes::Get(_mainScene)->Roots();
+    for (const std::string& name : _uiScenes) {
+        std::ranges::copy(Scenes::Get(name)->Roots(), std::back_inserter(roots));
+    }
+    for (const Asset<Sprite>& sprite : SpritesOnEachTexture(roots)) {
+        if (Screen::PrepareTexture(sprite->GetTexture())) {
+            co_await NextFrame();
+        }
+    }
 }
 
 Routine AbstractGameState::CoLoadMainScene() {
@@ -121,6 +143,9 @@ Routine AbstractGameState::CoUnloadScenes(Visit visit) {
         AssetBundleManager::UnloadAssetBundle(visit.bundle);
     }
     Scenes::FreeUnusedAssets();
+    // Once a frame has been drawn without them, the pictures that only these scenes drew or prepared can go.
+    co_await NextFrame();
+    Screen::ReleaseUndrawnTextures(false);
     --*unloadsInProgress;
 }
 

@@ -55,6 +55,7 @@ private:
     };
 
     Routine CoLoadScenes();
+    Routine CoPrepareTextures();
     Routine CoLoadMainScene();
     Routine CoLoadUiScenes();
     Routine CoUnloadScenes(Visit visit);
