@@ -37,6 +37,8 @@ TEST_P(Looks, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
     const std::string tour = Tour(GetParam().language);
     ASSERT_NE(tour.find("look "), std::string::npos);
     Play(tour);
+    // The tour has the back end turn the start down once, to show its alert.
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, Looks,
