@@ -43,6 +43,17 @@ fuzz() {
     rm -rf "$found"
 }
 
+# bench PRESET: the benchmarks, held to every limit but those on time, which a busy machine can't promise.
+bench() {
+    echo "== Benchmarking, times reported but not held"
+    local log="build/$1/bench.log"
+    if ! "build/$1/bin/pawvale-bench" --untimed >"$log" 2>&1; then
+        cat "$log"
+        return 1
+    fi
+    grep -e '/iterations:' -e 'not held' -e '^Peak' -e 'MB after trip' "$log"
+}
+
 # static_checks PRESET [FOLDERS]: clang-tidy over our own sources, or those of the folders given as a regular
 # expression, with the root's .clang-tidy, failing on any finding. Only a preset's compile database has its files.
 static_checks() {

@@ -301,6 +301,26 @@ TEST_F(TasksPlay, ABoughtUpgradeSendsItsStarsAndShowsWhatChanged) {
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 1);
 }
 
+TEST_F(TasksPlay, TheStyleBarHidesTheButtonsBelowItAndGivesThemBackOnceItCloses) {
+    Arrive("4", 2);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/TaskKennel \n wait 1 \n tap TaskSystemMenu/TaskKennel");
+    for (int tries = 0;
+         !game->StepUntil([] { return HomeOptionsMenu::Instance() && HomeOptionsMenu::Instance()->IsFullyIn(); }, 2);
+         ++tries) {
+        ASSERT_LT(tries, 15);
+        if (NarrativeManager::Instance()->InProgress()) {
+            Play("tap Narration/Dialog/Bubble");
+        }
+    }
+    Play("wait 0.5");
+    EXPECT_FALSE(Sight::Find("SanctuaryUI/Play")) << "only the bar's green button is in sight";
+    EXPECT_FALSE(Sight::Find("TasksButton/Button"));
+
+    Play("tap HomeOptionsMenu/Panel/Accept \n gone HomeOptionsMenu \n wait 1");
+    Play("tap TasksButton/Button \n until TaskSystemMenu/Panel/Tasks \n back \n gone TaskSystemMenu");
+    Play("tap SanctuaryUI/Play \n until LevelStartMenu/Play");
+}
+
 TEST_F(TasksPlay, WithOneStarLeftToFlyThePurchaseWaitsForItToLand) {
     Arrive("3", 3);
     Play("tap TasksButton/Button \n until TaskSystemMenu/TaskGriddle \n wait 1");

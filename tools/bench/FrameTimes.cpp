@@ -91,11 +91,11 @@ void FrameTimes::Check(benchmark::State& state, bool smooth) const {
     fmt::print("\n");
 
     if (spread.longest > MostSeconds) {
-        Frames::Fail(state,
-                     fmt::format("A frame outside the loading screen took {:.1f} ms, where {:.0f} ms are allowed",
-                                 spread.longest * 1000, MostSeconds * 1000));
+        Frames::FailOnTime(state,
+                           fmt::format("A frame outside the loading screen took {:.1f} ms, where {:.0f} ms are allowed",
+                                       spread.longest * 1000, MostSeconds * 1000));
     } else if (smooth && static_cast<double>(spread.rough) > RoughShare * static_cast<double>(spread.frames)) {
-        Frames::Fail(state, fmt::format("{} of {} frames took longer than {:.1f} ms, where {:.0f}% may", spread.rough,
-                                        spread.frames, SmoothSeconds * 1000, RoughShare * 100));
+        Frames::FailOnTime(state, fmt::format("{} of {} frames took longer than {:.1f} ms, where {:.0f}% may",
+                                              spread.rough, spread.frames, SmoothSeconds * 1000, RoughShare * 100));
     }
 }

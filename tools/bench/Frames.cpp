@@ -73,3 +73,11 @@ void Frames::Fail(benchmark::State& state, const std::string& reason) {
     _allLimitsHeld = false;
     state.SkipWithError(reason.c_str());
 }
+
+void Frames::FailOnTime(benchmark::State& state, const std::string& reason) {
+    if (_holdsTimes) {
+        Fail(state, reason);
+    } else {
+        fmt::print("  not held to its time: {}\n", reason);
+    }
+}

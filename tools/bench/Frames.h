@@ -26,10 +26,14 @@ public:
 
     /// Fails the benchmark, and with it the program.
     static void Fail(benchmark::State& state, const std::string& reason);
+    /// The same for a limit on time, unless times are only reported: a busy machine can't be held to them.
+    static void FailOnTime(benchmark::State& state, const std::string& reason);
     static bool AllLimitsHeld() { return _allLimitsHeld; }
+    static void OnlyReportTimes() { _holdsTimes = false; }
 
 private:
     static inline bool _allLimitsHeld = true;
+    static inline bool _holdsTimes = true;
 
     Engine _engine;
 };

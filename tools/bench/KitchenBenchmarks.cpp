@@ -81,8 +81,8 @@ void BusiestKitchen(benchmark::State& state, DisplayMode mode) {
         state.counters["won"] = restaurant->LevelRunner()->IsWon();
         times.Check(state, true);
         if (mode == DisplayMode::None && Driver::FrameSeconds / frameSeconds < LeastTimesRealTimeUndrawn) {
-            Frames::Fail(state, fmt::format("{:.0f} times faster than real time, where {:.0f} are needed",
-                                            Driver::FrameSeconds / frameSeconds, LeastTimesRealTimeUndrawn));
+            Frames::FailOnTime(state, fmt::format("{:.0f} times faster than real time, where {:.0f} are needed",
+                                                  Driver::FrameSeconds / frameSeconds, LeastTimesRealTimeUndrawn));
         }
         if (mode != DisplayMode::None) {
             state.counters["timesFilledScreens"] = frameSeconds / filledScreensFrameSeconds;
@@ -93,10 +93,10 @@ void BusiestKitchen(benchmark::State& state, DisplayMode mode) {
                 Frames::Fail(state,
                              fmt::format("{} draw calls, where {} are allowed", costs.mostDrawCalls, MostDrawCalls));
             } else if (frameSeconds > MostTimesTheFilledScreens * filledScreensFrameSeconds) {
-                Frames::Fail(state, fmt::format("{:.2f} ms a frame, more than {} times the {:.2f} ms of three "
-                                                "filled screens",
-                                                frameSeconds * 1000, MostTimesTheFilledScreens,
-                                                filledScreensFrameSeconds * 1000));
+                Frames::FailOnTime(state, fmt::format("{:.2f} ms a frame, more than {} times the {:.2f} ms of three "
+                                                      "filled screens",
+                                                      frameSeconds * 1000, MostTimesTheFilledScreens,
+                                                      filledScreensFrameSeconds * 1000));
             }
         }
     }

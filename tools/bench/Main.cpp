@@ -1,9 +1,11 @@
 #include "bench/Frames.h"
 #include "bench/Memory.h"
+#include "bench/TripBenchmarks.h"
 
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -23,12 +25,30 @@ bool HeldPeakMemory() {
     return peak <= MostPeakBytes;
 }
 
+/// Takes the program's own options out of the arguments before the benchmark library sees them.
+void TakeOwnOptions(int& argc, char** argv) {
+    int kept = 1;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        if (option == "--untimed") {
+            Frames::OnlyReportTimes();
+        } else if (option == "--long") {
+            RegisterDrawnTrips();
+        } else {
+            argv[kept++] = argv[index];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The figures are held to what the software rasteriser manages, whatever graphics the machine has.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    TakeOwnOptions(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;

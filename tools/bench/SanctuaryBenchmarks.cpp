@@ -41,8 +41,8 @@ void RestoredSanctuary(benchmark::State& state, DisplayMode mode) {
         state.counters["timesRealTime"] = timesRealTime;
         times.Check(state, true);
         if (mode == DisplayMode::None && timesRealTime < LeastTimesRealTimeUndrawn) {
-            Frames::Fail(state, fmt::format("{:.0f} times faster than real time, where {:.0f} are needed",
-                                            timesRealTime, LeastTimesRealTimeUndrawn));
+            Frames::FailOnTime(state, fmt::format("{:.0f} times faster than real time, where {:.0f} are needed",
+                                                  timesRealTime, LeastTimesRealTimeUndrawn));
         }
         if (mode != DisplayMode::None) {
             fmt::print("  {} frames, at most {} draw calls, {:.2f} ms a frame\n", costs.frames, costs.mostDrawCalls,

@@ -1,3 +1,5 @@
+#include "bench/TripBenchmarks.h"
+
 #include "bench/FrameTimes.h"
 #include "bench/Frames.h"
 #include "bench/Memory.h"
@@ -40,11 +42,12 @@ void TripToTheLevel(Driver& game) {
     }
 }
 
-/// Two hundred trips from the sanctuary to a level and back, undrawn, so that they take seconds and not most of an
-/// hour. What the game holds in memory after the last trip must be what it held after the twentieth.
-void TripsToALevel(benchmark::State& state) {
+/// Two hundred trips from the sanctuary to a level and back. What the game holds in memory after the last trip must be
+/// what it held after the twentieth. Undrawn they take seconds; drawn, the pictures come and go on the graphics card
+/// too.
+void TripsToALevel(benchmark::State& state, DisplayMode mode) {
     for ([[maybe_unused]] const auto iteration : state) {
-        Driver game({});
+        Driver game({.display = mode});
         std::optional<PlayerData::Profile> profile;
         if (!EnterRestoredSanctuary(game, profile, 1)) {
             Frames::Fail(state, "The sanctuary never came up");
@@ -92,6 +95,12 @@ void TripsToALevel(benchmark::State& state) {
     }
 }
 
-BENCHMARK(TripsToALevel)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(TripsToALevel, NotDrawn, DisplayMode::None)->Iterations(1)->UseManualTime();
 
 } // namespace
+
+void RegisterDrawnTrips() {
+    benchmark::RegisterBenchmark("TripsToALevel/Drawn", TripsToALevel, DisplayMode::Offscreen)
+        ->Iterations(1)
+        ->UseManualTime();
+}
