@@ -54,10 +54,11 @@ bench() {
     grep -e '/iterations:' -e 'not held' -e '^Peak' -e 'MB after trip' "$log"
 }
 
-# static_checks PRESET: clang-tidy over our own sources with the root's .clang-tidy, failing on any finding.
+# static_checks PRESET [FOLDERS]: clang-tidy over our own sources, or those of the folders given as a regular
+# expression, with the root's .clang-tidy, failing on any finding. Only a preset's compile database has its files.
 static_checks() {
-    echo "== Checking with clang-tidy"
-    run-clang-tidy-19 -p "build/$1" -j "$(nproc)" -quiet "$PWD/(src|tools|tests)/" 2>&1 | {
+    echo "== Checking with clang-tidy ($1)"
+    run-clang-tidy-19 -p "build/$1" -j "$(nproc)" -quiet "$PWD/${2:-(src|tools|tests)/}" 2>&1 | {
         # Leaves out the progress lines and the counts of what was found outside our code.
         grep -v -e '^\[ *[0-9]*/[0-9]*\]' -e 'warnings generated\.$' -e '^Suppressed [0-9]* warnings' \
             -e '^Use -header-filter' -e '^$' || true

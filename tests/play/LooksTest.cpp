@@ -10,6 +10,8 @@ namespace {
 
 struct Screen {
     const char* language;
+    /// The device's setting for that language, which a new player's game starts in.
+    const char* locale;
     Int2 size;
 };
 
@@ -26,20 +28,25 @@ std::string Tour(std::string_view language) {
 
 class Looks : public PlayTest, public testing::WithParamInterface<Screen> {
 protected:
-    DriverOptions Options() const override { return {.screenSize = GetParam().size}; }
+    DriverOptions Options() const override { return {.screenSize = GetParam().size, .locale = GetParam().locale}; }
 };
 
-/// Every screen of the tour, in the widest and the narrowest shape and in each language, with no text out of its box
-/// and no button past the edge of the screen. German, the longest, is seen in both shapes.
+/// Every screen of the tour, from the consent on, with no text out of its box and no button past the edge of the
+/// screen: English at 16:9, and Spanish and German, the longest, in the widest and the narrowest shape.
 TEST_P(Looks, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
     const std::string tour = Tour(GetParam().language);
     ASSERT_NE(tour.find("look "), std::string::npos);
     Play(tour);
+    // The tour has the back end turn the start down once, to show its alert.
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, Looks,
-                         testing::Values(Screen{"English", {1440, 1080}}, Screen{"Spanish", {2400, 1080}},
-                                         Screen{"German", {2400, 1080}}, Screen{"German", {1440, 1080}}),
+                         testing::Values(Screen{"English", "C", {1920, 1080}},
+                                         Screen{"Spanish", "es_ES.UTF-8", {2400, 1080}},
+                                         Screen{"Spanish", "es_ES.UTF-8", {1440, 1080}},
+                                         Screen{"German", "de_DE.UTF-8", {2400, 1080}},
+                                         Screen{"German", "de_DE.UTF-8", {1440, 1080}}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return fmt::format("{}{}x{}", info.param.language, info.param.size.x, info.param.size.y);
                          });

@@ -1,10 +1,13 @@
 #include "drive/WriteLog.h"
 #include "engine/Engine.h"
+#include "engine/assets/FileSource.h"
+#include "engine/assets/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "providers/backend/local/AccountDatabase.h"
+#include "providers/backend/local/TitleContent.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -152,9 +156,16 @@ std::string ScriptOf(const Write& write) {
 
 /// What the back end's file holds for its one player.
 struct Stored {
+    bool hasPlayer = false;
     std::map<std::string, std::string> data;
-    int chefHats = 0;
+    /// Chef hats, lives and the uses left of each item held.
+    std::map<std::string, std::int64_t> counts;
+    /// The item that each instance id stands for.
+    std::map<std::string, std::string> items;
 };
+
+constexpr const char* ChefHats = "PM";
+constexpr const char* Lives = "LV";
 
 /// Throws when the file is damaged.
 Stored ReadStored(const std::filesystem::path& file) {
@@ -164,12 +175,14 @@ Stored ReadStored(const std::filesystem::path& file) {
         throw std::runtime_error("The integrity check found: " + check);
     }
     Stored stored;
-    SQLite::Statement players(database, "SELECT id, chef_hats FROM players");
+    SQLite::Statement players(database, "SELECT id, chef_hats, lives FROM players");
     if (!players.executeStep()) {
         return stored;
     }
+    stored.hasPlayer = true;
     const std::string player = players.getColumn(0).getString();
-    stored.chefHats = players.getColumn(1).getInt();
+    stored.counts[ChefHats] = players.getColumn(1).getInt();
+    stored.counts[Lives] = players.getColumn(2).getInt();
     if (players.executeStep()) {
         throw std::runtime_error("The file holds more than one player");
     }
@@ -178,11 +191,18 @@ Stored ReadStored(const std::filesystem::path& file) {
     while (data.executeStep()) {
         stored.data[data.getColumn(0).getString()] = data.getColumn(1).getString();
     }
+    SQLite::Statement stacks(database, "SELECT item, instance, uses FROM stacks WHERE player = ?");
+    stacks.bind(1, player);
+    while (stacks.executeStep()) {
+        const std::string item = stacks.getColumn(0).getString();
+        stored.items[stacks.getColumn(1).getString()] = item;
+        stored.counts[item] = stacks.getColumn(2).getInt();
+    }
     return stored;
 }
 
 /// Every answered write is in the file, unless a later one that was sent, answered or not, changed the same thing.
-void ExpectAnsweredWritesStored(const std::vector<Write>& writes, const Stored& stored, int cut) {
+void ExpectAnsweredDataStored(const std::vector<Write>& writes, const Stored& stored, int cut) {
     // From the last answered write of each key on; what was there before a key's first answer may still be.
     std::map<std::string, std::vector<std::string>> allowed;
     for (const Write& write : writes) {
@@ -204,21 +224,166 @@ void ExpectAnsweredWritesStored(const std::vector<Write>& writes, const Stored& 
         EXPECT_NE(std::ranges::find(values, found->second), values.end())
             << "After cut " << cut << ", " << key << " holds what no write sent: " << found->second.substr(0, 200);
     }
+}
 
-    // The chef hats as the last answered change of them said, if nothing that may change them was sent since.
-    for (auto write = writes.rbegin(); write != writes.rend(); ++write) {
-        const std::string script = ScriptOf(*write);
-        if (script.ends_with("PremiumCurrency") && write->answer) {
-            const Json result = write->answer->at("FunctionResult");
-            if (result.value("Currency", "") == "PM") {
-                EXPECT_EQ(stored.chefHats, result.at("Balance").get<int>()) << "After cut " << cut;
-            }
-            break;
+/// What the balances and the uses of each item may be, from what they were before a run and from what its writes
+/// did. An answered write has happened; one that was not may have. A count that some write changed in a way that
+/// cannot be told, such as lives added to ones that may have grown back, is no longer followed.
+class Counts {
+public:
+    /// `items` names the item of each instance id, as far as the file knows it by the end.
+    Counts(const Stored& before, std::map<std::string, std::string> items, const TitleContent& content)
+        : _content(content), _items(std::move(items)) {
+        for (const auto& [name, count] : before.counts) {
+            _possible[name] = {count};
         }
-        if (write->call != "UpdateUserData") {
-            break;
+        // A new player's first balances and items come from the back end's own settings.
+        _followsAll = before.hasPlayer;
+    }
+
+    void Apply(const Write& write) {
+        const bool answered = write.answer.has_value();
+        const std::string script = ScriptOf(write);
+        if (write.call == "UpdateUserData" || script == "SetupNewProfile") {
+            return;
+        }
+        if (write.call == "ConsumeItem") {
+            const auto item = _items.find(write.request.at("ItemInstanceId").get<std::string>());
+            if (item == _items.end()) {
+                return; // no such stack, so nothing changed
+            }
+            if (answered) {
+                Set(item->second, write.answer->at("RemainingUses").get<int>());
+            } else {
+                Add(item->second, -write.request.at("ConsumeCount").get<int>(), false);
+            }
+        } else if (write.call == "PurchaseItem") {
+            Add(write.request.at("VirtualCurrency").get<std::string>(), -write.request.at("Price").get<int>(),
+                answered);
+            Grant(write.request.at("ItemId").get<std::string>(), answered);
+        } else if (script.ends_with("PremiumCurrency")) {
+            const Json& parameter = write.request.at("FunctionParameter");
+            const std::string currency = parameter.at("Currency").get<std::string>();
+            if (answered) {
+                Set(currency, write.answer->at("FunctionResult").at("Balance").get<int>());
+            } else {
+                const int amount = parameter.at("Amount").get<int>();
+                Add(currency, script.starts_with("Award") ? amount : -amount, false);
+            }
+        } else if (script == "AwardItems") {
+            for (const Json& item : write.request.at("FunctionParameter")) {
+                Grant(item.get<std::string>(), answered);
+            }
+        } else if (script == "AdWatched" && answered) {
+            const Json& result = write.answer->at("FunctionResult");
+            for (auto& [name, values] : _possible) {
+                if (name != ChefHats && name != Lives) {
+                    values = {0};
+                }
+            }
+            for (const auto& [currency, balance] : result.at("currencies").items()) {
+                Set(currency, balance.get<int>());
+            }
+            for (const Json& stack : result.at("inventory")) {
+                _items[stack.at("ItemInstanceId").get<std::string>()] = stack.at("ItemId").get<std::string>();
+                Set(stack.at("ItemId").get<std::string>(), stack.at("RemainingUses").get<int>());
+            }
+            _followsAll = true;
+        } else {
+            // An ad not yet answered, a deleted player or a script of another kind: none of the counts is known.
+            _possible.clear();
+            _followsAll = false;
         }
     }
+
+    /// Answers how many items it could check, besides the balances.
+    int ExpectIn(const Stored& stored, int cut) const {
+        int items = 0;
+        for (const auto& [name, values] : _possible) {
+            if (!values) {
+                continue;
+            }
+            items += name != ChefHats && name != Lives ? 1 : 0;
+            const auto found = stored.counts.find(name);
+            const std::int64_t count = found == stored.counts.end() ? 0 : found->second;
+            // Lives also grow back whenever the back end next looks at the account, written or not.
+            EXPECT_TRUE(name == Lives ? count >= *values->begin() : values->contains(count))
+                << "After cut " << cut << ", " << name << " is " << count << ", which no answered write left";
+        }
+        return items;
+    }
+
+private:
+    std::optional<std::set<std::int64_t>>& Of(const std::string& name) {
+        if (const auto found = _possible.find(name); found != _possible.end()) {
+            return found->second;
+        }
+        auto& values = _possible[name];
+        if (_followsAll && name != ChefHats && name != Lives) {
+            values = std::set<std::int64_t>{0};
+        }
+        return values;
+    }
+
+    void Set(const std::string& name, std::int64_t count) { Of(name) = std::set{count}; }
+
+    /// With `happened` false, the change may not have been made.
+    void Add(const std::string& name, std::int64_t change, bool happened) {
+        std::optional<std::set<std::int64_t>>& values = Of(name);
+        if (!values || name == Lives) {
+            values.reset();
+            return;
+        }
+        std::set<std::int64_t> next = happened ? std::set<std::int64_t>() : *values;
+        for (const std::int64_t value : *values) {
+            next.insert(value + change);
+        }
+        values = std::move(next);
+    }
+
+    void Grant(const std::string& itemId, bool happened) {
+        const CatalogItem* item = _content.FindItem(itemId);
+        if (!item || !item->Bundle) {
+            Add(itemId, 1, happened);
+            return;
+        }
+        for (const std::string& held : item->Bundle->BundledItems) {
+            Grant(held, happened);
+        }
+        for (const auto& [currency, amount] : item->Bundle->BundledVirtualCurrencies) {
+            Add(currency, amount, happened);
+        }
+    }
+
+    const TitleContent& _content;
+    std::map<std::string, std::string> _items;
+    /// None for a count that is no longer followed.
+    std::map<std::string, std::optional<std::set<std::int64_t>>> _possible;
+    /// Whether an item that is not listed is known to be held by none.
+    bool _followsAll = false;
+};
+
+/// What the game's back end offers, from the built content.
+TitleContent ShippedTitleContent() {
+    const auto shipped = std::make_shared<FolderSource>(Engine::InstallFolder() / "data");
+    Files::Mount(shipped);
+    TitleContent content = TitleContent::Load();
+    Files::Unmount(*shipped);
+    return content;
+}
+
+/// Every answered write is there: the data, the balances and the items. Answers how many items were checked.
+int ExpectAnsweredWritesStored(const std::vector<Write>& writes, const Stored& before, const Stored& stored,
+                               const TitleContent& content, int cut) {
+    ExpectAnsweredDataStored(writes, stored, cut);
+    // An item's instance id stays the same from its first unit on.
+    std::map<std::string, std::string> items = stored.items;
+    items.insert(before.items.begin(), before.items.end());
+    Counts counts(before, std::move(items), content);
+    for (const Write& write : writes) {
+        counts.Apply(write);
+    }
+    return counts.ExpectIn(stored, cut);
 }
 
 /// Plays on from wherever the last run stood, with the clock gone on, as a player who starts the game again would: a
@@ -237,7 +402,10 @@ void CutThePower(int cuts, std::uint64_t seed) {
     const TemporaryFolder dataFolder;
     const std::filesystem::path database = UserFolders::Below(dataFolder.Path()).data / AccountDatabase::FileName;
     Random random(seed);
+    const TitleContent content = ShippedTitleContent();
+    Stored stored;
     int answered = 0;
+    int itemsChecked = 0;
     for (int cut = 1; cut <= cuts; ++cut) {
         DriveProcess game(dataFolder.Path(), WriteScript(scripts.Path(), cut), seed + cut);
         // Until its first save, a run only starts up; then it plays for a moment of its own.
@@ -253,14 +421,14 @@ void CutThePower(int cuts, std::uint64_t seed) {
         const std::vector<Write> writes = WritesIn(game.Printed());
         ASSERT_FALSE(writes.empty()) << "Run " << cut << " saved nothing:\n" << game.Printed();
         answered += int(std::ranges::count_if(writes, [](const Write& write) { return write.answer.has_value(); }));
-        Stored stored;
+        const Stored before = std::exchange(stored, {});
         ASSERT_NO_THROW(stored = ReadStored(database)) << "After cut " << cut;
-        ExpectAnsweredWritesStored(writes, stored, cut);
+        itemsChecked += ExpectAnsweredWritesStored(writes, before, stored, content, cut);
         if (testing::Test::HasFailure()) {
             return;
         }
     }
-    fmt::print("{} cuts, after {} answered writes\n", cuts, answered);
+    fmt::print("{} cuts, after {} answered writes; {} counts of items checked\n", cuts, answered, itemsChecked);
 
     // And after the last, the game starts and plays on to the end of a level.
     const std::filesystem::path last = scripts.Path() / "last.txt";

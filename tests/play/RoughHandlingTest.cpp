@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "game/data/save/Profile.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "support/PlayTest.h"
@@ -45,6 +46,16 @@ TEST_F(RoughHandling, APurchaseThatTheBackEndTurnsDownIsToldOnceAndCostsNothing)
     Play("fail PurchaseItem 503 \n tap GetMoreLivesPopUp/Yes \n wait 1");
     EXPECT_TRUE(log.TakeError("SERVER ERROR"));
     EXPECT_EQ(PlayerData::Profile::Instance()->PremiumMoney(), hats);
+}
+
+TEST_F(RoughHandling, LivesBeingBoughtKeepTheirPopUpOpenUntilThePurchaseEnds) {
+    WinTheFirstLevel();
+    GetMoreLivesPopUp::Show();
+    Play("slow PurchaseItem 3 \n tap GetMoreLivesPopUp/Yes \n wait 0.5 \n back \n wait 0.5");
+    EXPECT_TRUE(Sight::Find("GetMoreLivesPopUp")) << "closed by the back key while the purchase was under way";
+    Play("tap GetMoreLivesPopUp/Panel/Close \n wait 0.5");
+    EXPECT_TRUE(Sight::Find("GetMoreLivesPopUp")) << "closed while the purchase was under way";
+    Play("gone GetMoreLivesPopUp");
 }
 
 } // namespace

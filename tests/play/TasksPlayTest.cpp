@@ -301,6 +301,26 @@ TEST_F(TasksPlay, ABoughtUpgradeSendsItsStarsAndShowsWhatChanged) {
     EXPECT_EQ(TaskSystem::Instance()->GetNumStarsAvailable(), 1);
 }
 
+TEST_F(TasksPlay, TheStyleBarHidesTheButtonsBelowItAndGivesThemBackOnceItCloses) {
+    Arrive("4", 2);
+    Play("tap TasksButton/Button \n until TaskSystemMenu/TaskKennel \n wait 1 \n tap TaskSystemMenu/TaskKennel");
+    for (int tries = 0;
+         !game->StepUntil([] { return HomeOptionsMenu::Instance() && HomeOptionsMenu::Instance()->IsFullyIn(); }, 2);
+         ++tries) {
+        ASSERT_LT(tries, 15);
+        if (NarrativeManager::Instance()->InProgress()) {
+            Play("tap Narration/Dialog/Bubble");
+        }
+    }
+    Play("wait 0.5");
+    EXPECT_FALSE(Sight::Find("SanctuaryUI/Play")) << "only the bar's green button is in sight";
+    EXPECT_FALSE(Sight::Find("TasksButton/Button"));
+
+    Play("tap HomeOptionsMenu/Panel/Accept \n gone HomeOptionsMenu \n wait 1");
+    Play("tap TasksButton/Button \n until TaskSystemMenu/Panel/Tasks \n back \n gone TaskSystemMenu");
+    Play("tap SanctuaryUI/Play \n until LevelStartMenu/Play");
+}
+
 TEST_F(TasksPlay, WithOneStarLeftToFlyThePurchaseWaitsForItToLand) {
     Arrive("3", 3);
     Play("tap TasksButton/Button \n until TaskSystemMenu/TaskGriddle \n wait 1");
@@ -393,6 +413,27 @@ TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBou
     EXPECT_FALSE(EndOfContentPopUp::Instance());
     EXPECT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
     Play("tap SettingsButton \n until OptionsMenu \n back \n gone OptionsMenu");
+    // What follows the monkey there asks no level of a player who has won them all.
+    Play("startlevel");
+}
+
+TEST_F(TasksPlay, ARestyleWhoseItemsCannotBeFetchedAfterThePaymentLeavesTheMenuFreeToClose) {
+    Play("tap 960 540 \n onboard \n campaign 2 \n wait 2");
+    PlayerData::Profile& player = *PlayerData::Profile::Instance();
+    // The sign is up; the player taps it for another style and hears the keeper out.
+    Sanctuary::Events::ChangeRenovation("FirstHouse", *player.GetHouse("FirstHouse")->GetCrate("Sign"));
+    for (int lines = 0; !game->StepUntil([] { return bool(HomeOptionsMenu::Instance()); }, 2); ++lines) {
+        ASSERT_LT(lines, 10);
+        if (NarrativeManager::Instance()->InProgress()) {
+            Play("tap Narration/Dialog/Bubble");
+        }
+    }
+    // It is paid for, but what was bought cannot be fetched.
+    Play("until HomeOptionsMenu/Panel/Purchase \n wait 1 \n fail GetUserInventory 500 \n tap "
+         "HomeOptionsMenu/Panel/Purchase \n wait 2");
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    Play(
+        "tap HomeOptionsMenu/Panel/Close \n gone HomeOptionsMenu \n tap SanctuaryUI/Play \n until LevelStartMenu/Play");
 }
 
 bool KennelIsDone() {

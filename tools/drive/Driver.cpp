@@ -8,6 +8,7 @@
 #include "game/foundation/plugins/PluginManager.h"
 
 #include <chrono>
+#include <regex>
 
 namespace {
 
@@ -24,6 +25,7 @@ Driver::Driver(DriverOptions options)
     : _sink([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }) {
     const std::filesystem::path& dataFolder = options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder;
     _launch.engine.platform = PlatformOptions::Reproducible(dataFolder, options.seed);
+    _launch.engine.platform.locale = std::move(options.locale);
     _launch.engine.display.size = options.screenSize;
     _launch.engine.display.mode = options.display;
     _launch.settingsFile = std::move(options.settingsFile);
@@ -152,6 +154,11 @@ void Driver::DisallowError(std::string_view text) {
     }
 }
 
+void Driver::AllowRefusals(bool allowed) {
+    const std::scoped_lock lock(_errorsMutex);
+    _refusalsAllowed = allowed;
+}
+
 int Driver::UnexpectedErrorCount() const {
     const std::scoped_lock lock(_errorsMutex);
     return _unexpectedErrors;
@@ -172,8 +179,12 @@ void Driver::ListenToAnalytics() {
 
 void Driver::NoteLogLine(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(_errorsMutex);
+    // As the game's back-end plugin reports an error, and as the back end words a refusal that it was asked for.
+    static const std::regex refusal(
+        R"(SERVER ERROR:\n/Client/\w+: The call was made to fail \(\w+, code \d+, HTTP status \d+\))");
     const auto isInLine = [line](const std::string& text) { return line.find(text) != std::string_view::npos; };
-    if (level == LogLevel::Error && std::ranges::none_of(_allowedErrors, isInLine)) {
+    const bool isRefusal = _refusalsAllowed && std::regex_match(line.begin(), line.end(), refusal);
+    if (level == LogLevel::Error && !isRefusal && std::ranges::none_of(_allowedErrors, isInLine)) {
         ++_unexpectedErrors;
     }
 }

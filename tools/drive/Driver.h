@@ -18,6 +18,8 @@ struct DriverOptions {
     std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
     Int2 screenSize{1280, 720};
+    /// The device's language setting, such as `es_ES.UTF-8`, which a new player's game starts in.
+    std::string locale = "C";
     /// `Offscreen` draws every frame, as a device would; otherwise only a shot is drawn.
     DisplayMode display = DisplayMode::None;
     /// Empty for the game's own start.
@@ -80,6 +82,9 @@ public:
     void AllowError(std::string text);
     /// Takes back one `AllowError` of this text.
     void DisallowError(std::string_view text);
+    /// From now on, the game's report of a call that the back end was made to fail (`fail`, and the monkey's faults) is
+    /// expected, when it is the whole of an error line; an error that only quotes the refusal is not.
+    void AllowRefusals(bool allowed = true);
     /// How many errors have been logged that were not.
     int UnexpectedErrorCount() const;
 
@@ -108,6 +113,7 @@ private:
     /// Any thread may log.
     mutable std::mutex _errorsMutex;
     std::vector<std::string> _allowedErrors;
+    bool _refusalsAllowed = false;
     int _unexpectedErrors = 0;
     LogSink _sink;
 

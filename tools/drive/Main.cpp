@@ -54,6 +54,7 @@ int Drive(int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(1, 8192).description(""))
         ->type_name("WxH");
+    commandLine.add_option("--locale", options.locale, "The device's language, such as es_ES.UTF-8; by default C");
     commandLine.add_option("--scene", options.firstScene, "Start from this scene in place of the game's first");
     commandLine.add_option("--mount", options.contentFolders, "Lay a folder of built content over the game's")
         ->check(CLI::ExistingDirectory)

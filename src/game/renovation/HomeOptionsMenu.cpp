@@ -82,6 +82,7 @@ Routine HomeOptionsMenu::CoInit(std::string houseId, Ref<UpgradeableFeature> fea
     _restyle = restyle;
     _renovation = std::move(renovation);
     _isProcessingRequest = _isWatchingAd = _hasOptionChanged = false;
+    MenuOpenedEvent.Raise();
     Player().PremiumMoneyChangedEvent.Unsubscribe(this);
     Player().PremiumMoneyChangedEvent.Subscribe(this, &HomeOptionsMenu::HandlePremiumMoneyChangedEvent);
 

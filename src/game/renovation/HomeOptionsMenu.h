@@ -45,6 +45,8 @@ public:
     static inline Event<UpgradeableFeature&, int> UpgradeSelectedEvent;
     /// The option was applied: the feature, the option number, whether it was a restyle, and whether an ad paid.
     static inline Event<UpgradeableFeature&, int, bool, bool> UpgradeAppliedEvent;
+    /// The menu is opening, for a feature.
+    static inline Event<> MenuOpenedEvent;
     /// The menu has moved out.
     static inline Event<> MenuClosedEvent;
 

@@ -42,6 +42,7 @@ int Refusing(Read read) {
     try {
         read();
     } catch (const Refusal&) {
+        return 0; // the right answer
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/Json.h"
 #include "engine/input/ColliderRaycaster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -392,6 +394,58 @@ TEST_F(Tutorials, AHighlightWaitsForItsObjectAndLeavesOnlyItToTap) {
     EXPECT_EQ(narration.BlockingMask(), narration.OriginalBlockingMask());
     EXPECT_TRUE(tap("Small"));
     EXPECT_TRUE(tap("Big"));
+}
+
+/// A ringed object may keep a spot for its ring: the ring goes there, takes the spot's size when it has one, and turns
+/// long for a wide spot, while the tap still goes to the object.
+TEST_F(Tutorials, ARingGoesToTheSpotItsObjectKeepsAndTakesItsShape) {
+    LoadScene(R"XML(
+        <Object name="Main Camera"><Camera orthoSize="540" keepWidth="true"/><ColliderRaycaster/></Object>
+        <Object name="Wide" position="0 -200">
+          <BoxCollider size="600 150"/><PointerBindings onDown="/WideTapped:Object.SetActive(true)"/>
+          <Object name="RingSpot" size="700 200"/>
+        </Object>
+        <Object name="Round" position="400 200">
+          <BoxCollider size="100 100"/>
+          <Object name="RingSpot" position="-30 40"/>
+        </Object>
+        <Object name="WideTapped" active="false"/>)XML");
+    const Camera& camera = Find<Camera>("Main Camera");
+    const Camera& tutorialCamera = Find<Camera>("TutorialCamera");
+    Object& ring = Find("TutorialSystem/Overlay/Highlight");
+    const Image& ringImage = Find<Image>("TutorialSystem/Overlay/Highlight/Ring");
+    const Asset<Sprite> round = ringImage.GetSprite();
+    const auto expectAtItsSpot = [&](std::string_view spot) {
+        const Vec2 wanted = camera.WorldToScreen(Vec2(Find(spot).Position()));
+        const Vec2 shown = tutorialCamera.WorldToScreen(Vec2(ring.Position()));
+        EXPECT_NEAR(shown.x, wanted.x, 1) << spot;
+        EXPECT_NEAR(shown.y, wanted.y, 1) << spot;
+    };
+
+    const auto widthOnScreen = [](const Camera& seenBy, const Object& object) {
+        const Rect world = object.WorldRect();
+        return seenBy.WorldToScreen(world.max).x - seenBy.WorldToScreen(world.min).x;
+    };
+
+    // Ringed while it grows, as a menu does when it moves in: the ring grows with it.
+    Find("Wide").SetLocalScale(Vec2(0.5f));
+    System().HighlightObject("Wide", 0, 0, "Main Camera");
+    Step();
+    Find("Wide").SetLocalScale(Vec2(1));
+    Step();
+    expectAtItsSpot("Wide/RingSpot");
+    EXPECT_NE(ringImage.GetSprite(), round);
+    EXPECT_FLOAT_EQ(ring.LocalScale().x, 1);
+    EXPECT_NEAR(ring.Size().x / ring.Size().y, 3.5f, 0.01f);
+    EXPECT_NEAR(widthOnScreen(tutorialCamera, ring), widthOnScreen(camera, Find("Wide/RingSpot")), 1);
+    hands.Tap(camera.WorldToScreen(Vec2(Find("Wide").Position())));
+    EXPECT_TRUE(Find("WideTapped").IsActive());
+
+    System().HighlightObject("Round", 0, 0, "Main Camera");
+    Step();
+    expectAtItsSpot("Round/RingSpot");
+    EXPECT_EQ(ringImage.GetSprite(), round) << "a spot without a size keeps the round ring";
+    EXPECT_FLOAT_EQ(ring.Size().x, ring.Size().y);
 }
 
 TEST_F(Tutorials, ARingedObjectClosedWithItsMenuRingsWhatOpensItUntilItIsBack) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
+#include "providers/backend/local/Refusal.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +174,26 @@ TEST_F(DriverTest, ThePlayersDataOnTheBackEndCanBeReadWrittenAndMadeToFail) {
     Play("fail GetTime 503");
     EXPECT_EQ(backEnd.Line().TakeFault({"GetTime"}).httpStatus, 503);
     EXPECT_EQ(backEnd.Line().TakeFault({"GetTime"}).httpStatus, 0);
+}
+
+// The monkey makes calls fail and expects the game to report them, but no other error that only quotes a refusal.
+TEST_F(DriverTest, AnExpectedRefusalIsAWholeReportAndHidesNoErrorThatQuotesOne) {
+    const std::string refused = "SERVER ERROR:\n" + Refusal::ForStatus(503, "GetTime").Report();
+    const std::string quoting[] = {"Couldn't set the clock: " + refused, refused + " twice",
+                                   "The call was made to fail"};
+    game->AllowRefusals();
+    Log::Error("{}", refused);
+    EXPECT_EQ(game->UnexpectedErrorCount(), 0);
+    for (const std::string& line : quoting) {
+        Log::Error("{}", line);
+    }
+    EXPECT_EQ(game->UnexpectedErrorCount(), 3);
+    game->AllowRefusals(false);
+    Log::Error("{}", refused);
+    EXPECT_EQ(game->UnexpectedErrorCount(), 4);
+    for (int each = 0; each < 5; ++each) {
+        EXPECT_TRUE(log.TakeError("The call was made to fail"));
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/progression/tasks/TaskSystem.h"
@@ -17,9 +18,6 @@
 #include <fmt/core.h>
 
 namespace {
-
-/// What the back end says when it turns a call down because it was made to, and so what the game may log.
-constexpr const char* MadeToFail = "The call was made to fail";
 
 /// The shapes of screen a device may turn to or a window be dragged to: 16:9, 20:9, 4:3 and a small one.
 constexpr Int2 ScreenSizes[] = {{1280, 720}, {1920, 1080}, {1600, 720}, {1024, 768}, {640, 480}};
@@ -247,6 +245,11 @@ bool IsLevelUnderWay() {
     return restaurant && restaurant->HasStarted() && restaurant->LevelRunner();
 }
 
+bool IsEveryLevelWon() {
+    const Ref<PlayerData::Profile> player = PlayerData::Profile::Instance();
+    return player && ConfigPlugin::Current() && player->LevelIndex() >= ConfigPlugin::Current()->GetNumLevels();
+}
+
 /// With the start menu in sight but out of reach: taps what a tutorial or the first menu of a new player asks for in
 /// front of it, and false when nothing asks.
 bool AnswerWhatCoversTheStartMenu(Driver& driver) {
@@ -305,6 +308,15 @@ void StartALevel(Driver& driver) {
                 // The campaign stops as soon as the menu shows, before it taps anything on it.
                 const int levelsWon =
                     PlayerData::Profile::Instance() ? PlayerData::Profile::Instance()->LevelIndex() : 0;
+                if (IsEveryLevelWon()) {
+                    // Past the end there is no level to start; the sanctuary and its menus must still answer.
+                    for (const char* line : {"campaign {} SettingsButton", "tap SettingsButton", "until OptionsMenu",
+                                             "back", "gone OptionsMenu"}) {
+                        Command::RunLine(driver, fmt::format(fmt::runtime(line), levelsWon));
+                    }
+                    fmt::print("  startlevel: every level is won, and the sanctuary answers\n");
+                    return;
+                }
                 Command::RunLine(driver, fmt::format("campaign {} LevelStartMenu/Play", levelsWon + 2));
             } catch (const DriveError& stuck) {
                 // What the campaign does not know, such as an open store, a player closes with the back key; the
@@ -329,7 +341,7 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
     const float seconds = arguments.Number();
     arguments.ExpectEnd();
     Monkey monkey(driver, driver.Seed());
-    driver.AllowError(MadeToFail);
+    driver.AllowRefusals();
     double played = 0;
     int relaunches = 0;
     while (played < seconds) {
@@ -357,7 +369,7 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
     monkey.Calm();
     // What was turned down before the calm may be held up behind a slow answer.
     driver.Wait(LongestDelay + 1);
-    driver.DisallowError(MadeToFail);
+    driver.AllowRefusals(false);
     fmt::print("  monkey: {:.0f} s: {}; {} relaunches\n", played, monkey.Counts(), relaunches);
     StartALevel(driver);
     RequireNoNegativeBalance("after the monkey");

@@ -40,9 +40,11 @@ void AvatarHolder::Describe(Schema<AvatarHolder>& schema) {
 }
 
 void AvatarHolder::CentreOn(Object& content, const AvatarHolder& tile) {
+    const Ref<Object> viewport = content.Parent();
+    const float farthest = viewport ? std::max(content.Size().x - viewport->Size().x, 0.0f) : 0.0f;
     const float x = tile.GetObject().LocalPosition().x - CentreX;
     Vec3 position = content.LocalPosition();
-    position.x = -std::max(x, 0.0f);
+    position.x = -std::clamp(x, 0.0f, farthest);
     content.SetLocalPosition(position);
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr float TileSpacing = 250;
     /// Centring a tile brings it this far from the viewport's left.
     static constexpr float CentreX = 740;
-    /// A list that is centred on `tile`.
+    /// A list that is centred on `tile`, as far as its ends allow: it never scrolls past its first or last place.
     static void CentreOn(Object& content, const AvatarHolder& tile);
     /// Moves the right edge of a list's rectangle to `offset` from its right anchor, keeping its left edge, which
     /// sets how far the list scrolls.

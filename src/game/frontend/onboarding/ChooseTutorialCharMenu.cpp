@@ -28,8 +28,6 @@ using PlayerData::Profile;
 
 namespace {
 
-/// Tiles that fit in the list's rectangle before it has to grow.
-constexpr int TilesInView = 3;
 constexpr float TypingSecondsPerLetter = 0.02f;
 constexpr float PickBeatSeconds = 0.5f;
 constexpr float PanelChangeSeconds = 1;
@@ -57,7 +55,6 @@ void ChooseTutorialCharMenu::Describe(Schema<ChooseTutorialCharMenu>& schema) {
     schema.Required("errorPopup", &ChooseTutorialCharMenu::_errorPopup);
     schema.Required("avatarPrefab", &ChooseTutorialCharMenu::_avatarPrefab);
     schema.Required("avatarParent", &ChooseTutorialCharMenu::_avatarParent);
-    schema.Required("avatarHolderRectTrans", &ChooseTutorialCharMenu::_avatarHolderRectTrans);
     schema.Required("charSprites", &ChooseTutorialCharMenu::_charSprites);
     schema.Field("charImages", &ChooseTutorialCharMenu::_charImages);
     schema.Field("nameText", &ChooseTutorialCharMenu::_nameText);
@@ -147,7 +144,6 @@ void ChooseTutorialCharMenu::FillAvatarList() {
         SaveAvatar(_nickName, 0);
         return;
     }
-    AvatarHolder::SetRightOffset(*_avatarHolderRectTrans, float(count - TilesInView) * AvatarHolder::TileSpacing);
     _inputFieldNickName->SetText(defaultName);
     if (!_avatars.empty()) {
         _avatarHolder = _avatars.front();

@@ -75,7 +75,6 @@ private:
     Ref<Object> _errorPopup;
     Template _avatarPrefab;
     Ref<Object> _avatarParent;
-    Ref<Object> _avatarHolderRectTrans;
     std::vector<Asset<Sprite>> _charSprites;
     std::vector<Ref<Image>> _charImages;
     std::vector<Ref<Label>> _nameText;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/input/CustomGraphicRaycaster.h"
@@ -42,6 +43,10 @@ constexpr std::string_view GameplayTriggerPrefix = "gameplay_";
 constexpr float WaitingToCookHeight = 1.58f;
 /// What the ring adds around an object that it is sized from, in shares of the ring.
 constexpr float RingMargin = 0.6f;
+/// A ringed object's child of this name is where its ring goes, while the tap still goes to the object. A spot with a
+/// size gives the ring that size, and the long ring when it is this many times wider than tall.
+constexpr std::string_view RingSpot = "RingSpot";
+constexpr float LongRingAspect = 1.8f;
 
 /// "/Root/Child/Slot"
 std::string HierarchyPath(const Object& object) {
@@ -75,6 +80,8 @@ void TutorialSystem::Describe(Schema<TutorialSystem>& schema) {
     schema.Required("tutorialNarrativeDialog", &TutorialSystem::_tutorialNarrativeDialog);
     schema.Field("tutorialDialogs", &TutorialSystem::_tutorialDialogs);
     schema.Required("highlightAnimator", &TutorialSystem::_highlightAnimator);
+    schema.Required("ringImage", &TutorialSystem::_ringImage);
+    schema.Required("longRing", &TutorialSystem::_longRing);
     schema.Required("waitingToCookText", &TutorialSystem::_waitingToCookText);
 }
 
@@ -83,6 +90,8 @@ void TutorialSystem::Describe(Schema<TutorialSystem>& schema) {
 void TutorialSystem::OnCreate() {
     _instance = this;
     _highlightAnimator->GetObject().SetActive(false);
+    _roundRing = _ringImage->GetSprite();
+    _roundRingSize = _highlightAnimator->GetObject().Size();
 }
 
 void TutorialSystem::OnStart() {
@@ -270,7 +279,9 @@ void TutorialSystem::OnUpdate() {
     } else if (!_highlightedLayers.empty() && (!_highlighted || !_highlighted->IsActiveInTree())) {
         RingTheWayBack();
     } else if (_highlighted && _highlightCamera) {
+        // A menu that scales as it moves in takes the ring's spot along.
         PlaceRing();
+        ShapeRing(*_highlighted, _shown.scale);
     }
     UpdateWaitingToCook();
 }
@@ -317,7 +328,7 @@ void TutorialSystem::CarryOutHighlight() {
         _waitingToCookText->SetPosition(Vec3(ring.x, ring.y + WaitingToCookHeight, ring.z));
     }
     NarrowInput();
-    _highlightAnimator->GetObject().SetLocalScale(RingScale(*object, _highlightCamera.Get(), _request.scale));
+    ShapeRing(*object, _request.scale);
     _shown = std::exchange(_request, {});
 }
 
@@ -338,8 +349,19 @@ void TutorialSystem::PlaceRing() {
     if (!_highlighted || !_highlightCamera) {
         return;
     }
-    const Vec2 viewport = _highlightCamera->WorldToViewport(Vec2(_highlighted->Position()));
+    const Ref<Object> spot = _highlighted->Find(RingSpot);
+    const Vec2 viewport = _highlightCamera->WorldToViewport(Vec2((spot ? *spot : *_highlighted).Position()));
     _highlightAnimator->GetObject().SetPosition(Vec3(_tutorialCamera->ViewportToWorld(viewport), 0));
+}
+
+void TutorialSystem::ShapeRing(const Object& object, Vec2 requested) {
+    Object& ring = _highlightAnimator->GetObject();
+    const Ref<Object> spot = object.Find(RingSpot);
+    const Vec2 fitted = spot && _highlightCamera ? SizeOnTheRing(spot->WorldRect(), *_highlightCamera) : Vec2(0);
+    const bool isFitted = fitted.x > 0 && fitted.y > 0;
+    ring.SetSize(isFitted ? fitted : _roundRingSize);
+    _ringImage->SetSprite(isFitted && fitted.x > LongRingAspect * fitted.y ? _longRing : _roundRing);
+    ring.SetLocalScale(isFitted && requested.x <= 0 ? Vec2(1) : RingScale(object, _highlightCamera.Get(), requested));
 }
 
 /// The requested scale, or one that leaves a margin around the object's collider, as the object's camera shows it.
@@ -347,17 +369,19 @@ Vec2 TutorialSystem::RingScale(const Object& object, const Camera* camera, Vec2 
     if (requested.x > 0) {
         return requested;
     }
-    const Object& ring = _highlightAnimator->GetObject();
-    const Vec2 ringSize = glm::max(ring.Size(), Vec2(1));
+    const Vec2 ringSize = glm::max(_highlightAnimator->GetObject().Size(), Vec2(1));
     Vec2 objectSize = ringSize;
     if (const Ref<Collider> collider = object.GetComponent<Collider>(); collider && camera) {
-        const Rect bounds = collider->Bounds();
-        const Ref<Object> parent = ring.Parent();
-        const Vec2 low = _tutorialCamera->ViewportToWorld(camera->WorldToViewport(bounds.min));
-        const Vec2 high = _tutorialCamera->ViewportToWorld(camera->WorldToViewport(bounds.max));
-        objectSize = glm::abs(parent ? Vec2(parent->ToLocal(high)) - Vec2(parent->ToLocal(low)) : high - low);
+        objectSize = SizeOnTheRing(collider->Bounds(), *camera);
     }
     return glm::max(objectSize / ringSize + RingMargin, Vec2(1));
+}
+
+Vec2 TutorialSystem::SizeOnTheRing(const Rect& world, const Camera& camera) const {
+    const Ref<Object> parent = _highlightAnimator->GetObject().Parent();
+    const Vec2 low = _tutorialCamera->ViewportToWorld(camera.WorldToViewport(world.min));
+    const Vec2 high = _tutorialCamera->ViewportToWorld(camera.WorldToViewport(world.max));
+    return glm::abs(parent ? Vec2(parent->ToLocal(high)) - Vec2(parent->ToLocal(low)) : high - low);
 }
 
 // Waiting to cook

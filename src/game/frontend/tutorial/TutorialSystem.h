@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Layers.h"
@@ -14,12 +15,14 @@
 
 class Animator;
 class Camera;
+class Image;
 class ColliderRaycaster;
 class CustomGraphicRaycaster;
 class LevelSelectNodePet;
 class MachineSlot;
 class NarrativeDialog;
 class Restaurant;
+class Sprite;
 class Task;
 class Tutorial;
 struct RestaurantInit;
@@ -121,7 +124,11 @@ private:
     void RingTheWayBack();
     void NarrowInput();
     void PlaceRing();
+    /// Round the object, or fitted to the spot that it keeps for its ring.
+    void ShapeRing(const Object& object, Vec2 requested);
     Vec2 RingScale(const Object& object, const Camera* camera, Vec2 requested) const;
+    /// How large a rectangle of the world that `camera` shows looks in the ring's own units.
+    Vec2 SizeOnTheRing(const Rect& world, const Camera& camera) const;
     void UpdateWaitingToCook();
 
     static inline Ref<TutorialSystem> _instance;
@@ -130,6 +137,11 @@ private:
     Template _tutorialNarrativeDialog;
     std::vector<Template> _tutorialDialogs;
     Ref<Animator> _highlightAnimator;
+    Ref<Image> _ringImage;
+    /// For a spot much wider than tall, such as a wide button whose middle holds its caption.
+    Asset<Sprite> _longRing;
+    Asset<Sprite> _roundRing;
+    Vec2 _roundRingSize{0};
     Ref<Object> _waitingToCookText;
 
     std::vector<std::unique_ptr<Tutorial>> _tutorials;

@@ -435,7 +435,8 @@ void GetMoreLivesPopUp::YesHandler() {
 }
 
 void GetMoreLivesPopUp::NoHandler() {
-    if (!IsHiding()) {
+    // A purchase under way ends here: with the pop-up gone, another could be paid from the balance before it.
+    if (!IsHiding() && !_isProcessingPurchase) {
         Hide();
     }
 }

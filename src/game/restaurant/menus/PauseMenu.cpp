@@ -85,7 +85,16 @@ void PauseMenu::SelectOptionsButton() {
 void PauseMenu::SelectBackToMapButton() {
     if (!IsHiding()) {
         ConfirmQuitMenu::Show();
+        StartRoutine(CoStepAsideForTheQuestion());
     }
+}
+
+Routine PauseMenu::CoStepAsideForTheQuestion() {
+    co_await Until([] { return bool(ConfirmQuitMenu::Instance()); });
+    Object& panel = *GetObject().Find("Panel");
+    panel.SetActive(false);
+    co_await Until([] { return !ConfirmQuitMenu::Instance(); });
+    panel.SetActive(true);
 }
 
 void PauseMenu::OnBackPressed() {

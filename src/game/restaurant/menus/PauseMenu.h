@@ -25,6 +25,8 @@ public:
     void OnStart() override;
 
 private:
+    /// Puts the panel away while the question whether to leave stands in front of it.
+    Routine CoStepAsideForTheQuestion();
     void Init(Ref<TimeSource> timeSource, int timeLeft, Ref<RestaurantUI> restaurantUI);
     void SetupBoosts();
     void TakeChosenBoosts();

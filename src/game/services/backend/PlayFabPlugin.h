@@ -45,7 +45,8 @@ public:
     void VerifyServerTime(Callback<const TimeResult&> onSuccess, BackEndClient::ErrorCallback onFailure);
 
     /// Brings the balances and the inventory up to date; then runs `done`, and whatever earlier refreshes left.
-    void RefreshInventory(std::function<void()> done = {});
+    /// When the refresh fails, each of those hears of it through its `failed` instead.
+    void RefreshInventory(std::function<void()> done = {}, std::function<void()> failed = {});
     /// Asks for the lives, unless that is already under way.
     void FetchLives();
     /// A lives request is under way.
@@ -151,5 +152,10 @@ private:
     bool _firstTimeGot = false;
     bool _fetchingLives = false;
     std::vector<std::function<void()>> _reloginActions;
-    std::vector<std::function<void()>> _getUserInventoryCallbacks;
+    /// What waits for the next inventory: what to do with it, and what to do if it can't be had.
+    struct InventoryWaiter {
+        std::function<void()> done;
+        std::function<void()> failed;
+    };
+    std::vector<InventoryWaiter> _getUserInventoryCallbacks;
 };

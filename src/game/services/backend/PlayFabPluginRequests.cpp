@@ -211,20 +211,29 @@ void PlayFabPlugin::HandlePurchaseStoreItemWithVirtualCurrencyEvent(const StoreI
         return;
     }
     const PurchaseItemRequest request{item.Id, static_cast<int>(price->Price), price->Currency};
-    // The purchase is done when the new balances and items are in the save.
-    const auto bought = [this, success] { RefreshInventory([success] { success(); }); };
+    // The purchase is done when the new balances and items are in the save. Without them it counts as failed, so that
+    // whoever waits for it is freed; the bought item comes in with the next inventory.
+    const auto bought = [this, success, failure] {
+        RefreshInventory([success] { success(); }, [failure] { failure(); });
+    };
     EnsureLoggedIn([this, request, bought, failure] {
         _client.Call("PurchaseItem", request, {this, bought}, {this, FailWith(failure)});
     });
 }
 
-void PlayFabPlugin::RefreshInventory(std::function<void()> done) {
-    EnsureLoggedIn([this, done = std::move(done)] {
-        if (done) {
-            _getUserInventoryCallbacks.push_back(done);
+void PlayFabPlugin::RefreshInventory(std::function<void()> done, std::function<void()> failed) {
+    EnsureLoggedIn([this, done = std::move(done), failed = std::move(failed)] {
+        if (done || failed) {
+            _getUserInventoryCallbacks.push_back({done, failed});
         }
         _client.Call<InventoryResult>("GetUserInventory", NoFields(), {this, &PlayFabPlugin::ApplyInventory},
                                       {this, [this](const BackEndError& error) {
+                                           for (const InventoryWaiter& waiter :
+                                                std::exchange(_getUserInventoryCallbacks, {})) {
+                                               if (waiter.failed) {
+                                                   Guarded("an action that waited for the inventory", waiter.failed);
+                                               }
+                                           }
                                            if (BundlePurchasePopUp::IsShown()) {
                                                BundlePurchasePopUp::Exit();
                                            }
@@ -237,8 +246,10 @@ void PlayFabPlugin::ApplyInventory(const InventoryResult& result) {
     SetBalances(result.VirtualCurrency);
     SetNextLife(result.VirtualCurrencyRechargeTimes);
     _profile->SetInventoryFromList(ConvertPFUserInventoryToList(result.Inventory));
-    for (const std::function<void()>& action : std::exchange(_getUserInventoryCallbacks, {})) {
-        Guarded("an action that waited for the inventory", action);
+    for (const InventoryWaiter& waiter : std::exchange(_getUserInventoryCallbacks, {})) {
+        if (waiter.done) {
+            Guarded("an action that waited for the inventory", waiter.done);
+        }
     }
     if (BundlePurchasePopUp::IsShown()) {
         BundlePurchasePopUp::Exit();

@@ -109,6 +109,33 @@ TEST_F(Onboarding, ThePlayerChoosesAPartnerNamesThemselvesAndTheMenuLeavesTheSta
     EXPECT_FALSE(MenuManager::Instance()->HasMenus());
 }
 
+/// Tap by tap, the list shows its first picture at its left edge, brings a middle one to its middle, and stops at its
+/// last one rather than show empty room beyond it.
+TEST_F(Onboarding, TheAvatarListFillsFromItsLeftEdgeAndCentresOnlyAsFarAsItsEnds) {
+    Open();
+    ChoosePartner("Janet");
+    ASSERT_TRUE(StepUntil([] { return Shows("Nickname/Board/Enter"); }, 5));
+    Wait(1);
+    Object& tiles = Find("Nickname/Board/List/Viewport/Content");
+    ASSERT_EQ(tiles.ChildCount(), 8);
+    const Rect viewport = *Sight::AreaOf(Find("Nickname/Board/List/Viewport"));
+    const float nearEnd = 0.1f * viewport.Width();
+    const auto areaOf = [&tiles](int tile) { return Sight::AreaOf(tiles.Child(tile)).value_or(Rect{}); };
+    const auto choose = [&](int tile) {
+        tiles.Child(tile).GetComponent<AvatarHolder>()->ButtonSelected();
+        Wait(0.5f);
+    };
+
+    EXPECT_LT(areaOf(0).min.x - viewport.min.x, nearEnd) << "the first picture opens the list";
+    choose(3);
+    EXPECT_NEAR(areaOf(3).Centre().x, viewport.Centre().x, nearEnd / 2) << "a middle one is centred";
+    choose(7);
+    EXPECT_LE(areaOf(7).max.x, viewport.max.x) << "the last one is in full view";
+    EXPECT_LT(viewport.max.x - areaOf(7).max.x, nearEnd) << "and no empty room is shown after it";
+    choose(0);
+    EXPECT_LT(areaOf(0).min.x - viewport.min.x, nearEnd) << "back at the start, no empty room before the first";
+}
+
 TEST_F(Onboarding, ANicknameThatIsTooShortOrRudeIsRefusedUntilThePlayerMendsIt) {
     Open();
     ChoosePartner("Janet");
