@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -16,6 +17,11 @@ std::string RendererName() {
     engine.Step(1.0f / 60);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "unknown";
+}
+
+/// Mesa's software rasterisers, one of which the figures are held to.
+bool IsSoftware(std::string_view renderer) {
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
 bool HeldPeakMemory() {
@@ -46,14 +52,19 @@ void TakeOwnOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The figures are held to what the software rasteriser manages, whatever graphics the machine has.
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     TakeOwnOptions(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;
     }
-    benchmark::AddCustomContext("renderer", RendererName());
+    const std::string renderer = RendererName();
+    benchmark::AddCustomContext("renderer", renderer);
+    if (!IsSoftware(renderer)) {
+        fmt::print(stderr, "Drawn by {}, where the figures hold for software GL\n", renderer);
+        return EXIT_FAILURE;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const bool heldPeakMemory = HeldPeakMemory();

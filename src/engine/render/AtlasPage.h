@@ -16,6 +16,9 @@ public:
     static Asset<AtlasPage> Load(std::string_view file);
     AtlasPage(const std::string& bytes, std::string_view file);
     static Bitmap Decode(std::string_view bytes, std::string_view file);
+    /// Hands the texels to `take` a band of rows at a time, so that they are never all in memory at once. Bands
+    /// before the damage may have been handed over when it throws.
+    static void DecodeRows(std::string_view bytes, std::string_view file, const Texture::RowSink& take);
 
     static std::string Encode(const Bitmap& bitmap);
 

@@ -128,14 +128,13 @@ void ApplyMask(const DrawList::State& state) {
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : erasing ? GL_REPLACE : GL_INCR);
 }
 
-/// Half as wide and as high, rounded down but at least 1; each texel is the mean of the two by two it covers. `to` may
-/// be `from`: each texel is written behind all that are still to be read.
-void Halve(const Bitmap& from, Bitmap& to) {
-    const Int2 half{std::max(from.size.x / 2, 1), std::max(from.size.y / 2, 1)};
-    const std::size_t count = std::size_t(half.x) * half.y;
-    if (&to != &from) {
-        to.texels.resize(count);
-    }
+Int2 HalfOf(Int2 size) {
+    return glm::max(size / 2, 1);
+}
+
+/// One row of the next level down from two rows of `width` texels: each texel is the mean of the two by two it covers.
+/// `to` may be `top`: each texel is written behind all that are still to be read.
+void HalveRows(const Texel* top, const Texel* bottom, int width, Texel* to) {
     // Two channels at a time, each in 16 bits, so that the sum of four cannot carry into the next.
     constexpr Texel Lanes = 0x00ff00ff;
     constexpr Texel Rounding = 0x00020002;
@@ -144,19 +143,92 @@ void Halve(const Bitmap& from, Bitmap& to) {
         const Texel odd = (a >> 8 & Lanes) + (b >> 8 & Lanes) + (c >> 8 & Lanes) + (d >> 8 & Lanes) + Rounding;
         return (even >> 2 & Lanes) | (odd >> 2 & Lanes) << 8;
     };
-    const int right = std::min(1, from.size.x - 1);
-    const int down = std::min(1, from.size.y - 1);
+    const int right = std::min(1, width - 1);
+    for (int x = 0; x < std::max(width / 2, 1); ++x) {
+        to[x] = mean(top[2 * x], top[2 * x + right], bottom[2 * x], bottom[2 * x + right]);
+    }
+}
+
+/// Half as wide and as high, rounded down but at least 1, in its own storage.
+void HalveInPlace(Bitmap& bitmap) {
+    const Int2 half = HalfOf(bitmap.size);
+    const int down = std::min(1, bitmap.size.y - 1);
     for (int y = 0; y < half.y; ++y) {
-        const Texel* top = &from.texels[std::size_t(2 * y) * from.size.x];
-        const Texel* bottom = top + std::size_t(down) * from.size.x;
-        Texel* row = &to.texels[std::size_t(y) * half.x];
-        for (int x = 0; x < half.x; ++x) {
-            row[x] = mean(top[2 * x], top[2 * x + right], bottom[2 * x], bottom[2 * x + right]);
+        const Texel* top = &bitmap.texels[std::size_t(2 * y) * bitmap.size.x];
+        HalveRows(top, top + std::size_t(down) * bitmap.size.x, bitmap.size.x, &bitmap.texels[std::size_t(y) * half.x]);
+    }
+    bitmap.size = half;
+    bitmap.texels.resize(std::size_t(half.x) * half.y);
+}
+
+/// Puts a texture's texels into the bound texture as they are handed over, a band of rows at a time, and makes its
+/// next level from them on the way. So no more than a quarter of the texels is held at once, and the levels below are
+/// halved from that in its own storage.
+class RowUpload {
+public:
+    RowUpload(Int2 size, bool withLevels) : _size(size), _withLevels(withLevels) {
+        if (withLevels) {
+            _nextLevel = Bitmap::Filled(HalfOf(size));
+            _evenRow.resize(size.x);
         }
     }
-    to.size = half;
-    to.texels.resize(count);
-}
+
+    /// Whole rows only; any past the bottom are left out.
+    void Take(std::span<const Texel> rows) {
+        const int count = std::min(static_cast<int>(rows.size() / _size.x), _size.y - _taken);
+        if (count <= 0) {
+            return;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _taken, _size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        for (int row = 0; _withLevels && row < count; ++row) {
+            Halve(rows.subspan(std::size_t(row) * _size.x, _size.x), _taken + row);
+        }
+        _taken += count;
+    }
+
+    /// Clears the rows that were not handed over, and makes the smaller levels.
+    void Finish(int lastLevel) {
+        if (_taken < _size.y) {
+            const std::vector<Texel> clear(std::size_t(_size.x) * std::min(_size.y - _taken, ClearRows), 0);
+            while (_taken < _size.y) {
+                Take(clear);
+            }
+        }
+        for (int level = 1; _withLevels && level <= lastLevel; ++level) {
+            if (level > 1) {
+                HalveInPlace(_nextLevel);
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, _nextLevel.size.x, _nextLevel.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            _nextLevel.texels.data());
+        }
+    }
+
+private:
+    static constexpr int ClearRows = 64;
+
+    /// Each row of the next level is made once the second of its two rows has come. The last row of an odd height
+    /// has no part in it, and a single row stands for both.
+    void Halve(std::span<const Texel> row, int y) {
+        const int half = _nextLevel.size.y;
+        if (y / 2 >= half) {
+            return;
+        }
+        Texel* to = &_nextLevel.texels[std::size_t(y / 2) * _nextLevel.size.x];
+        if (_size.y == 1) {
+            HalveRows(row.data(), row.data(), _size.x, to);
+        } else if (y % 2 == 0) {
+            std::ranges::copy(row, _evenRow.begin());
+        } else {
+            HalveRows(_evenRow.data(), row.data(), _size.x, to);
+        }
+    }
+
+    Int2 _size;
+    bool _withLevels;
+    int _taken = 0;
+    Bitmap _nextLevel;
+    std::vector<Texel> _evenRow;
+};
 
 } // namespace
 
@@ -352,41 +424,29 @@ void Gpu::Bind(const Texture& texture, bool mipmapped) {
 
 void Gpu::Create(const Texture& texture, bool mipmapped) {
     const Int2 size = texture.Size();
-    Bitmap produced;
-    if (texture._produce) {
-        Guarded("loading a texture", [&] { produced = texture._produce(); });
-    }
-    if (produced.size != size && texture._bitmap.size != size) {
-        produced = Bitmap::Filled(size);
-    }
-    const Bitmap& bitmap = produced.size == size ? produced : texture._bitmap;
-
-    texture._residence = {.gpu = weak_from_this()};
+    texture._residence = {.gpu = weak_from_this(), .hasMipmaps = mipmapped};
     if (texture.IsUnchanging()) {
         _unchanging.push_back(&texture);
         _residentBytes += StorageOf(texture, mipmapped);
     }
     glGenTextures(1, &texture._residence.id);
     glBindTexture(GL_TEXTURE_2D, texture._residence.id);
-    if (!mipmapped) {
-        // Said before there are texels, this keeps the driver from setting memory aside for mipmaps.
+    if (mipmapped) {
+        // A texture first drawn shrunk gets all its levels at once: the driver neither moves it into larger storage
+        // later nor renders the smaller levels, which for a large page took longer than a frame.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+        glTexStorage2D(GL_TEXTURE_2D, LastMipmapLevel + 1, GL_RGBA8, size.x, size.y);
+    } else {
+        // Said before there is storage, this keeps the driver from setting memory aside for mipmaps.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
-        return;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
-
-    // A texture first drawn shrunk gets all its levels at once: the driver neither moves it into larger storage
-    // later nor renders the smaller levels, which for a large page took longer than a frame.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
-    glTexStorage2D(GL_TEXTURE_2D, LastMipmapLevel + 1, GL_RGBA8, size.x, size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.texels.data());
-    // Texels decoded for this alone are halved where they are, so that making the levels takes no more memory.
-    const bool decoded = produced.size == size;
-    Bitmap level = decoded ? std::move(produced) : Bitmap{};
-    for (int index = 1; index <= LastMipmapLevel; ++index) {
-        Halve(index == 1 && !decoded ? texture._bitmap : level, level);
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.texels.data());
+    RowUpload upload(size, mipmapped);
+    if (texture._produce) {
+        Guarded("loading a texture",
+                [&] { texture._produce([&](std::span<const Texel> rows) { upload.Take(rows); }); });
+    } else if (texture._bitmap.size == size) {
+        upload.Take(texture._bitmap.texels);
     }
-    texture._residence.hasMipmaps = true;
+    upload.Finish(LastMipmapLevel);
 }

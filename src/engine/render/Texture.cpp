@@ -2,7 +2,15 @@
 
 #include "engine/render/Gpu.h"
 
-Texture::Texture(Int2 size, std::function<Bitmap()> produce) : _size(size), _produce(std::move(produce)) {}
+Texture::Texture(Int2 size, std::function<void(const RowSink&)> produce) : _size(size), _produce(std::move(produce)) {}
+
+Texture::Texture(Int2 size, std::function<Bitmap()> produce)
+    : Texture(size, [size, produce = std::move(produce)](const RowSink& take) {
+          const Bitmap bitmap = produce();
+          if (bitmap.size == size) {
+              take(bitmap.texels);
+          }
+      }) {}
 
 Texture::Texture(Bitmap bitmap) : _size(bitmap.size), _bitmap(std::move(bitmap)) {}
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 class Gpu;
 
@@ -16,8 +17,14 @@ public:
     /// The coordinates that show all of a texture upright on a rectangle.
     static constexpr Rect WholeUv{{0, 1}, {1, 0}};
 
+    /// Takes some whole rows of texels, the top one first.
+    using RowSink = std::function<void(std::span<const Texel> rows)>;
+
     /// A picture that never changes. `produce` is called whenever the graphics card needs the texels, which are not
-    /// kept in between; it must own whatever it reads.
+    /// kept in between; it must own whatever it reads. It hands them to the sink it is given a band of rows at a time,
+    /// from the top, so that the whole picture is never in memory twice. Rows it leaves out are clear.
+    Texture(Int2 size, std::function<void(const RowSink&)> produce);
+    /// The same, for a picture made whole at once. One of another size is left clear.
     Texture(Int2 size, std::function<Bitmap()> produce);
     /// A picture that can be updated.
     explicit Texture(Bitmap bitmap);
@@ -53,7 +60,7 @@ private:
     };
 
     Int2 _size;
-    std::function<Bitmap()> _produce;
+    std::function<void(const RowSink&)> _produce;
     Bitmap _bitmap;
     mutable Residence _residence;
 };

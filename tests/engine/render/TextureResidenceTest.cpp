@@ -98,34 +98,56 @@ TEST_F(TextureResidenceTest, APreparedTextureIsMadeOnceWithItsLevelsAndOutlastsO
     EXPECT_EQ(unseenMade, 1);
 }
 
-TEST_F(TextureResidenceTest, TheSmallerLevelsOfADecodedTextureKeepWhereEachPartIs) {
-    // Four bands of rows and a column apart, so that a level halved over the wrong texels shows the wrong colour.
-    const std::shared_ptr<Texture> bands = std::make_shared<Texture>(Int2(64), [] {
-        Bitmap bitmap = Bitmap::Filled(Int2(64), Red);
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                bitmap.At(x, y) = ToTexel(x >= 48 ? White : std::array{Red, Green, Blue, Red}[y / 16]);
-            }
+TEST_F(TextureResidenceTest, TheSmallerLevelsKeepWhereEachPartIsHoweverTheRowsAreHandedOver) {
+    // Four bands of colour and a column apart, so that a level halved over the wrong texels shows the wrong colour.
+    Bitmap stripes = Bitmap::Filled(Int2(64));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            stripes.At(x, y) = ToTexel(x >= 48 ? White : std::array{Red, Green, Blue, Red}[y / 16]);
         }
-        return bitmap;
-    });
-    Show(R"(<Object name="Small" position="200 100" scale="1"><SpriteRenderer/></Object>)");
-    const SpriteShape shape{.size = Vec2(16), .trimmed = {Vec2(0), Vec2(16)}, .uv = Texture::WholeUv};
-    Find<SpriteRenderer>("Small").SetSprite(std::make_shared<Sprite>("bands", bands, shape));
-    const Picture small;
-    std::vector<Color> column;
-    for (const float y : {94.f, 98.f, 102.f, 106.f}) {
-        column.push_back(small.At({196, y}));
     }
-    EXPECT_TRUE(small.Shows({206, 100}, White));
-    std::ranges::sort(column, {}, [](const Color& color) { return std::tuple(color.r, color.g, color.b); });
-    EXPECT_TRUE(std::ranges::all_of(column, [&](const Color& color) { return color.a > 0.98f; }));
+    // Whole, and in bands that split the pairs of rows that make one row of the next level.
+    const std::array bandRows{64, 5, 1};
+    Show(R"(
+        <Object name="Whole" position="100 100"><SpriteRenderer/></Object>
+        <Object name="Fives" position="200 100"><SpriteRenderer/></Object>
+        <Object name="Ones" position="300 100"><SpriteRenderer/></Object>)");
+    for (std::size_t index = 0; index < bandRows.size(); ++index) {
+        const int rows = bandRows[index];
+        ShowOn(std::array{"Whole", "Fives", "Ones"}[index],
+               std::make_shared<Texture>(Int2(64), [rows, stripes](const Texture::RowSink& take) {
+                   for (int first = 0; first < 64; first += rows) {
+                       take(std::span(stripes.texels).subspan(std::size_t(first) * 64, std::size_t(rows) * 64));
+                   }
+               }));
+    }
+    const Picture small;
     const auto near = [](const Color& a, const Color& b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
     };
-    EXPECT_TRUE(near(column[0], Blue));
-    EXPECT_TRUE(near(column[1], Green));
-    EXPECT_TRUE(near(column[2], Red) && near(column[3], Red));
+    for (const float middle : {100.f, 200.f, 300.f}) {
+        std::vector<Color> column;
+        for (const float y : {94.f, 98.f, 102.f, 106.f}) {
+            column.push_back(small.At({middle - 4, y}));
+        }
+        EXPECT_TRUE(small.Shows({middle + 6, 100}, White)) << middle;
+        std::ranges::sort(column, {}, [](const Color& color) { return std::tuple(color.r, color.g, color.b); });
+        EXPECT_TRUE(std::ranges::all_of(column, [&](const Color& color) { return color.a > 0.98f; })) << middle;
+        EXPECT_TRUE(near(column[0], Blue)) << middle;
+        EXPECT_TRUE(near(column[1], Green)) << middle;
+        EXPECT_TRUE(near(column[2], Red) && near(column[3], Red)) << middle;
+    }
+}
+
+TEST_F(TextureResidenceTest, RowsThatAreNotHandedOverAreClear) {
+    Show(R"(<Object name="Half" position="200 100" scale="4"><SpriteRenderer/></Object>)");
+    ShowOn("Half", std::make_shared<Texture>(Int2(16), [](const Texture::RowSink& take) {
+               const Bitmap top = Bitmap::Filled({16, 8}, Green);
+               take(top.texels);
+           }));
+    const Picture half;
+    EXPECT_TRUE(half.Shows({200, 120}, Green));
+    EXPECT_TRUE(half.Shows({200, 80}, Black));
 }
 
 TEST_F(TextureResidenceTest, PastTheCeilingTheLeastRecentlyDrawnMakeRoomButNotWhatTheLastFrameDrew) {

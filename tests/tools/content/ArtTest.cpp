@@ -4,6 +4,8 @@
 #include "engine/render/AtlasPage.h"
 #include "tools/content/ContentBuildTest.h"
 
+#include <numeric>
+
 using namespace testing;
 
 namespace {
@@ -114,10 +116,34 @@ TEST(AtlasLayoutTest, OverflowsToMorePagesWithoutOverlapAndKeepsBigPicturesApart
     }
 }
 
+/// Larger than the bands it is decoded in, and hard to pack.
+Bitmap Noise() {
+    Bitmap noise = Bitmap::Filled({300, 700});
+    std::uint32_t state = 1;
+    for (Texel& texel : noise.texels) {
+        state = state * 1664525 + 1013904223;
+        texel = state;
+    }
+    return noise;
+}
+
+TEST(AtlasPageTest, DecodesWhatWasEncodedInBandsOfWholeRows) {
+    const Bitmap noise = Noise();
+    const std::string bytes = AtlasPage::Encode(noise);
+    EXPECT_EQ(AtlasPage::Decode(bytes, "a.page").texels, noise.texels);
+    std::vector<std::size_t> bands;
+    AtlasPage::DecodeRows(bytes, "a.page", [&](std::span<const Texel> rows) { bands.push_back(rows.size()); });
+    EXPECT_GT(bands.size(), 1);
+    EXPECT_TRUE(std::ranges::all_of(bands, [](std::size_t texels) { return texels % 300 == 0; }));
+    EXPECT_EQ(std::accumulate(bands.begin(), bands.end(), std::size_t(0)), noise.texels.size());
+}
+
 TEST(AtlasPageTest, RefusesDamagedBytes) {
     const std::string bytes = AtlasPage::Encode(Bitmap::Filled({8, 8}));
-    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() - 1), "\x09" + bytes.substr(1),
-                                       std::string(bytes.size(), '\x7f')}) {
+    const std::string large = AtlasPage::Encode(Noise());
+    for (const std::string& damaged :
+         {std::string(), bytes.substr(0, bytes.size() - 1), "\x09" + bytes.substr(1), "\x07" + bytes.substr(1),
+          std::string(bytes.size(), '\x7f'), bytes + '\0', large.substr(0, large.size() / 2), large + large}) {
         EXPECT_THROW(AtlasPage::Decode(damaged, "a.page"), ContentError);
     }
 }
