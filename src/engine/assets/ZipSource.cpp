@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <array>
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,18 +52,65 @@ bool AddFile(zip* archive, const std::string& path, const std::string& bytes) {
 
 } // namespace
 
-void ZipSource::Write(const fs::path& archive, const std::map<std::string, std::string>& files) {
+std::string ZipSource::Pack(const std::map<std::string, std::string>& files) {
     if (files.empty()) {
-        Fail(archive, "an archive needs at least one file");
+        throw ContentError("an archive needs at least one file");
     }
-    fs::create_directories(fs::absolute(archive).parent_path());
-    Archive output = Open(archive, ZIP_CREATE | ZIP_TRUNCATE);
+    zip_error_t error;
+    zip_error_init(&error);
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> packed(zip_source_buffer_create(nullptr, 0, 0, &error),
+                                                                      zip_source_free);
+    // Kept for reading once the archive that writes into it has been closed.
+    zip_source_keep(packed.get());
+    Archive output(zip_open_from_source(packed.get(), ZIP_TRUNCATE, &error), zip_discard);
+    const auto fail = [&](const char* reason) {
+        const std::string message = fmt::format("cannot pack an archive: {}", reason);
+        zip_error_fini(&error);
+        throw ContentError(message);
+    };
+    if (!output) {
+        zip_source_free(packed.get());
+        fail(zip_error_strerror(&error));
+    }
     const auto add = [&](const auto& file) { return AddFile(output.get(), file.first, file.second); };
     if (!std::ranges::all_of(files, add) || zip_close(output.get()) != 0) {
-        Fail(archive, zip_strerror(output.get()));
+        fail(zip_strerror(output.get()));
     }
     // Closing it has freed it.
     std::ignore = output.release();
+
+    std::string bytes;
+    if (zip_source_open(packed.get()) != 0) {
+        fail(zip_error_strerror(zip_source_error(packed.get())));
+    }
+    for (std::array<char, 1 << 16> chunk{};;) {
+        const zip_int64_t read = zip_source_read(packed.get(), chunk.data(), chunk.size());
+        if (read < 0) {
+            zip_source_close(packed.get());
+            fail(zip_error_strerror(zip_source_error(packed.get())));
+        }
+        if (read == 0) {
+            break;
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    zip_source_close(packed.get());
+    zip_error_fini(&error);
+    return bytes;
+}
+
+void ZipSource::Write(const fs::path& archive, const std::map<std::string, std::string>& files) {
+    std::string bytes;
+    try {
+        bytes = Pack(files);
+    } catch (const ContentError& error) {
+        Fail(archive, error.what());
+    }
+    fs::create_directories(fs::absolute(archive).parent_path());
+    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), std::ssize(bytes)) || !out.flush()) {
+        Fail(archive, "cannot be written");
+    }
 }
 
 ZipSource::ZipSource(const fs::path& archive) : _path(archive), _archive(Open(archive, ZIP_RDONLY)) {

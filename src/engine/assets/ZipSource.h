@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 struct zip;
 
@@ -12,8 +13,10 @@ struct zip;
 /// All failures throw `ContentError`, naming the archive.
 class ZipSource final : public FileSource {
 public:
-    /// Makes an archive of the given paths and bytes. The same files always give the same archive, and so the same
-    /// checksum.
+    /// Makes an archive of the given paths and bytes, in memory. The same files always give the same archive, and so
+    /// the same checksum.
+    static std::string Pack(const std::map<std::string, std::string>& files);
+    /// The same, written to a file.
     static void Write(const std::filesystem::path& archive, const std::map<std::string, std::string>& files);
 
     explicit ZipSource(const std::filesystem::path& archive);

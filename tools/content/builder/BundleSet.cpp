@@ -78,9 +78,7 @@ void RequireAllIncluded(const BundleDeclaration& bundle, std::span<const std::st
 }
 
 void EmitArchive(JobContext& job, const std::string& output, const std::map<std::string, std::string>& files) {
-    const std::filesystem::path archive = job.ScratchFile("bundle.zip");
-    ZipSource::Write(archive, files);
-    job.Emit(output, Disk::Read(archive));
+    job.Emit(output, ZipSource::Pack(files));
 }
 
 } // namespace
