@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::size_t ExpectedFrames = 1 << 16;
 
-bool IsLoadingScreenUp() {
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->IsDisplayed();
-}
-
 } // namespace
 
 /// Lives on the state manager, which lasts as long as the launch, and hears every frame begin.
@@ -46,7 +41,7 @@ FrameTimes::~FrameTimes() {
 void FrameTimes::Note() {
     // Within a frame the driver's sums stand still, so each frame sees the whole of the one before it.
     const Driver::Costs& costs = _game.FrameCosts();
-    const bool loading = IsLoadingScreenUp();
+    const bool loading = LoadingScreen::IsUp();
     if (costs.frames == _lastFrames + 1) {
         const auto seconds = static_cast<float>(costs.seconds - _lastSeconds);
         // It counts as behind the loading screen if the screen was up as it began or as it ended.

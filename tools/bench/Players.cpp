@@ -53,5 +53,5 @@ bool EnterRestoredSanctuary(Driver& game, std::optional<PlayerData::Profile>& pr
     }
     GameState::GameStateManager::Instance()->SwitchStateTo<SanctuaryState>(
         GameState::AbstractGameState::LoadingModeType::None);
-    return game.StepUntil([] { return Sanctuary::Instance() && !LoadingScreen::Instance()->IsDisplayed(); });
+    return game.StepUntil([] { return Sanctuary::Instance() && !LoadingScreen::IsUp(); });
 }

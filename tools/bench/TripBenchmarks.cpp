@@ -24,7 +24,7 @@ constexpr float SecondsInTheLevel = 3;
 constexpr int InfiniteLivesMinutes = 24 * 60;
 
 bool IsInTheSanctuary() {
-    return Sanctuary::Instance() && !LoadingScreen::Instance()->IsDisplayed();
+    return Sanctuary::Instance() && !LoadingScreen::IsUp();
 }
 
 /// From the sanctuary's Play button into the level, a few seconds of it, and out through the pause menu's Quit back

@@ -20,11 +20,6 @@ REGISTER_COMPONENT(HomeUpgradeController);
 
 namespace {
 
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->IsDisplayed();
-}
-
 const GameConfig::Config* Configuration() {
     return ConfigPlugin::Current();
 }
@@ -79,7 +74,7 @@ Routine HomeUpgradeController::CoChooseRenovationOption(Ref<UpgradeableFeature> 
     if (firstRenovation) {
         effects = feature->PrepareZoneReveal();
     }
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     co_await EndOfFrame();
 
     _isBusy = true;
@@ -155,7 +150,7 @@ Routine HomeUpgradeController::CoShowNewlyAddedHabitatSequence(std::string curre
 }
 
 Routine HomeUpgradeController::CoShowHabitatIntro(std::string house) {
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     const GameConfig::Config* config = Configuration();
     const GameConfig::House* next = config ? config->GetHouse(house) : nullptr;
     if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance(); sanctuary && next) {

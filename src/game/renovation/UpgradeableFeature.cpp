@@ -28,11 +28,6 @@ std::pair<int, int> KeyOf(Int2 cell) {
     return {cell.x, cell.y};
 }
 
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->IsDisplayed();
-}
-
 /// A free effect from the pool, activated; empty when the pool has none left.
 template <class Effect>
 Ref<Effect> TakeEffect(const Ref<ObjectPooler>& pool) {
@@ -199,7 +194,7 @@ void UpgradeableFeature::RevealZone(EffectsInfo effects, Callback<> onComplete) 
 }
 
 Routine UpgradeableFeature::CoRevealZone(EffectsInfo effects, Callback<> onComplete) {
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
 
     const auto& old = effects.RemoveDecorationEffects;
     StartInTurn(old, OldDecorationsStart, StepOver(DecorationsSpread, old.size()));

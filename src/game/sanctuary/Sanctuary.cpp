@@ -92,11 +92,6 @@ void Sanctuary::Describe(Schema<Sanctuary>& schema) {
     schema.Field("chopper", &Sanctuary::_chopper);
 }
 
-bool Sanctuary::IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> loading = LoadingScreen::Instance();
-    return loading && loading->IsDisplayed();
-}
-
 void Sanctuary::SetInputLocked(bool locked) {
     if (const Ref<InputLocker> locker = InputLocker::Instance()) {
         locked ? locker->Lock() : locker->Unlock();
@@ -174,14 +169,14 @@ void Sanctuary::PresentRoundAwards() {
 Routine Sanctuary::CoAwardStars(int numStars) {
     co_await Until([] { return MenuHudController::Instance(); });
     SanctuaryEvents::PreAwardStars(numStars);
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     SanctuaryEvents::AwardStars(numStars);
 }
 
 Routine Sanctuary::CoAwardChefHats(int numHats) {
     co_await Until([] { return MenuHudController::Instance(); });
     SanctuaryEvents::PreAwardChefHats(numHats);
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     SanctuaryEvents::AwardChefHats(numHats);
 }
 
@@ -256,13 +251,13 @@ void Sanctuary::StartKeepers() {
 
 Routine Sanctuary::CoCheckForcedSales() {
     co_await Seconds(ForcedSalesDelay);
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     co_await Until(SalesManager::Initialized);
     SalesManager::ProcessQueue();
 }
 
 Routine Sanctuary::CoReportLevelSales() {
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     co_await Seconds(SalesReportDelay);
     using enum RestaurantRoundInfo::LevelCompleteState;
     switch (RestaurantRoundInfo::Instance()->LastPlayedCompleteState) {
@@ -274,7 +269,7 @@ Routine Sanctuary::CoReportLevelSales() {
 }
 
 Routine Sanctuary::CoReportFirstOpen() {
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     co_await Seconds(SalesReportDelay);
     ReportSalesEvent("SALES.SANCTUARY_FIRST_OPEN");
 }
@@ -324,7 +319,7 @@ void Sanctuary::ShowSanctuaryIntro() {
 
 Routine Sanctuary::CoShowSanctuaryIntro() {
     _cameraController->WarpTo(_tutorialCameraStartPos->Position());
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     _cameraController->PanTo(_tutorialCameraEndPos->Position(), IntroFlightSeconds,
                              {this, &Sanctuary::TellSanctuaryIntro});
 }

@@ -102,8 +102,6 @@ public:
 private:
     static constexpr float DefaultZoomSeconds = 0.3f;
 
-    /// While a state change is on screen, nothing of the sanctuary plays.
-    static bool IsLoadingScreenDisplayed();
     static void SetInputLocked(bool locked);
 
     void PresentRoundAwards();

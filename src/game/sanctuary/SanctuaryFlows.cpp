@@ -7,6 +7,7 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/states/SanctuaryState.h"
@@ -85,7 +86,7 @@ void Sanctuary::ShowRescuedPet(SanctuaryPet& sanctuaryPet) {
 Routine Sanctuary::CoShowRescuedPet(Ref<SanctuaryPet> pet) {
     SetInputLocked(true);
     _cameraController->PanAndZoomTo(pet->GetObject().Position(), RescueOrthoSize, RescueFocusSeconds);
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     if (!pet || !_chopper) {
         SetInputLocked(false);
         co_return;
@@ -158,7 +159,7 @@ void Sanctuary::ShowHabitatIntro(Task& task) {
 
 Routine Sanctuary::CoShowHabitatIntro(std::string houseName, bool afterLoading) {
     if (afterLoading) {
-        co_await While(IsLoadingScreenDisplayed);
+        co_await While(LoadingScreen::IsUp);
     }
     PanToHabitat(houseName);
     const GameConfig::Config* config = ConfigPlugin::Current();

@@ -15,6 +15,8 @@ public:
     static void Describe(Schema<LoadingScreen>& schema);
 
     static Ref<LoadingScreen> Instance() { return _instance; }
+    /// Whether a loading screen is on the screen; not while there is none.
+    static bool IsUp() { return _instance && _instance->IsDisplayed(); }
 
     /// `whenFullyIn` gets `target` back as the hold begins. During a transition, this starts over.
     void Show(StateRef target, LoadingModeType mode, Callback<StateRef> whenFullyIn);

@@ -12,11 +12,6 @@ constexpr float PauseBefore = 1;
 constexpr float TimeToGetGoing = 2;
 constexpr float PauseAfter = 2;
 
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->IsDisplayed();
-}
-
 } // namespace
 
 void SkippableVideoPlayer::Describe(Schema<SkippableVideoPlayer>& schema) {
@@ -86,7 +81,7 @@ void SkippableVideoPlayer::ExitVideoPlayer() {
 }
 
 Routine SkippableVideoPlayer::CoPlay() {
-    co_await While(IsLoadingScreenDisplayed);
+    co_await While(LoadingScreen::IsUp);
     co_await Seconds(PauseBefore);
 
     _video->Play();

@@ -46,11 +46,6 @@ constexpr double LivesRefetchSeconds = 5;
 
 using Events = SanctuaryEvents;
 
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->IsDisplayed();
-}
-
 Vec3 Scattered(Vec3 position) {
     Random& random = Random::Shared();
     return position + Vec3(random.Range(-LaunchScatter, LaunchScatter), random.Range(-LaunchScatter, LaunchScatter), 0);
@@ -246,7 +241,7 @@ void MenuHudController::OnUpdate() {
     } else {
         UpdateTimer();
     }
-    if (profile->HeartLost && !IsLoadingScreenDisplayed()) {
+    if (profile->HeartLost && !LoadingScreen::IsUp()) {
         BreakLostHeart();
     }
 }

@@ -16,11 +16,6 @@ REGISTER_COMPONENT(HabitatUnlocker);
 
 namespace {
 
-bool IsLoadingScreenDisplayed() {
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->IsDisplayed();
-}
-
 const GameConfig::House* ConfiguredHouse(int houseNum) {
     const GameConfig::Config* config = ConfigPlugin::Current();
     return config ? config->GetHouse(houseNum) : nullptr;
@@ -58,7 +53,7 @@ Routine HabitatUnlocker::CoShow(int houseNum) {
         GameState::GameStateManager::Instance()->SwitchStateTo<SanctuaryState>(
             GameState::AbstractGameState::LoadingModeType::Helicopter);
         co_await EndOfFrame();
-        co_await While(IsLoadingScreenDisplayed);
+        co_await While(LoadingScreen::IsUp);
     }
     if (const Ref<Sanctuary> sanctuary = Sanctuary::Instance()) {
         sanctuary->PanToHabitat(house.Name);
