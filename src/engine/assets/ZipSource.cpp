@@ -59,7 +59,7 @@ std::string ZipSource::Pack(const std::map<std::string, std::string>& files) {
     zip_error_t error;
     zip_error_init(&error);
     const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> packed(zip_source_buffer_create(nullptr, 0, 0, &error),
-                                                                      zip_source_free);
+                                                                        zip_source_free);
     // Kept for reading once the archive that writes into it has been closed.
     zip_source_keep(packed.get());
     Archive output(zip_open_from_source(packed.get(), ZIP_TRUNCATE, &error), zip_discard);
