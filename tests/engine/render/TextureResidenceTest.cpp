@@ -117,7 +117,8 @@ TEST_F(TextureResidenceTest, TheSmallerLevelsKeepWhereEachPartIsHoweverTheRowsAr
         ShowOn(std::array{"Whole", "Fives", "Ones"}[index],
                std::make_shared<Texture>(Int2(64), [rows, stripes](const Texture::RowSink& take) {
                    for (int first = 0; first < 64; first += rows) {
-                       take(std::span(stripes.texels).subspan(std::size_t(first) * 64, std::size_t(rows) * 64));
+                       take(std::span(stripes.texels)
+                                .subspan(std::size_t(first) * 64, std::size_t(std::min(rows, 64 - first)) * 64));
                    }
                }));
     }
