@@ -17,6 +17,18 @@ Settings ReadSettings(const ApplicationOptions& options) {
     return settings;
 }
 
+/// A refusal is also noted at the end of the newest log, which may be another copy's, where it starts none of its own.
+std::unique_ptr<AccountDatabase> OpenAccounts(const UserFolders& folders, bool writesLog) {
+    try {
+        return std::make_unique<AccountDatabase>(folders.data);
+    } catch (const std::runtime_error& refusal) {
+        if (writesLog) {
+            LogOutput::AddToNewestFile(folders.logs, LogLevel::Error, refusal.what());
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 Application::Application(const ApplicationOptions& options) {
@@ -26,7 +38,7 @@ Application::Application(const ApplicationOptions& options) {
     if (const std::optional<UserFolders>& folders = options.engine.platform.folders) {
         folders->CheckWritable();
         // A second copy of the game stops here, before it has touched the first one's log or preferences.
-        accounts = std::make_unique<AccountDatabase>(folders->data);
+        accounts = OpenAccounts(*folders, options.writesLog);
         if (options.writesLog) {
             _logOutput.emplace(folders->logs);
         }

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         return Play(argc, argv);
     } catch (const std::exception& exception) {
         fmt::print(stderr, "pawvale: {}\n", exception.what());
+        // A player who started the game from the desktop sees no terminal.
+        Window::ShowError("Pawvale", exception.what());
         return EXIT_FAILURE;
     }
 }

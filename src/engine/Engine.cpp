@@ -71,11 +71,14 @@ void Engine::Run() {
 
 void Engine::RunUntil(const std::function<bool()>& condition) {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
+    using TickDuration = std::chrono::duration<Time::Ticks, std::ratio<1, Time::TicksPerSecond>>;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point due = start;
+    Time::Ticks counted = 0;
     while (!IsQuitRequested() && !condition()) {
-        const Clock::time_point now = Clock::now();
-        Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        // Counting from the start, each frame gets the ticks that the last one left over.
+        const Time::Ticks total = std::chrono::duration_cast<TickDuration>(Clock::now() - start).count();
+        Step(total - std::exchange(counted, total));
 
         // Counting from when the frame was due keeps oversleeping from adding up; a late frame is not made up for.
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / state->frameRate, Clock::now());
@@ -83,14 +86,14 @@ void Engine::RunUntil(const std::function<bool()>& condition) {
     }
 }
 
-void Engine::Step(float realSeconds) {
-    Time::Advance(realSeconds);
+void Engine::Step(Time::Ticks realTicks) {
+    Time::Advance(realTicks);
     Audio::Update();
     if (Screen::HasWindow()) {
         EventPump::Pump();
     }
     Input::BeginFrame();
-    Platform::BeginFrame(realSeconds);
+    Platform::BeginFrame();
     Scenes::Update();
 
     // Whatever was made since the last stage is started before the next one.

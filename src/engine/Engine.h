@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DisplayOptions.h"
 
+#include <concepts>
 #include <filesystem>
 
 struct EngineOptions {
@@ -33,8 +35,10 @@ public:
     void Run();
     /// The same, but it also ends once the condition holds.
     void RunUntil(const std::function<bool()>& condition);
-    /// Runs one frame of this length.
-    void Step(float realSeconds);
+    /// Runs one frame that lasted this long in real time.
+    void Step(Time::Ticks realTicks);
+    /// Seconds would be cut down to whole ticks; `Time::ToTicks` converts them.
+    void Step(std::floating_point auto realSeconds) = delete;
 
     static void RequestQuit();
     static bool IsQuitRequested();

@@ -18,7 +18,7 @@ ServiceFault ServiceLine::TakeFault(std::initializer_list<std::string> names) {
 }
 
 void ServiceLine::Deliver(float delaySeconds, std::function<void()> answer) {
-    _held.push_back({Time::RealNow() + delaySeconds, std::move(answer)});
+    _held.push_back({Time::RealNowTicks() + Time::ToTicks(delaySeconds), std::move(answer)});
     if (_held.size() == 1) {
         Routines::Start(*this, CoRelease());
     }
@@ -26,7 +26,7 @@ void ServiceLine::Deliver(float delaySeconds, std::function<void()> answer) {
 
 Routine ServiceLine::CoRelease() {
     for (; !_held.empty(); _held.pop_front()) {
-        co_await Until([this] { return Time::RealNow() >= _held.front().due; });
+        co_await Until([this] { return Time::RealNowTicks() >= _held.front().due; });
         _held.front().answer();
     }
 }

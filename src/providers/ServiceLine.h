@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 #include <deque>
 #include <map>
@@ -37,7 +38,7 @@ public:
 
 private:
     struct HeldAnswer {
-        double due = 0;
+        Time::Ticks due = 0;
         std::function<void()> answer;
     };
 

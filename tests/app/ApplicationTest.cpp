@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
+#include "providers/backend/local/AccountDatabase.h"
 #include "providers/settings/Settings.h"
 #include "support/LogWatch.h"
 
@@ -17,8 +18,10 @@ class ApplicationTest : public testing::Test {
 protected:
     /// The real program's exit code and all that it printed.
     std::pair<int, std::string> RunProgram(std::string_view arguments) const {
-        const std::string command = fmt::format("cd '{}' && HOME=. timeout 30 '{}/pawvale' {} >output 2>&1",
-                                                folder.Path().string(), Folders::Program().string(), arguments);
+        // Without a display, so that no message box waits for a click.
+        const std::string command =
+            fmt::format("cd '{}' && HOME=. timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY '{}/pawvale' {} >output 2>&1",
+                        folder.Path().string(), Folders::Program().string(), arguments);
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), disk.Read("output").value()};
     }
@@ -41,7 +44,7 @@ TEST_F(ApplicationTest, EachLaunchStartsTheFirstSceneWithItsOwnSettingsAndLog) {
     for (const char* titleId : {"FIRST", "LATER"}) {
         AtomicFile::Write(options.settingsFile, fmt::format(R"({{"backEndTitleId": "{}"}})", titleId));
         Application application(options);
-        application.GetEngine().Step(0.01f);
+        application.GetEngine().Step(Time::ToTicks(0.01f));
         EXPECT_EQ(Scenes::Roots().size(), 1u);
         Log::Info("Title {}", Settings::Current().backEndTitleId);
     }
@@ -67,5 +70,37 @@ TEST_F(ApplicationTest, ABadOptionOrSettingGetsOneLineAndAFailingExit) {
         EXPECT_NE(exitCode, 0) << arguments;
         EXPECT_THAT(output, HasSubstr(named));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(ApplicationTest, ASavedGameThatCannotBeOpenedIsLeftAsItIsAndTheReasonIsLogged) {
+    const std::filesystem::path saves = folder.Path() / "saves";
+    // Read by another program: closing a file of the saved game here would drop the locks that this one holds on it.
+    const auto fingerprint = [this] {
+        std::system(
+            fmt::format("cd '{}/saves' && sha256sum accounts.sqlite* >../sums", folder.Path().string()).c_str());
+        return disk.Read("sums").value();
+    };
+    std::filesystem::create_directories(saves);
+    std::optional<AccountDatabase> otherCopy;
+    otherCopy.emplace(saves);
+    otherCopy->InTransaction([&] { otherCopy->CreatePlayer("device", {.chefHats = 1}); });
+    AtomicFile::Write(saves / "logs/pawvale.log", "The other copy's line\n");
+
+    for (const char* reason : {"another copy of the game is using it", "it is damaged"}) {
+        const std::string before = fingerprint();
+        const auto [exitCode, output] = RunProgram("--data-dir saves");
+        EXPECT_NE(exitCode, 0) << reason;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(fingerprint(), before) << reason;
+        // Only added to the newest log, which may be the other copy's.
+        const std::string logged = disk.Read("saves/logs/pawvale.log").value();
+        EXPECT_THAT(logged, testing::StartsWith("The other copy's line\n")) << reason;
+        EXPECT_THAT(logged, HasSubstr(reason));
+        EXPECT_FALSE(std::filesystem::exists(saves / "logs/pawvale.1.log"));
+
+        otherCopy.reset();
+        AtomicFile::Write(saves / AccountDatabase::FileName, "not a database at all");
     }
 }

@@ -1,8 +1,21 @@
-// The player's save as the back end sends it: one text for each key, most of them JSON. What cannot be read must be
-// refused as a damaged save, which the game answers with an alert, and never taken in part.
+// The player's save as the back end sends it: one text for each key, most of them JSON. A value that cannot be read
+// must leave its member at the default, never taken in part, and what is written in its place must read.
 
 #include "fuzz/support/FuzzInput.h"
 #include "game/data/save/SavedValues.h"
+
+#include <cstdlib>
+
+namespace {
+
+PlayerData::SavedValues NewSave() {
+    // The houses of the configuration are in the save before it is read, each under its own key.
+    PlayerData::SavedValues values;
+    values.houses.emplace_back().Name = "FirstHouse";
+    return values;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::optional<PlayerData::UserData> userData;
@@ -10,8 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!userData) {
         return 0;
     }
-    // The houses of the configuration are in the save before it is read, each under its own key.
-    PlayerData::SavedValues values;
-    values.houses.emplace_back().Name = "FirstHouse";
-    return FuzzInput::Refusing<PlayerData::DamagedSave>([&] { values.Read(*userData); });
+    for (const PlayerData::DamagedValue& damaged : NewSave().Read(*userData)) {
+        (*userData)[damaged.key] = damaged.replacement;
+    }
+    if (!NewSave().Read(*userData).empty()) {
+        std::abort();
+    }
+    return 0;
 }

@@ -15,6 +15,11 @@ struct Screen {
     Int2 size;
 };
 
+/// For the test's report, which would otherwise show the record's bytes.
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << fmt::format("{} {}x{}", screen.language, screen.size.x, screen.size.y);
+}
+
 std::string Tour(std::string_view language) {
     std::ifstream file(Engine::InstallFolder() / "looks" / "Tour.txt");
     std::stringstream tour;

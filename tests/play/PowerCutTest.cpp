@@ -31,7 +31,9 @@ using Clock = std::chrono::steady_clock;
 /// The play driver in a process of its own, which can be killed at any moment.
 class DriveProcess {
 public:
-    DriveProcess(const std::filesystem::path& dataFolder, const std::filesystem::path& script, std::uint64_t seed) {
+    /// Its own temporary folders go below `temporaryFolder`, since a killed process leaves them behind.
+    DriveProcess(const std::filesystem::path& dataFolder, const std::filesystem::path& temporaryFolder,
+                 const std::filesystem::path& script, std::uint64_t seed) {
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0) {
             throw std::system_error(errno, std::generic_category(), "pipe");
@@ -47,8 +49,15 @@ public:
         const std::string scriptText = script.string();
         const char* arguments[] = {program.c_str(), "--log-writes",   "--data-dir",       folder.c_str(),
                                    "--seed",        seedText.c_str(), scriptText.c_str(), nullptr};
+        std::vector<std::string> environment = EnvironmentWith("TMPDIR", temporaryFolder.string());
+        std::vector<char*> variables;
+        variables.reserve(environment.size() + 1);
+        for (std::string& variable : environment) {
+            variables.push_back(variable.data());
+        }
+        variables.push_back(nullptr);
         const int error =
-            posix_spawn(&_pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+            posix_spawn(&_pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), variables.data());
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipe[1]);
         if (error != 0) {
@@ -100,6 +109,18 @@ public:
     const std::string& Printed() const { return _printed; }
 
 private:
+    /// This process's environment, with the variable set to that value.
+    static std::vector<std::string> EnvironmentWith(std::string_view name, const std::string& value) {
+        const std::string prefix = fmt::format("{}=", name);
+        std::vector<std::string> environment{prefix + value};
+        for (char** variable = environ; *variable; ++variable) {
+            if (!std::string_view(*variable).starts_with(prefix)) {
+                environment.emplace_back(*variable);
+            }
+        }
+        return environment;
+    }
+
     /// Waits for what it prints next; false at the end.
     bool ReadSome() {
         char buffer[1 << 16];
@@ -400,6 +421,7 @@ std::filesystem::path WriteScript(const std::filesystem::path& folder, int run) 
 void CutThePower(int cuts, std::uint64_t seed) {
     const TemporaryFolder scripts;
     const TemporaryFolder dataFolder;
+    const TemporaryFolder leftBehind;
     const std::filesystem::path database = UserFolders::Below(dataFolder.Path()).data / AccountDatabase::FileName;
     Random random(seed);
     const TitleContent content = ShippedTitleContent();
@@ -407,7 +429,7 @@ void CutThePower(int cuts, std::uint64_t seed) {
     int answered = 0;
     int itemsChecked = 0;
     for (int cut = 1; cut <= cuts; ++cut) {
-        DriveProcess game(dataFolder.Path(), WriteScript(scripts.Path(), cut), seed + cut);
+        DriveProcess game(dataFolder.Path(), leftBehind.Path(), WriteScript(scripts.Path(), cut), seed + cut);
         // Until its first save, a run only starts up; then it plays for a moment of its own.
         const Clock::time_point start = Clock::now();
         while (game.Printed().find("write ") == std::string::npos && Clock::now() - start < std::chrono::minutes(1)) {
@@ -433,7 +455,7 @@ void CutThePower(int cuts, std::uint64_t seed) {
     // And after the last, the game starts and plays on to the end of a level.
     const std::filesystem::path last = scripts.Path() / "last.txt";
     std::ofstream(last) << fmt::format("clock +{}\nstartlevel\ncook\n", 60 * (cuts + 1));
-    DriveProcess game(dataFolder.Path(), last, seed);
+    DriveProcess game(dataFolder.Path(), leftBehind.Path(), last, seed);
     EXPECT_TRUE(game.Finish()) << game.Printed();
 }
 

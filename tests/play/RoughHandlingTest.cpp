@@ -1,5 +1,8 @@
 #include "drive/Sight.h"
+#include "engine/scene/Scenes.h"
 #include "game/data/save/Profile.h"
+#include "game/restaurant/level/Restaurant.h"
+#include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "support/PlayTest.h"
 
@@ -25,6 +28,22 @@ TEST_F(RoughHandling, NothingBreaksAndALevelStillStartsAfterwards) {
         if (HasFailure()) {
             return;
         }
+    }
+}
+
+// The monkey may leave a level paused under a menu that its pause menu opened; a player closes that, and the pause
+// menu, and plays on.
+TEST_F(RoughHandling, TheCookPlaysOnFromUnderWhatThePauseMenuOpened) {
+    WinTheFirstLevel();
+    for (const char* opened :
+         {"Options \n until OptionsMenu/Panel/Okay", "Quit \n until ConfirmQuitMenu/Panel/Close"}) {
+        SCOPED_TRACE(opened);
+        Play(fmt::format("tap SanctuaryUI/Play \n tap LevelStartMenu/Play \n tap Pause \n tap PauseMenu/Panel/{} \n "
+                         "cook 0.5 120",
+                         opened));
+        const Ref<RestaurantLevelRunner> runner = Scenes::FindComponent<Restaurant>()->LevelRunner();
+        ASSERT_TRUE(runner->IsWon() || runner->FailType() != LevelFailType::None) << "still paused";
+        Play("relaunch \n tap Play \n until SanctuaryUI/Play");
     }
 }
 

@@ -98,6 +98,18 @@ TEST_F(TitleScreen, StatesSwitchBehindEachLookAndAResetStartsOverWithoutAskingAg
     EXPECT_FALSE(RestaurantRoundInfo::Instance());
 }
 
+TEST_F(TitleScreen, ADamagedSavedValueIsKeptAsideTheFaultToldOnceAndTheGamePlaysOn) {
+    WinTheFirstLevel();
+    Play("userdata levelIndex abc \n relaunch \n tap Play \n until Alert \n wait 0.5");
+    EXPECT_THAT(Sight::Tree(), testing::HasSubstr("Part of your saved game could not be read"));
+    Play("tap Buttons/First \n gone Alert \n startlevel");
+
+    Play("relaunch \n tap Play \n gone Play \n wait 3 \n gone Alert 0");
+    testing::internal::CaptureStdout();
+    Play("userdata levelIndex.damaged");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "levelIndex.damaged = abc\n");
+}
+
 /// With a content endpoint that nobody answers, the configuration cannot start.
 class TitleScreenOffline : public PlayTest {
 protected:

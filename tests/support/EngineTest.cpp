@@ -65,7 +65,7 @@ Object& EngineTest::Find(std::string_view nameOrPath) {
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        engine->Step(FrameSeconds);
+        engine->Step(Time::FixedFrame);
     }
 }
 
@@ -74,8 +74,8 @@ void EngineTest::Wait(float seconds) {
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds) {
-    for (const double end = Time::RealNow() + seconds; !condition(); Step()) {
-        if (Time::RealNow() >= end) {
+    for (const Time::Ticks end = Time::RealNowTicks() + Time::ToTicks(seconds); !condition(); Step()) {
+        if (Time::RealNowTicks() >= end) {
             return false;
         }
     }

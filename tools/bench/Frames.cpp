@@ -24,14 +24,14 @@ Frames::Frames(DisplayMode mode) : _engine({.platform = {.seed = 1}, .display = 
 
 void Frames::Measure(benchmark::State& state, const FrameLimits& limits) {
     for (int frame = 0; frame < SettlingFrames; ++frame) {
-        _engine.Step(FrameSeconds);
+        _engine.Step(Time::FixedFrame);
     }
 
     std::size_t allocations = 0;
     int drawCalls = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         const std::size_t before = AllocationCount();
-        _engine.Step(FrameSeconds);
+        _engine.Step(Time::FixedFrame);
         allocations += AllocationCount() - before;
         drawCalls = std::max(drawCalls, Screen::DrawCalls());
     }
@@ -60,11 +60,11 @@ void Frames::FillScreenThreeTimes() {
 
 double Frames::MeanFrameSeconds(int frames) {
     for (int frame = 0; frame < SettlingFrames; ++frame) {
-        _engine.Step(FrameSeconds);
+        _engine.Step(Time::FixedFrame);
     }
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
-        _engine.Step(FrameSeconds);
+        _engine.Step(Time::FixedFrame);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }

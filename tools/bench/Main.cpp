@@ -14,7 +14,7 @@ namespace {
 std::string RendererName() {
     Engine engine({.display = {.mode = DisplayMode::Offscreen}});
     // The graphics start with the first frame drawn.
-    engine.Step(1.0f / 60);
+    engine.Step(Time::FixedFrame);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "unknown";
 }

@@ -71,7 +71,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         RequireRunning();
         const auto start = std::chrono::steady_clock::now();
-        _application->GetEngine().Step(FrameSeconds);
+        _application->GetEngine().Step(Time::FixedFrame);
         _costs.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         _costs.mostDrawCalls = std::max(_costs.mostDrawCalls, Screen::DrawCalls());
         ++_costs.frames;

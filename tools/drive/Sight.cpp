@@ -35,21 +35,50 @@ bool HasName(const Object& object, std::string_view name) {
     return bool(above);
 }
 
-void CollectNamed(Object& object, std::string_view name, std::vector<Ref<Object>>& found) {
-    if (HasName(object, name)) {
-        found.emplace_back(object);
+/// A name looked for, and the objects of it.
+struct Sought {
+    std::string_view name;
+    /// Its last part, at which most objects fail at once.
+    std::string_view own;
+    std::vector<Ref<Object>> found;
+};
+
+void CollectNamed(Object& object, std::vector<Sought>& sought) {
+    for (Sought& each : sought) {
+        if (object.Name() == each.own && HasName(object, each.name)) {
+            each.found.emplace_back(object);
+        }
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
-        CollectNamed(object.Child(index), name, found);
+        CollectNamed(object.Child(index), sought);
     }
 }
 
-std::vector<Ref<Object>> AllNamed(std::string_view name) {
-    std::vector<Ref<Object>> found;
-    for (const Ref<Object>& root : Scenes::Roots()) {
-        CollectNamed(*root, name, found);
+/// Every object of each name, in one walk through the scenes.
+std::vector<Sought> AllNamed(std::span<const std::string_view> names) {
+    std::vector<Sought> sought;
+    sought.reserve(names.size());
+    for (const std::string_view name : names) {
+        sought.push_back({.name = name, .own = name.substr(name.rfind('/') + 1), .found = {}});
     }
-    return found;
+    for (const Ref<Object>& root : Scenes::Roots()) {
+        CollectNamed(*root, sought);
+    }
+    return sought;
+}
+
+std::vector<Ref<Object>> AllNamed(std::string_view name) {
+    return std::move(AllNamed(std::span(&name, 1)).front().found);
+}
+
+/// Of the objects of that name, as `AllNamed` found them.
+std::string WhyNoneIsFound(std::string_view name, const std::vector<Ref<Object>>& named) {
+    if (named.empty()) {
+        return fmt::format("there is no object \"{}\"", name);
+    }
+    const auto active = std::ranges::find_if(named, [](Ref<Object> each) { return each->IsActiveInTree(); });
+    return active == named.end() ? fmt::format("{} is inactive", named.front()->Path())
+                                 : fmt::format("{} is off screen or shows nothing", (*active)->Path());
 }
 
 /// Whether a tap whose topmost hit is this one counts as a tap on the target, which may be a button's caption.
@@ -186,6 +215,17 @@ void CollectCoveredRing(std::vector<std::string>& faults) {
     }
 }
 
+/// Of the first of the objects that shows and can be reached, or else why the first that shows cannot be.
+Sight::Reach FirstReachOf(const std::vector<Ref<Object>>& objects) {
+    Sight::Reach best;
+    for (const Ref<Object>& each : objects) {
+        if (Sight::AreaOf(*each) && KeepBest(best, Sight::ReachOf(*each))) {
+            break;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 std::vector<std::string> Sight::Faults() {
@@ -206,13 +246,7 @@ Ref<Object> Sight::Find(std::string_view name) {
 }
 
 std::string Sight::WhyNotFound(std::string_view name) {
-    const std::vector<Ref<Object>> named = AllNamed(name);
-    if (named.empty()) {
-        return fmt::format("there is no object \"{}\"", name);
-    }
-    const auto active = std::ranges::find_if(named, [](Ref<Object> each) { return each->IsActiveInTree(); });
-    return active == named.end() ? fmt::format("{} is inactive", named.front()->Path())
-                                 : fmt::format("{} is off screen or shows nothing", (*active)->Path());
+    return WhyNoneIsFound(name, AllNamed(name));
 }
 
 std::optional<Rect> Sight::AreaOf(const Object& object) {
@@ -240,14 +274,19 @@ Sight::Reach Sight::ReachOf(Object& target) {
 }
 
 Sight::Reach Sight::FindReach(std::string_view name) {
-    Reach best;
-    for (const Ref<Object>& each : AllNamed(name)) {
-        if (AreaOf(*each) && KeepBest(best, ReachOf(*each))) {
-            return best;
+    const std::vector<Ref<Object>> named = AllNamed(name);
+    Reach best = FirstReachOf(named);
+    KeepBest(best, {.obstacle = WhyNoneIsFound(name, named)});
+    return best;
+}
+
+std::optional<Vec2> Sight::FindFirstReached(std::span<const std::string_view> names) {
+    for (const Sought& each : AllNamed(names)) {
+        if (const Reach reach = FirstReachOf(each.found); reach.point) {
+            return reach.point;
         }
     }
-    KeepBest(best, {.obstacle = WhyNotFound(name)});
-    return best;
+    return std::nullopt;
 }
 
 std::vector<Ref<Object>> Sight::Tappable() {

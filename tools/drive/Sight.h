@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static Reach ReachOf(Object& target);
     /// Of the first object of that name that can be reached.
     static Reach FindReach(std::string_view name);
+    /// Of the first name that `FindReach` would reach, looked for at once; none when no name is reached.
+    static std::optional<Vec2> FindFirstReached(std::span<const std::string_view> names);
 
     /// The visible objects that take taps of their own, in front or not.
     static std::vector<Ref<Object>> Tappable();

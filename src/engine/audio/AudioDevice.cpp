@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 namespace {
 
@@ -37,6 +38,10 @@ Mix_Chunk* ChunkOver(const std::vector<float>& samples) {
 void LimitOutput(void* limiter, Uint8* output, int bytes) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(output), bytes / sizeof(float)});
 }
+
+/// ALSA prints a line to the standard error stream for every card and plug-in that it tries and misses. Why no device
+/// opened is in SDL's own error, which the game logs.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
@@ -109,6 +114,7 @@ void AudioDevice::Open() {
     if (IsOpen()) {
         return;
     }
+    snd_lib_error_set_handler(IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_F32SYS, AudioClip::Channels, BufferFrames, nullptr, 0) != 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());

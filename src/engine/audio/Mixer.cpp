@@ -15,13 +15,13 @@ float LevelIn(const Levels& levels, const Name& name) {
 
 struct Transition {
     float LevelOf(const std::string& group) const {
-        const float progress = seconds > 0 ? static_cast<float>(Time::RealNow() - start) / seconds : 1;
+        const float progress = seconds > 0 ? Time::RealSecondsSince(start) / seconds : 1;
         return to ? Lerp(LevelIn(from, group), LevelIn(to->levels, group), progress) : 0;
     }
 
     std::map<std::string, float> from;
     Asset<MixerSnapshot> to;
-    double start = 0;
+    Time::Ticks start = 0;
     float seconds = 0;
 };
 
@@ -49,7 +49,7 @@ void Mixer::TransitionTo(const Asset<MixerSnapshot>& snapshot, float seconds) {
     for (const auto& [name, group] : layout->groups) {
         present[name] = transition->LevelOf(name);
     }
-    *transition = {std::move(present), snapshot, Time::RealNow(), seconds};
+    *transition = {std::move(present), snapshot, Time::RealNowTicks(), seconds};
 }
 
 Asset<MixerSnapshot> Mixer::Snapshot() {

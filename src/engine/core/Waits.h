@@ -23,24 +23,22 @@ private:
 /// Until the late updates have run and the layout is settled, just before the frame is drawn.
 struct EndOfFrame {};
 
-/// A span on one of the frame clocks; never over before the next frame.
-template <double (*Now)()>
+/// A span on one of the frame clocks; never over before the next frame. It is over in the first frame at or after
+/// its end, counted in whole ticks.
+template <Time::Ticks (*Now)()>
 class TimedWait {
 public:
-    explicit TimedWait(float seconds) : _end(Now() + seconds - Rounding) {}
+    explicit TimedWait(float seconds) : _end(Now() + Time::ToTicks(seconds)) {}
 
     bool IsDone() const { return _nextFrame.IsDone() && Now() >= _end; }
 
 private:
-    /// Makes sixty frames of 1/60 s a full second, whichever way their sum was rounded.
-    static constexpr double Rounding = 1e-5;
-
     NextFrame _nextFrame;
-    double _end;
+    Time::Ticks _end;
 };
 
-using Seconds = TimedWait<Time::Now>;
-using RealSeconds = TimedWait<Time::RealNow>;
+using Seconds = TimedWait<Time::NowTicks>;
+using RealSeconds = TimedWait<Time::RealNowTicks>;
 
 template <class Condition>
 class Until {

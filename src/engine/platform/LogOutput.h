@@ -10,6 +10,10 @@ class LogOutput {
 public:
     explicit LogOutput(const std::filesystem::path& folder);
 
+    /// Adds one line to the newest file of the folder, and to nothing else: for a run that ends before its own log
+    /// begins, while another copy of the game may still be writing to that file.
+    static void AddToNewestFile(const std::filesystem::path& folder, LogLevel level, std::string_view line);
+
 private:
     LogSink _sink;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/platform/BackgroundWork.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceClock.h"
@@ -10,6 +11,17 @@
 namespace {
 
 UntilQuit<bool> waitsForBackgroundWork{false};
+
+constexpr Time::Ticks FrameTicksPerDateTick = Time::TicksPerSecond / TimeSpan::TicksPerSecond;
+static_assert(FrameTicksPerDateTick * TimeSpan::TicksPerSecond == Time::TicksPerSecond);
+
+/// The date moves on by the ticks of 100 ns that the real frame clock has passed, so that however the frames fall,
+/// the date stays with the frame clock: sixty frames of 1/60 s are one second on both.
+TimeSpan RealFrameOnDateTicks() {
+    const Time::Ticks now = Time::RealNowTicks();
+    const Time::Ticks before = now - Time::RealDeltaTicks();
+    return TimeSpan::FromTicks(now / FrameTicksPerDateTick - before / FrameTicksPerDateTick);
+}
 
 } // namespace
 
@@ -46,9 +58,9 @@ void Platform::Start(const PlatformOptions& options) {
     *waitsForBackgroundWork = options.waitsForBackgroundWork;
 }
 
-void Platform::BeginFrame(float realSeconds) {
+void Platform::BeginFrame() {
     if (DeviceClock::IsVirtual()) {
-        DeviceClock::Advance(TimeSpan::FromSeconds(realSeconds));
+        DeviceClock::Advance(RealFrameOnDateTicks());
     }
     if (*waitsForBackgroundWork) {
         BackgroundWork::WaitUntilFinished();

@@ -32,6 +32,6 @@ struct PlatformOptions {
 class Platform {
 public:
     static void Start(const PlatformOptions& options);
-    /// Moves a virtual clock on, and hands over the answers to background work.
-    static void BeginFrame(float realSeconds);
+    /// Moves a virtual clock on by the frame's real length, and hands over the answers to background work.
+    static void BeginFrame();
 };

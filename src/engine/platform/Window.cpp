@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,15 @@ namespace {
 constexpr Int2 SmallestSize{480, 270};
 constexpr float LargestShareOfDesktop = 0.9f;
 
+bool ShowsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// Without a desktop the library falls back on a driver that shows nothing.
 bool HasRealDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool chosenByUser = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    return chosenByUser || (driver != "offscreen" && driver != "dummy");
+    return chosenByUser || !ShowsNothing();
 }
 
 Int2 FitToDesktop(Int2 size) {
@@ -86,6 +91,22 @@ Window::Window() {
 
 Window::~Window() {
     Close();
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+    // Looking for a desktop where there is none only adds complaints of its own to the terminal.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        return;
+    }
+    // An interrupt should end the program, not be turned into an event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (!ShowsNothing()) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
 }
 
 Int2 Window::PixelSize() const {

@@ -15,6 +15,10 @@ public:
     /// A context that needs no display, for drawing into textures only. Throws when there is no driver for it.
     Window();
     ~Window();
+
+    /// Shows an error over the desktop, with one button, and returns once it has been closed. Without a display it
+    /// shows nothing and returns at once. Needs no window.
+    static void ShowError(const std::string& title, const std::string& message);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 

@@ -24,6 +24,7 @@ public:
 
     const Asset<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
+    bool KeepsAspect() const { return _keepAspect; }
     /// Gives the object the size of the sprite, if there is one.
     void SetNativeSize();
 

@@ -49,14 +49,14 @@ void Selectable::PlaySound() const {
 void Selectable::OnPointerDown(const PointerEvent& event) {
     if (TakesInput()) {
         _pointer = event.pointerId;
-        _changedAt = Time::RealNow();
+        _changedAt = Time::RealNowTicks();
     }
 }
 
 void Selectable::OnPointerUp(const PointerEvent& event) {
     if (_pointer == event.pointerId) {
         _pointer.reset();
-        _changedAt = Time::RealNow();
+        _changedAt = Time::RealNowTicks();
     }
 }
 
@@ -69,7 +69,7 @@ float Selectable::Depression() const {
     if (!_changedAt) {
         return 0;
     }
-    const auto elapsed = float(Time::RealNow() - *_changedAt);
+    const float elapsed = Time::RealSecondsSince(*_changedAt);
     if (IsPressed()) {
         return Lerp(FirstDepression, 1.0f, elapsed / PressSeconds);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Appearance.h"
@@ -51,5 +52,5 @@ private:
 
     std::optional<int> _pointer;
     /// When the control was last pressed or let go, in real time, so that it also moves while the game is paused.
-    std::optional<double> _changedAt;
+    std::optional<Time::Ticks> _changedAt;
 };

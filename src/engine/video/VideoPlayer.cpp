@@ -54,6 +54,7 @@ void VideoPlayer::Stop() {
     _stream.reset();
     _sound.Stop();
     _phase = Phase::Idle;
+    _played = 0;
     _position = 0;
     if (_target) {
         _target->SetTexture(nullptr);
@@ -103,7 +104,9 @@ void VideoPlayer::Begin() {
 }
 
 void VideoPlayer::Advance() {
-    _position = std::min(_position + Time::RealDelta(), _stream->Length());
+    // Counted in ticks, so that a video ends in the frame at its length and never a frame early.
+    _played += Time::RealDeltaTicks();
+    _position = std::min(Time::ToSeconds(_played), _stream->Length());
     // The picture arrives with the next frame, so that frame's is asked for.
     _stream->RequestPicture(_position + Time::RealDelta());
     if (_position >= _stream->Length()) {

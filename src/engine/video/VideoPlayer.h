@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class RawImage;
@@ -54,6 +55,7 @@ private:
 
     std::unique_ptr<VideoStream> _stream;
     Phase _phase = Phase::Idle;
+    Time::Ticks _played = 0;
     double _position = 0;
     SoundHandle _sound;
 };

@@ -4,7 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/Profile.h"
 #include "game/data/store/HouseAssetsRepo.h"
+#include "game/frontend/levelselect/LevelSelectMenu.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/SanctuaryEvents.h"
@@ -27,6 +30,7 @@ void HabitatProgressMeter::Describe(Schema<HabitatProgressMeter>& schema) {
     schema.Required("meterFillImage", &HabitatProgressMeter::_meterFillImage);
     schema.Required("meterSparkles", &HabitatProgressMeter::_meterSparkles);
     schema.Required("habitatIconImage", &HabitatProgressMeter::_habitatIconImage);
+    schema.Handler("OpenLevelSelect", &HabitatProgressMeter::OpenLevelSelect);
 }
 
 float HabitatProgressMeter::Value() const {
@@ -104,5 +108,15 @@ void HabitatProgressMeter::OnUpdate() {
         _meterSparkles->Stop();
         _isMeterUpdating = false;
         Tween::PunchScale(_meterFillImage->GetObject(), Vec2(PunchScale), PunchSeconds, PunchVibrato, PunchElasticity);
+    }
+}
+
+void HabitatProgressMeter::OpenLevelSelect() {
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    const GameConfig::House* house = config ? config->GetHouse(_hoveredHouseId) : nullptr;
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    const PlayerData::HouseData* record = house && profile ? profile->GetHouse(house->Name) : nullptr;
+    if (record && record->GetLastLevelUnlocked() >= 0) {
+        LevelSelectMenu::ShowHouse(house->HouseNum);
     }
 }

@@ -8,7 +8,7 @@ class Image;
 class ParticleSystem;
 
 /// How far the renovation of the habitat in the middle of the screen has come. It slides away over open ground, and
-/// fills up with sparkles when a renovation finishes while it is looked at.
+/// fills up with sparkles when a renovation finishes while it is looked at. A tap opens that habitat's levels.
 class HabitatProgressMeter final : public Component {
 public:
     static void Describe(Schema<HabitatProgressMeter>& schema);
@@ -16,6 +16,8 @@ public:
     /// The share filled, from 0 to 1; the sparkles ride on its edge.
     float Value() const;
     void SetValue(float value);
+    /// The level select of the habitat in view, once one of its levels is open.
+    void OpenLevelSelect();
 
     void OnStart() override;
     void OnUpdate() override;

@@ -48,7 +48,16 @@ void SanctuaryPlayButton::ButtonSelected() {
         reminder->Show();
         return;
     }
-    Profile& profile = *Profile::Instance();
+    StartCurrentLevel();
+}
+
+void SanctuaryPlayButton::StartCurrentLevel() {
+    const Ref<Profile> player = Profile::Instance();
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    if (!player || !config || player->LevelIndex() >= config->GetNumLevels()) {
+        return;
+    }
+    Profile& profile = *player;
     if (!profile.AllowedToPlay()) {
         SoundPicker::PlaySound(Sounds::GenericNegativeSound);
         GetMoreLivesPopUp::Show();

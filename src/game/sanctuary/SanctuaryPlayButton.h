@@ -13,6 +13,8 @@ public:
     static void Describe(Schema<SanctuaryPlayButton>& schema);
 
     void ButtonSelected();
+    /// Starts the player's next level, or offers lives when none is left. With every level won it does nothing.
+    static void StartCurrentLevel();
 
     void OnStart() override;
 

@@ -9,6 +9,9 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <thread>
 
 namespace {
@@ -47,6 +50,19 @@ protected:
 
     /// That of a 1 kHz tone at -20 LUFS on both speakers.
     static constexpr float HumPeak = 0.1f;
+
+    /// What reaches the standard error stream, from this process or the libraries in it, while `work` runs.
+    std::string ErrorStreamDuring(const std::function<void()>& work) {
+        const std::filesystem::path file = _folder.Path() / "stderr.txt";
+        const int kept = ::dup(STDERR_FILENO);
+        const int caught = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(caught, STDERR_FILENO);
+        ::close(caught);
+        work();
+        ::dup2(kept, STDERR_FILENO);
+        ::close(kept);
+        return Disk::Read(file);
+    }
 
 private:
     TemporaryFolder _folder;
@@ -118,4 +134,15 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOn) {
     Launch();
     EXPECT_FALSE(AudioDevice::IsOpen());
     EXPECT_TRUE(Audio::Play("test/Hum").IsPlaying());
+}
+
+/// Why no device opened is the log's one line; the sound library's probing for cards stays off the error stream.
+TEST_F(AudioDeviceTest, WithoutASoundCardNothingReachesTheErrorStream) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "Absent", 1);
+    const std::string printed = ErrorStreamDuring([this] { Launch(); });
+    unsetenv("ALSA_CARD");
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(log.Lines("Playing without sound").size(), 1u);
 }

@@ -56,9 +56,10 @@ TEST_F(DeviceTest, TheVirtualClockMovesWithFramesAndOnRequest) {
 
     Wait(2);
     DeviceClock::Advance(TimeSpan::FromSeconds(-60));
-    EXPECT_NEAR(DeviceClock::Monotonic().TotalSeconds(), 2, 0.001);
+    // To the tick: the date keeps step with the frames.
+    EXPECT_EQ(DeviceClock::Monotonic(), TimeSpan::FromSeconds(2));
     Launch();
-    EXPECT_NEAR((DeviceClock::UtcNow() - start).TotalSeconds(), -58, 0.001);
+    EXPECT_EQ(DeviceClock::UtcNow() - start, TimeSpan::FromSeconds(-58));
 }
 
 TEST_F(DeviceTest, OpensOnlyWebAndMailAddressesAndLogsNoQuery) {

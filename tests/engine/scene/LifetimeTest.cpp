@@ -194,6 +194,18 @@ TEST_F(Lifetimes, RoutinesWaitOnTheirOwnClocks) {
     EXPECT_TRUE(routine.IsDone());
 }
 
+TEST_F(Lifetimes, ATimedWaitEndsInTheFirstFrameAtItsLengthNeverBefore) {
+    for (const auto& [seconds, frames] : {std::pair(0.3f, 18), {1.0f, 60}, {1.00001f, 61}, {10.0f, 600}}) {
+        a->StartRoutine(a->CoNoteAfter(seconds, "over"));
+        Step(frames - 1);
+        EXPECT_THAT(TakeTrace(), IsEmpty()) << seconds << " s";
+        Step();
+        EXPECT_THAT(TakeTrace(), ElementsAre("A over")) << seconds << " s";
+        Step();
+        TakeTrace();
+    }
+}
+
 TEST_F(Lifetimes, RoutinesEndWhenStoppedOrDeactivatedButNotWhenDisabled) {
     RoutineHandle self = a->StartRoutine(a->CoNoteAfter(0, "self"));
     a->actions["self"] = [&] { self.Stop(); };

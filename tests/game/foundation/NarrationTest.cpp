@@ -44,8 +44,8 @@ TEST_F(Narration, ALocalizedNarrationGreetsThePlayerAndALineWithoutTextHasNoSpea
     EXPECT_EQ(items[1].Character + items[1].Mood + items[1].Speech, "");
     EXPECT_TRUE(NarrativeManager::MakeLocalizedListFromItem({.Key = "Nothing"}, "Narration").Items().empty());
 
-    // A line that names nobody is Janet's, in the first portrait, until the player has chosen a partner; then it
-    // is the partner's, whenever the line was made.
+    // A line that names nobody is Janet's, in the first portrait, quietly, even once the player has chosen a partner;
+    // a line that names the partner is the partner's.
     const NarrationList unnamed = NarrativeManager::MakeLocalizedListFromItem({.Key = "Quiz_02"}, "Narration");
     NarrativeManager::Instance()->DoNarrativeQueue(unnamed);
     ASSERT_TRUE(AwaitPage());
@@ -59,12 +59,12 @@ TEST_F(Narration, ALocalizedNarrationGreetsThePlayerAndALineWithoutTextHasNoSpea
     partners.Add({std::string(NarrativeDialog::PartnerSpeaker), "Happy", "Hello"});
     NarrativeManager::Instance()->DoNarrativeQueue(partners);
     ASSERT_TRUE(AwaitPage());
-    EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Olivia");
-    EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Olivia");
-    // So is one that names the partner.
+    EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Janet");
+    EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Janet");
     Dialog().ContinueButton();
     ASSERT_TRUE(StepUntil([] { return Shown() == "Hello"; }, 5));
     EXPECT_EQ(Find<Label>("NameTag/Name").Text(), "Olivia");
+    EXPECT_EQ(Find("Speaker").Child(1).GetComponent<NarrativeCharacter>()->CharacterName(), "Olivia");
     EXPECT_TRUE(log.Lines("No Character Named").empty());
 }
 

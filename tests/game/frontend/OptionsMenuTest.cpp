@@ -43,7 +43,7 @@ protected:
     /// A save of these values, whose writes by the settings the test keeps.
     Profile& Load(const PlayerData::UserData& data) {
         Profile& loaded = profile.emplace("PLAYER1");
-        EXPECT_TRUE(loaded.SetUserDataFromDictionary(data));
+        EXPECT_THAT(loaded.SetUserDataFromDictionary(data), testing::IsEmpty());
         loaded.UpdateUserDataEvent.Subscribe(this, [this](const std::string& key, const std::string& text) {
             // The graveyard writes its own record as the save loads.
             if (key != "AnimalGraveyardData") {

@@ -2,6 +2,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/WorldLabel.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/data/config/records/Restaurant.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/frontend/effects/ThrobberEffect.h"
@@ -16,8 +18,10 @@
 #include "game/restaurant/dishes/Dish.h"
 #include "game/restaurant/dishes/DishBank.h"
 #include "game/restaurant/dishes/FoodSpriteBank.h"
+#include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantEvents.h"
 #include "game/restaurant/level/RestaurantInit.h"
+#include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/restaurant/level/TimeSource.h"
 #include "support/EngineTest.h"
 
@@ -84,8 +88,11 @@ class Seated : public KitchenCounter {
 protected:
     void SetUp() override {
         KitchenCounter::SetUp();
-        Enter(UntimedLevel);
+        Open();
     }
+
+    /// Opens the level at whose counter the guests are seated.
+    virtual void Open() { Enter(UntimedLevel); }
 
     void TearDown() override {
         *TutorialSystem::WaitTimesEnabled = true;
@@ -127,6 +134,57 @@ protected:
 
     static const CustomerAppearance& Looks(const Customer& guest) {
         return *guest.GetObject().GetComponentInChildren<CustomerAppearance>();
+    }
+
+    /// Whether this mark of the guest's patience meter is shown: "Like", "Mr8", or their celebrations.
+    static bool Shows(const Customer& guest, std::string_view mark) {
+        const auto& meter = *guest.GetObject().GetComponentInChildren<CustomerMeter>(Include::Inactive);
+        return Find(fmt::format("{}/{}", meter.GetObject().Path(), mark)).IsActive();
+    }
+
+    /// Lets the guest's patience drain to exactly so many milliseconds.
+    [[nodiscard]] bool DrainTo(const Customer& guest, int patience) {
+        return Arrive(guest) && RunUntil([&] { return guest.CurrentWaitTime() <= patience; }) &&
+               guest.CurrentWaitTime() == patience;
+    }
+
+    /// What a guest gives for the last line of their order.
+    struct Thanks {
+        int tip = 0;
+        /// The icon that flies from the counter: "Like", "Mr8", or none.
+        std::string mark;
+        /// The marks of the meter that turn into their celebrations.
+        std::vector<std::string> celebrated;
+    };
+
+    /// Serves the guest's one line, a lemonade, and waits until their thanks have been paid.
+    Thanks ServeLast(Customer& guest) {
+        Thanks thanks;
+        RestaurantEvents::CustomerGiveTipEvent.Subscribe(&*player,
+                                                         [&thanks](Ref<Customer>, int tip) { thanks.tip += tip; });
+        guest.ServeDish({"Lemonade"}, nullptr);
+        for (const char* mark : {"Like", "Mr8"}) {
+            if (Shows(guest, std::string(mark) + "Burst")) {
+                thanks.celebrated.emplace_back(mark);
+            }
+        }
+        if (const Ref<CustomerLikeEffect> like = Scenes::FindComponent<CustomerLikeEffect>()) {
+            const std::string path = like->GetObject().Path();
+            EXPECT_NE(Find(path + "/Like").IsActive(), Find(path + "/Mr8").IsActive()) << "one icon or the other";
+            thanks.mark = Find(path + "/Mr8").IsActive() ? "Mr8" : "Like";
+        }
+        EXPECT_TRUE(StepUntil([&guest] {
+            return guest.GetState() == Customer::State::Leaving && !Scenes::FindComponent<CustomerTipEffect>() &&
+                   !Scenes::FindComponent<CustomerLikeEffect>();
+        }));
+        RestaurantEvents::CustomerGiveTipEvent.Unsubscribe(&*player);
+        return thanks;
+    }
+
+    /// Sends the guest away at once; their place reads as free.
+    void Dismiss(Customer& guest) {
+        guest.GetObject().Destroy();
+        Step();
     }
 
     TimeSource clock;
@@ -342,6 +400,151 @@ TEST_F(Seated, ATipSaysWhatItPaysOnOneLineInEveryLanguage) {
         Step();
     }
     EXPECT_EQ(paid, std::vector<int>(LocalizationManager::Instance()->Languages().size(), 12));
+}
+
+/// Guests at a level whose goal is coins. A tip is five coins an ingredient, one less for each full two seconds
+/// waited, and a combo pays three times over.
+class SeatedForCoins : public Seated {
+protected:
+    void Open() override {
+        GameConfig::Config& config = *ConfigPlugin::Current();
+        config.General.Tip.Gold = 5;
+        config.General.TipTimer.Time = TipTimer();
+        std::ranges::find(config.Houses, "FirstHouse", &GameConfig::House::Name)->Restaurants.at(0).ComboMultiplier = 3;
+        Enter(TimedLevel);
+        ASSERT_EQ(Runner().LevelTarget(), LevelTargetType::Money);
+    }
+
+    virtual int TipTimer() const { return 2000; }
+
+    static RestaurantLevelRunner& Runner() { return *Kitchen().LevelRunner(); }
+
+    /// A dish served to the guest after so long a wait, as the level hears of it.
+    static void Served(Customer& guest, int ingredients, int waited) {
+        const DishInfo dish{
+            .Category = DishInfo::DishCategory::Food, .Name = "Biscuit", .NumIngredientsWorthGold = ingredients};
+        RestaurantEvents::DishServedEvent.Raise({.DishInfo = dish}, guest, waited);
+    }
+};
+
+TEST_F(SeatedForCoins, ATipLosesACoinAnIngredientForEachTwoSecondsWaitedAndKeepsOne) {
+    struct Case {
+        int ingredients;
+        int waited;
+        int tip;
+    };
+    const Case cases[]{{2, 3500, 2 * 4}, {2, 12000, 2 * 1}, {3, 0, 3 * 5}, {1, 1999, 5},
+                       {1, 2000, 4},     {1, 8000, 1},      {1, 10000, 1}, {0, 0, 0}};
+    for (const Case& served : cases) {
+        SCOPED_TRACE(fmt::format("{} ingredients after {} ms", served.ingredients, served.waited));
+        Customer& guest = Seat({Food("Lemonade")});
+        ASSERT_TRUE(Arrive(guest));
+        Served(guest, served.ingredients, served.waited);
+        const int progress = Runner().LevelTargetProgress();
+        EXPECT_EQ(ServeLast(guest).tip, served.tip);
+        EXPECT_EQ(Runner().LevelTargetProgress() - progress, served.tip) << "a tip counts toward the goal";
+        Dismiss(guest);
+    }
+    Customer& guest = Seat({Food("Lemonade")});
+    ASSERT_TRUE(Arrive(guest));
+    Served(guest, 2, 3500);
+    Served(guest, 1, 0);
+    EXPECT_EQ(ServeLast(guest).tip, 8 + 5) << "a guest's tips add up over their dishes";
+}
+
+class SeatedWhereTipsKeep : public SeatedForCoins {
+protected:
+    int TipTimer() const override { return 0; }
+};
+
+TEST_F(SeatedWhereTipsKeep, WithoutATipTimerATipIsWholeHoweverLongTheWait) {
+    Customer& guest = Seat({Food("Lemonade")});
+    ASSERT_TRUE(Arrive(guest));
+    Served(guest, 2, 60000);
+    EXPECT_EQ(ServeLast(guest).tip, 2 * 5);
+}
+
+TEST_F(SeatedForCoins, TheThirdDishInARowBeginsAComboAndFromTheFifthEachPaysTheMost) {
+    std::vector<std::pair<int, int>> combos;
+    RestaurantEvents::ComboIncrementedEvent.Subscribe(
+        &*player, [&combos](const DishInOrder&, int level, int coins) { combos.emplace_back(level, coins); });
+    Customer& guest = Seat({Food("Lemonade")});
+    for (int dish = 0; dish < 7; ++dish) {
+        Served(guest, 0, 0);
+    }
+    // Times the kitchen's multiplier of 3.
+    EXPECT_THAT(combos, ElementsAre(std::pair(1, 0), std::pair(2, 0), std::pair(3, 30), std::pair(4, 45),
+                                    std::pair(5, 60), std::pair(5, 60), std::pair(5, 60)));
+    EXPECT_EQ(Runner().ComboCoinsEarned(), 30 + 45 + 3 * 60);
+    EXPECT_EQ(Runner().ProgressValue(), Runner().LevelTargetProgress() + Runner().ComboCoinsEarned());
+}
+
+/// Mr8 marks his meter, doubles his tip and sends his mark flying while at least four fifths of his patience is left.
+TEST_F(SeatedForCoins, Mr8DoublesHisTipAndSendsHisMarkOnlyWhileHeHasHardlyWaited) {
+    struct Case {
+        const char* guest;
+        int patience;
+        int tip;
+        const char* mark;
+    };
+    const Case cases[]{{"restaurant/guests/Mr8", 6400, 2 * 6, "Mr8"},
+                       {"restaurant/guests/Mr8", 6384, 6, ""},
+                       {"restaurant/customers/Customer", 8000, 6, ""}};
+    for (const Case& serving : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} ms of 8000 left", serving.guest, serving.patience));
+        Customer& guest = Seat({Food("Lemonade")}, "Two", "Left", 8000, serving.guest);
+        ASSERT_TRUE(DrainTo(guest, serving.patience));
+        EXPECT_EQ(Shows(guest, "Mr8"), *serving.mark != 0);
+        EXPECT_FALSE(Shows(guest, "Like")) << "likes are not this level's goal";
+        guest.AddToTip(6);
+        const Thanks thanks = ServeLast(guest);
+        EXPECT_EQ(thanks.tip, serving.tip);
+        EXPECT_EQ(thanks.mark, serving.mark);
+        EXPECT_EQ(thanks.celebrated, *serving.mark ? std::vector<std::string>{"Mr8"} : std::vector<std::string>{});
+        Dismiss(guest);
+    }
+}
+
+/// Guests at a level whose goal is likes.
+class SeatedForLikes : public Seated {
+protected:
+    void Open() override {
+        Edit(UntimedLevel).Target = {.Type = "likes", .Count = 5};
+        Enter(UntimedLevel);
+    }
+};
+
+TEST_F(SeatedForLikes, ALikeShowsFromHalfThePatienceAndIsGivenForAnOrderCompletedThen) {
+    struct Case {
+        const char* guest;
+        int patience;
+        bool likes;
+    };
+    const Case cases[]{{"restaurant/customers/Customer", 4000, true},
+                       {"restaurant/customers/Customer", 3984, false},
+                       {"restaurant/guests/Mr8", 6400, true}};
+    int likes = 0;
+    for (const Case& serving : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} ms of 8000 left", serving.guest, serving.patience));
+        Customer& guest = Seat({Food("Lemonade")}, "Two", "Left", 8000, serving.guest);
+        ASSERT_TRUE(DrainTo(guest, serving.patience));
+        EXPECT_EQ(Shows(guest, "Like"), serving.likes);
+        const bool isMr8 = std::string_view(serving.guest).ends_with("Mr8");
+        EXPECT_EQ(Shows(guest, "Mr8"), isMr8);
+        const Thanks thanks = ServeLast(guest);
+        EXPECT_EQ(thanks.mark, serving.likes ? "Like" : "") << "Mr8 too gives a like here";
+        std::vector<std::string> celebrated;
+        if (serving.likes) {
+            celebrated.emplace_back("Like");
+        }
+        if (isMr8) {
+            celebrated.emplace_back("Mr8");
+        }
+        EXPECT_EQ(thanks.celebrated, celebrated);
+        likes += serving.likes ? 1 : 0;
+        EXPECT_EQ(Kitchen().LevelRunner()->LevelTargetProgress(), likes);
+        Dismiss(guest);
+    }
 }
 
 /// Bubbles and plates on their own, with real food pictures.

@@ -187,39 +187,74 @@ TEST_F(KitchenPlay, SlotEffectsTakeThePlayersLevelAndShowWhileTheirSlotWorks) {
     EXPECT_FALSE(at("CocoaUrn/Mug0/Steam/L0")->GetComponent<Animator>()->GetBool("ShowEffect"));
 }
 
-/// Every kitchen, all its levels: a quick player wins each; a slow one wins the first five and hardly any of the last
-/// five; one who does nothing loses every level that can be lost.
-TEST_F(KitchenPlay, EveryLevelIsWonQuicklyAndLostSlowly) {
+enum class Pace { Quick, Slow, Idle };
+
+/// One kitchen, all its levels, played at one pace.
+struct KitchenAtPace {
+    const char* house;
+    int restaurant;
+    /// Of all the game's levels, that of the kitchen's first.
+    int firstLevel;
+    int levels;
+    Pace pace;
+};
+
+void PrintTo(const KitchenAtPace& kitchen, std::ostream* out) {
+    *out << fmt::format("{} kitchen {}, {}", kitchen.house, kitchen.restaurant, EnumName(kitchen.pace));
+}
+
+std::vector<KitchenAtPace> EveryKitchenAtEveryPace() {
     struct Kitchen {
         const char* house;
         int restaurant;
         int levels;
     };
     constexpr Kitchen Kitchens[] = {{"FirstHouse", 0, 20}, {"FirstHouse", 1, 25}, {"Lakeside", 0, 25}};
-    constexpr int Few = 5;
+    std::vector<KitchenAtPace> all;
     int first = 0;
     for (const Kitchen& kitchen : Kitchens) {
-        int lateWinsWhenSlow = 0;
-        for (int level = 0; level < kitchen.levels; ++level) {
-            for (const char* pace : {"0.5", "1.5", "0 300"}) {
-                EnterLevel(first + level, kitchen.restaurant, level, kitchen.house);
-                Play(fmt::format("cook {}", pace));
-                const bool won = Runner().IsWon();
-                SCOPED_TRACE(fmt::format("{} kitchen {} level {} at {}: {}", kitchen.house, kitchen.restaurant, level,
-                                         pace, won ? "won" : EnumName(Runner().FailType())));
-                if (std::string_view(pace) == "0.5") {
-                    EXPECT_TRUE(won);
-                } else if (std::string_view(pace) == "1.5") {
-                    EXPECT_TRUE(won || level >= Few);
-                    lateWinsWhenSlow += won && level >= kitchen.levels - Few;
-                } else if (level > 0) {
-                    EXPECT_NE(Runner().FailType(), LevelFailType::None);
-                }
-            }
+        for (const Pace pace : {Pace::Quick, Pace::Slow, Pace::Idle}) {
+            all.push_back({kitchen.house, kitchen.restaurant, first, kitchen.levels, pace});
         }
-        EXPECT_LE(lateWinsWhenSlow, 1) << kitchen.house << " kitchen " << kitchen.restaurant;
         first += kitchen.levels;
     }
+    return all;
 }
+
+/// Each kitchen at each pace is a test of its own, so that they can run side by side.
+class KitchenSweep : public KitchenPlay, public testing::WithParamInterface<KitchenAtPace> {};
+
+/// Every kitchen, all its levels: a quick player wins each; a slow one wins the first five and hardly any of the last
+/// five; one who does nothing loses every level that can be lost.
+TEST_P(KitchenSweep, EveryLevelIsWonQuicklyAndLostSlowly) {
+    const KitchenAtPace& kitchen = GetParam();
+    constexpr int Few = 5;
+    int lateWinsWhenSlow = 0;
+    for (int level = 0; level < kitchen.levels; ++level) {
+        EnterLevel(kitchen.firstLevel + level, kitchen.restaurant, level, kitchen.house);
+        Play(kitchen.pace == Pace::Quick ? "cook 0.5" : kitchen.pace == Pace::Slow ? "cook 1.5" : "cook 0 300");
+        const bool won = Runner().IsWon();
+        SCOPED_TRACE(fmt::format("level {}: {}", level, won ? "won" : EnumName(Runner().FailType())));
+        switch (kitchen.pace) {
+        case Pace::Quick: EXPECT_TRUE(won); break;
+        case Pace::Slow:
+            EXPECT_TRUE(won || level >= Few);
+            lateWinsWhenSlow += won && level >= kitchen.levels - Few;
+            break;
+        case Pace::Idle:
+            if (level > 0) {
+                EXPECT_NE(Runner().FailType(), LevelFailType::None);
+            }
+            break;
+        }
+    }
+    EXPECT_LE(lateWinsWhenSlow, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenSweep, testing::ValuesIn(EveryKitchenAtEveryPace()),
+                         [](const testing::TestParamInfo<KitchenAtPace>& info) {
+                             return fmt::format("{}{}{}", info.param.house, info.param.restaurant,
+                                                EnumName(info.param.pace));
+                         });
 
 } // namespace

@@ -391,6 +391,15 @@ TEST_F(LevelFlow, TimeRunsOutAndABoughtContinueGivesThirtySecondsMore) {
     EXPECT_EQ(backEnd->userData.count("levelIndex"), 0u) << "a lost level moves nothing on";
 }
 
+TEST_F(LevelFlow, TheLastHatsThatPayForAContinueBuyIt) {
+    backEnd->Hats(15);
+    Enter(TimedMoneyLevel);
+    Play();
+    AwaitFail(LevelFailType::OutOfTime);
+    Continue();
+    EXPECT_EQ(backEnd->hats, 0);
+}
+
 TEST_F(LevelFlow, ALevelOutOfCustomersGoesOnWithThreeMore) {
     Award({"Boost_MoreCustomers"});
     Enter(UntimedDishesLevel);
@@ -571,10 +580,12 @@ TEST_F(LevelFlow, IceCreamsLeaveTheInventoryTogetherAndThoseLeftAtAQuitAreSentTo
     Step(2);
     EXPECT_EQ(backEnd->requests, std::vector{Uses("Boost_IceCream", 1)});
 
-    // Within the second after that request, and then out of the level before the next.
-    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    // Within the second after that request they wait, and then the player leaves the level before the next.
     RestaurantEvents::ActivateIceCreamEvent.Raise();
     Step(2);
+    RestaurantEvents::ActivateIceCreamEvent.Raise();
+    Step(2);
+    EXPECT_EQ(backEnd->requests, std::vector{Uses("Boost_IceCream", 1)});
     TapWhenIn("Hud/Pause");
     TapWhenIn("PauseMenu/Quit");
     TapWhenIn("ConfirmQuitMenu/Leave");
@@ -622,10 +633,12 @@ TEST_F(LevelFlow, APopsicleHoldsForTenSecondsAndTheHudShowsEachBoostInTurn) {
         RestaurantEvents::ActivatePopsicleEvent.Raise({&*backEnd, [&answers](bool used) { answers.push_back(used); }});
         Step(2);
     };
+    const int first = Clock();
     activate();
-    Wait(9);
+    // On the level's clock.
+    ASSERT_TRUE(StepUntil([&] { return Clock() >= first + 9000; }, 20));
     activate();
-    ASSERT_TRUE(StepUntil([] { return Runner().PopsicleTimeRemaining() < 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Clock() >= first + 10000; }, 20));
     activate();
     EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(backEnd->consumed["Boost_Popsicle"], 2);

@@ -49,7 +49,7 @@ class SanctuaryScene : public SanctuaryFixture {
 protected:
     /// `prepare` runs once the save has loaded, before the scene does.
     void Enter(int levelsWon = 3, const PlayerData::UserData& saved = {}, const std::function<void()>& prepare = {}) {
-        ASSERT_TRUE(player->SetUserDataFromDictionary(saved));
+        ASSERT_THAT(player->SetUserDataFromDictionary(saved), testing::IsEmpty());
         for (int level = 0; level < levelsWon; ++level) {
             player->FakeProcessLevelComplete(level);
         }

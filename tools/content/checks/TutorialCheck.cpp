@@ -98,8 +98,10 @@ public:
     }
 
 private:
+    /// A kitchen's upgrade screen is named after it, and no tutorial runs there.
     static bool IsKitchen(std::string_view scene) {
-        return scene.starts_with("House") && scene.find("Restaurant") != std::string_view::npos;
+        return scene.starts_with("House") && scene.find("Restaurant") != std::string_view::npos &&
+               !scene.ends_with("Upgrade");
     }
 
     static void Report(Inspection& inspection, std::string_view file, const std::vector<std::string>& faults) {

@@ -61,7 +61,7 @@ Bitmap Film(Engine& engine, const PreviewOptions& options) {
     for (int frame = 1; frame <= frames; ++frame) {
         const float time = options.time.value_or(DefaultTime) * float(frame) / float(frames);
         for (; steps < std::max(1, int(std::lround(time / FrameSeconds))); ++steps) {
-            engine.Step(FrameSeconds);
+            engine.Step(Time::FixedFrame);
         }
         sheet.Add(Screen::Capture(), fmt::format("{:.2f} s", time));
     }

@@ -153,15 +153,15 @@ int LevelsWon() {
 /// Taps the ways on until nothing has asked for a tap for a few seconds.
 void AnswerWhatIsShown(Driver& driver) {
     constexpr float Quiet = 5;
-    double quietSince = Time::Now();
-    while (Time::Now() - quietSince < Quiet) {
+    Time::Ticks quietSince = Time::NowTicks();
+    while (Time::Since(quietSince) < Time::ToTicks(Quiet)) {
         const std::optional<TutorialFollower::Tap> line = TutorialFollower::LineToGoOnFrom();
         if (line) {
             fmt::print("  campaign: {}\n", line->what);
             driver.hands.Tap(line->point);
         }
         if (line || GoOn(driver)) {
-            quietSince = Time::Now();
+            quietSince = Time::NowTicks();
             driver.Wait(0.5f);
         } else {
             driver.Step();
@@ -172,7 +172,7 @@ void AnswerWhatIsShown(Driver& driver) {
 void PlayCampaign(Driver& driver, Arguments& arguments) {
     const int target = int(arguments.Number());
     const std::string stop = arguments.IsEmpty() ? "" : arguments.Word();
-    double idleSince = Time::Now();
+    Time::Ticks idleSince = Time::NowTicks();
     Visitor visitor;
     // Once the levels are won, what their stars buy is bought too, and what that shows is answered.
     const auto goOn = [&] { return LevelsWon() < target || visitor.CanBuy() || TaskSystemMenu::Instance(); };
@@ -185,7 +185,9 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
         bool acted = GoOn(driver);
         if (!acted && IsLevelBeingPlayed()) {
             Command::RunLine(driver, "cook");
-            acted = true;
+            // A cook that comes back from a level still being played got nowhere, and does not keep the campaign
+            // from giving up.
+            acted = !IsLevelBeingPlayed();
         }
         // A running tutorial holds back every tap but the one it asks for.
         for (const auto& wanted : {TutorialFollower::LineToGoOnFrom, TutorialFollower::RingedObject}) {
@@ -206,9 +208,9 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
             acted = TapIfReachable(driver, "LevelStartMenu/Play") || TapIfReachable(driver, "MainMenu/Buttons/Play");
         }
         if (acted) {
-            idleSince = Time::Now();
+            idleSince = Time::NowTicks();
             driver.Wait(0.5f);
-        } else if (Time::Now() - idleSince > Patience) {
+        } else if (Time::Since(idleSince) > Time::ToTicks(Patience)) {
             throw DriveError("campaign: stuck at level {} with nothing to tap, on this screen:\n{}", LevelsWon() + 1,
                              Sight::Tree());
         } else {

@@ -4,6 +4,7 @@
 #include "drive/Sight.h"
 #include "drive/TutorialFollower.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/menus/MenuManager.h"
 #include "game/restaurant/customers/CustomerMeter.h"
 #include "game/restaurant/customers/CustomerOrder.h"
 #include "game/restaurant/dishes/Dish.h"
@@ -556,13 +557,27 @@ bool Tap(Driver& driver, const Move& move) {
 /// The buttons of what a level puts in front of its kitchen: the start, a new food, whether to bin a plate, and the
 /// pause that the back key brings.
 std::optional<Vec2> MenuButton() {
-    for (const char* button : {"LevelStartMenu/Play", "NewFoodUnlockedPopUp/Continue", "TrashFoodCheckPopup/Yes",
-                               "PauseMenu/Panel/Continue"}) {
-        if (const Sight::Reach reach = Sight::FindReach(button); reach.point) {
-            return reach.point;
-        }
+    static constexpr std::string_view Buttons[] = {"LevelStartMenu/Play", "NewFoodUnlockedPopUp/Continue",
+                                                   "TrashFoodCheckPopup/Yes", "PauseMenu/Panel/Continue"};
+    return Sight::FindFirstReached(Buttons);
+}
+
+/// What else a menu puts in front of the kitchen, such as the options or the quit question that the pause menu opens,
+/// a player closes, by its close button where it has one in reach, or else by the back key. Says what it did; nothing
+/// when no menu is in front, or the top one is still on its way in or out.
+std::optional<std::string> CloseTheMenuInFront(Driver& driver) {
+    const Ref<MenuBase> menu = MenuManager::IsNotNull() ? MenuManager::Instance()->TopMenu() : nullptr;
+    if (!menu || !menu->IsFullyIn()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::string name = menu->GetObject().Name();
+    const Ref<Object> close = menu->GetObject().Find("Panel/Close");
+    if (const std::optional<Vec2> point = close ? Sight::ReachOf(*close).point : std::nullopt) {
+        driver.hands.Tap(*point);
+        return fmt::format("close {}", name);
+    }
+    driver.hands.Strike(Key::Escape);
+    return fmt::format("back from {}", name);
 }
 
 void CookLevel(Driver& driver, Arguments& arguments) {
@@ -575,10 +590,12 @@ void CookLevel(Driver& driver, Arguments& arguments) {
     }
     Cook cook(*restaurant);
     int taps = 0;
-    const float start = float(Time::Now());
+    const Time::Ticks start = Time::NowTicks();
+    const auto played = [start] { return Time::ToSeconds(Time::Since(start)); };
     // Menus are answered even by a cook who taps nothing in the kitchen, or the level would never go on.
-    const float menuPace = std::max(secondsBetweenTaps, 0.5f);
-    float lastTap = -menuPace;
+    const Time::Ticks menuPace = Time::ToTicks(std::max(secondsBetweenTaps, 0.5f));
+    const Time::Ticks tapPace = Time::ToTicks(secondsBetweenTaps);
+    Time::Ticks lastTap = start - menuPace;
     while (true) {
         const Ref<RestaurantLevelRunner> runner = restaurant ? restaurant->LevelRunner() : nullptr;
         if (!runner) {
@@ -587,22 +604,22 @@ void CookLevel(Driver& driver, Arguments& arguments) {
         if (runner->IsWon() || runner->FailType() != LevelFailType::None) {
             const std::string outcome =
                 runner->IsWon() ? "won" : fmt::format("lost ({})", EnumName(runner->FailType()));
-            fmt::print("  cook: {} after {:.0f} s and {} taps\n", outcome, Time::Now() - start, taps);
+            fmt::print("  cook: {} after {:.0f} s and {} taps\n", outcome, played(), taps);
             return;
         }
         if (!stop.empty() && Sight::Find(stop)) {
-            fmt::print("  cook: {} is in sight after {:.0f} s and {} taps\n", stop, Time::Now() - start, taps);
+            fmt::print("  cook: {} is in sight after {:.0f} s and {} taps\n", stop, played(), taps);
             return;
         }
-        if (float(Time::Now()) - start > longest) {
+        if (Time::Since(start) > Time::ToTicks(longest)) {
             fmt::print("  cook: still playing after {:.0f} s and {} taps\n", longest, taps);
             return;
         }
-        const float now = float(Time::Now());
+        const Time::Ticks now = Time::NowTicks();
         // Every tap is counted and paced alike, whatever chose it.
         const auto tapped = [&](std::string_view what) {
             if (!what.empty()) {
-                fmt::print("  {:.1f} {}\n", Time::Now() - start, what);
+                fmt::print("  {:.1f} {}\n", played(), what);
             }
             ++taps;
             lastTap = now;
@@ -618,8 +635,12 @@ void CookLevel(Driver& driver, Arguments& arguments) {
                 tapped(line->what);
                 continue;
             }
+            if (const std::optional<std::string> closed = CloseTheMenuInFront(driver)) {
+                tapped(*closed);
+                continue;
+            }
         }
-        if (secondsBetweenTaps > 0 && now - lastTap >= secondsBetweenTaps && restaurant->HasStarted()) {
+        if (secondsBetweenTaps > 0 && now - lastTap >= tapPace && restaurant->HasStarted()) {
             const std::optional<Move> move = cook.Choose();
             if (move && Tap(driver, *move)) {
                 tapped(fmt::format("{} {}", move->why, move->target->Path()));

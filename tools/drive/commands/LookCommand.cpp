@@ -26,14 +26,14 @@ std::vector<std::string> Texts() {
 void AwaitStillTexts(Driver& driver) {
     constexpr float Still = 0.5f;
     constexpr float Longest = 20;
-    const double start = Time::Now();
-    double stillSince = start;
+    const Time::Ticks start = Time::NowTicks();
+    Time::Ticks stillSince = start;
     std::vector<std::string> texts = Texts();
-    while (Time::Now() - stillSince < Still && Time::Now() - start < Longest) {
+    while (Time::Since(stillSince) < Time::ToTicks(Still) && Time::Since(start) < Time::ToTicks(Longest)) {
         driver.Step();
         if (std::vector<std::string> now = Texts(); now != texts) {
             texts = std::move(now);
-            stillSince = Time::Now();
+            stillSince = Time::NowTicks();
         }
     }
 }

@@ -272,11 +272,11 @@ bool AnswerWhatCoversTheStartMenu(Driver& driver) {
 /// Throws when none can be started.
 void StartALevel(Driver& driver) {
     constexpr float Quiet = 10;
-    const double start = Time::RealNow();
-    double lastAnswer = start;
+    const Time::Ticks start = Time::RealNowTicks();
+    Time::Ticks lastAnswer = start;
     // A level that was under way before its start menu showed does not count.
     bool menuShown = false;
-    while (Time::RealNow() - start < PatienceToStart) {
+    while (Time::RealSince(start) < Time::ToTicks(PatienceToStart)) {
         if (menuShown && IsLevelUnderWay()) {
             fmt::print("  startlevel: level {} is under way\n", PlayerData::Profile::Instance()->LevelIndex() + 1);
             return;
@@ -297,10 +297,10 @@ void StartALevel(Driver& driver) {
         } else if (Sight::Find("LevelStartMenu/Play")) {
             menuShown = true;
             if (AnswerWhatCoversTheStartMenu(driver)) {
-                lastAnswer = Time::RealNow();
-            } else if (Time::RealNow() - lastAnswer > Quiet) {
+                lastAnswer = Time::RealNowTicks();
+            } else if (Time::RealSince(lastAnswer) > Time::ToTicks(Quiet)) {
                 driver.hands.Strike(Key::Escape);
-                lastAnswer = Time::RealNow();
+                lastAnswer = Time::RealNowTicks();
             }
             driver.Wait(0.5f);
         } else {
@@ -342,10 +342,10 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
     arguments.ExpectEnd();
     Monkey monkey(driver, driver.Seed());
     driver.AllowRefusals();
-    double played = 0;
+    Time::Ticks played = 0;
     int relaunches = 0;
-    while (played < seconds) {
-        const double before = Time::RealNow();
+    while (played < Time::ToTicks(seconds)) {
+        const Time::Ticks before = Time::RealNowTicks();
         try {
             monkey.Act();
         } catch (const DriveError&) {
@@ -360,17 +360,17 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
             driver.Relaunch();
             continue;
         }
-        played += std::max(0.0, Time::RealNow() - before);
+        played += std::max<Time::Ticks>(0, Time::RealSince(before));
         RequireNoNegativeBalance("during the monkey");
         if (driver.UnexpectedErrorCount() > 0) {
-            throw DriveError("monkey: the game logged an unexpected error after {:.0f} s", played);
+            throw DriveError("monkey: the game logged an unexpected error after {:.0f} s", Time::ToSeconds(played));
         }
     }
     monkey.Calm();
     // What was turned down before the calm may be held up behind a slow answer.
     driver.Wait(LongestDelay + 1);
     driver.AllowRefusals(false);
-    fmt::print("  monkey: {:.0f} s: {}; {} relaunches\n", played, monkey.Counts(), relaunches);
+    fmt::print("  monkey: {:.0f} s: {}; {} relaunches\n", Time::ToSeconds(played), monkey.Counts(), relaunches);
     StartALevel(driver);
     RequireNoNegativeBalance("after the monkey");
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-/// Makes sixty frames of 1/60 s a full second, whichever way their sum was rounded.
+/// A length given as a `float` lies a little to either side of the decimal written, and a sequence hands its steps
+/// times worked out in `float`; either may fall short of the end by less than this.
 constexpr double Rounding = 1e-5;
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 #include <vector>
 
@@ -40,7 +41,8 @@ public:
     LoopMode loopMode = LoopMode::Restart;
     Callback<> onComplete;
 
-    double elapsed = 0;
+    /// Played by `Tween::Update`, on the exact clock.
+    Time::Ticks elapsed = 0;
     bool killed = false;
     /// Whether `Tween::Update` plays it, rather than a sequence or nobody.
     bool scheduled = false;

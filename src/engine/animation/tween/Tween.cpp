@@ -188,7 +188,7 @@ void Tween::CompleteAll() {
 void Tween::Update() {
     for (std::size_t i = 0, count = playing->size(); i < count; ++i) {
         if (Motion& motion = *(*playing)[i]; motion.scheduled && !motion.IsComplete()) {
-            Guarded("a tween", [&] { motion.Seek(motion.elapsed += Time::Delta()); });
+            Guarded("a tween", [&] { motion.Seek(Time::ToSeconds(motion.elapsed += Time::DeltaTicks())); });
         }
     }
     std::erase_if(*playing, [](const std::shared_ptr<Motion>& motion) {

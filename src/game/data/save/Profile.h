@@ -49,9 +49,10 @@ public:
 
     // Loading
 
-    /// Takes the stored save, fits it to the configuration and raises the `LoadHandlers`. False when a value is
-    /// damaged: its key is logged, nothing is taken or written, and the game must not go on with this profile.
-    [[nodiscard]] bool SetUserDataFromDictionary(const UserData& data);
+    /// Takes the stored save, fits it to the configuration and raises the `LoadHandlers`. A value that does not read
+    /// leaves its member at the default, which is stored in its place in one write with a copy of the damaged text
+    /// under a key of its own. Answers the keys of such values.
+    [[nodiscard]] std::vector<std::string> SetUserDataFromDictionary(const UserData& stored);
     /// Entries that the list does not mention stay as they are.
     void SetInventoryFromList(const std::vector<InventoryItem>& items);
 
@@ -240,6 +241,7 @@ private:
     void HandleAllPluginsInittedEvent();
     void CheckLastDayPlayed();
 
+    void SetDamagedValuesAside(const UserData& stored, const std::vector<DamagedValue>& damaged);
     void SyncHousesWithConfig(const GameConfig::Config& config);
     void OpenFirstRestaurant();
     void MoveFrontier(int levelWon, int levelIndex);

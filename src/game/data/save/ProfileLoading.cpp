@@ -6,6 +6,8 @@
 #include "game/data/save/SaveKeys.h"
 #include "game/data/store/InventoryItemInfoRepo.h"
 
+#include <algorithm>
+
 namespace PlayerData {
 namespace {
 
@@ -15,6 +17,17 @@ void LogVersions(int current, int loaded) {
         Log::Error("This user should be directed to an update screen.");
     } else if (current > loaded) {
         Log::Info("<color=red>This user has updated version. Should ensure game save integrity!</color>");
+    }
+}
+
+/// Beside the key, under a name that holds nothing else yet.
+std::string NameOfCopy(const UserData& data, const DamagedValue& damaged) {
+    for (int copy = 1;; ++copy) {
+        std::string name = damaged.key + ".damaged" + (copy == 1 ? "" : fmt::format(".{}", copy));
+        const auto held = data.find(name);
+        if (held == data.end() || held->second == damaged.text) {
+            return name;
+        }
     }
 }
 
@@ -30,16 +43,13 @@ void HandOver(const UserData& data, const std::string& key, const LoadHandlers::
 
 } // namespace
 
-bool Profile::SetUserDataFromDictionary(const UserData& data) {
-    // Read into a copy: going on with defaults in place of a damaged value would overwrite real progress.
-    SavedValues loaded = _saved;
-    try {
-        loaded.Read(data);
-    } catch (const DamagedSave& damage) {
-        Log::Error("{}", damage.what());
-        return false;
+std::vector<std::string> Profile::SetUserDataFromDictionary(const UserData& stored) {
+    const std::vector<DamagedValue> damaged = _saved.Read(stored);
+    UserData data = stored;
+    for (const DamagedValue& value : damaged) {
+        data.erase(value.key);
     }
-    _saved = std::move(loaded);
+    SetDamagedValuesAside(stored, damaged);
 
     const GameConfig::Config& config = *ConfigPlugin::Instance()->GetConfig();
     LogVersions(config.SaveVersion, _saved.saveVersion);
@@ -63,7 +73,25 @@ bool Profile::SetUserDataFromDictionary(const UserData& data) {
     if (data.contains(SaveKeys::TasData)) {
         *TASPlugin::SavedData = data.at(SaveKeys::TasData);
     }
-    return true;
+    std::vector<std::string> keys(damaged.size());
+    std::ranges::transform(damaged, keys.begin(), &DamagedValue::key);
+    return keys;
+}
+
+void Profile::SetDamagedValuesAside(const UserData& stored, const std::vector<DamagedValue>& damaged) {
+    // One write, so that no value is replaced unless its copy is kept too.
+    UserDataUpdate update;
+    for (const DamagedValue& value : damaged) {
+        std::string copy = NameOfCopy(stored, value);
+        Log::Warning(
+            "The saved value of \"{}\" does not read ({}). It is kept as \"{}\", and the default takes its place.",
+            value.key, value.reason, copy);
+        update.emplace_back(std::move(copy), value.text);
+        update.emplace_back(value.key, value.replacement);
+    }
+    if (!update.empty()) {
+        UpdateMultiUserDataEvent.Raise(update);
+    }
 }
 
 void Profile::SetDefaultInventoryData() {

@@ -7,58 +7,80 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace PlayerData {
 namespace {
 
-/// Reads each form of saved value, and leaves the member alone when its key is missing.
+/// Reads each form of saved value, and leaves the member alone when its key is missing or its value does not read.
 class Reader {
 public:
     explicit Reader(const UserData& data) : _data(data) {}
 
     template <class T>
-    void Plain(const std::string& key, T& member) const {
-        Take(key, [&](const std::string& text) { member = text; });
+    void Plain(const std::string& key, T& member) {
+        Take(key, [&](const std::string& text) { member = text; }, Unfailing);
     }
 
-    void Flag(const std::string& key, bool& member) const {
-        Take(key, [&](const std::string& text) { member = text == "true"; });
+    void Flag(const std::string& key, bool& member) {
+        Take(key, [&](const std::string& text) { member = text == "true"; }, Unfailing);
     }
 
-    void Tolerant(const std::string& key, int& member) const {
-        Take(key, [&](const std::string& text) { member = Strings::TryParseInt(text).value_or(0); });
+    void Tolerant(const std::string& key, int& member) {
+        Take(key, [&](const std::string& text) { member = Strings::TryParseInt(text).value_or(0); }, Unfailing);
     }
 
-    void Strict(const std::string& key, int& member) const {
-        Take(key, [&](const std::string& text) { member = Strings::ParseInt(text); });
-    }
-
-    template <class T>
-    void FromJson(const std::string& key, T& member) const {
-        Take(key, [&](const std::string& text) { member = ValueOrFormatError(Json::Parse<T>(text), text, "a value"); });
+    void Strict(const std::string& key, int& member) {
+        Take(
+            key, [&](const std::string& text) { member = Strings::ParseInt(text); },
+            [&] { return std::to_string(member); });
     }
 
     template <class T>
-    void FromJson(const std::string& key, std::optional<T>& member) const {
-        Take(key, [&](const std::string& text) { member = Json::Parse<T>(text); });
+    void FromJson(const std::string& key, T& member) {
+        FromJson(key, member, [](const T&) {});
     }
+
+    /// `check` throws `std::runtime_error` for a record that reads but cannot be this one.
+    template <class T, class Check>
+    void FromJson(const std::string& key, T& member, Check check) {
+        const auto read = [&](const std::string& text) {
+            T saved = ValueOrFormatError(Json::Parse<T>(text), text, "a value");
+            check(saved);
+            member = std::move(saved);
+        };
+        Take(key, read, [&] { return Json::ToText(member); });
+    }
+
+    template <class T>
+    void FromJson(const std::string& key, std::optional<T>& member) {
+        Take(
+            key, [&](const std::string& text) { member = Json::Parse<T>(text); }, [&] { return Json::ToText(member); });
+    }
+
+    std::vector<DamagedValue> TakeDamaged() { return std::exchange(_damaged, {}); }
 
 private:
-    template <class Use>
-    void Take(const std::string& key, Use use) const {
+    static std::string Unfailing() { return ""; }
+
+    /// `use` assigns the member only once the whole value has been read.
+    template <class Use, class WriteMember>
+    void Take(const std::string& key, Use use, WriteMember writeMember) {
         if (const auto entry = _data.find(key); entry != _data.end()) {
             try {
                 use(entry->second);
             } catch (const std::runtime_error& error) {
-                throw DamagedSave(key, error.what());
+                _damaged.push_back({key, entry->second, error.what(), writeMember()});
             }
         }
     }
 
     const UserData& _data;
+    std::vector<DamagedValue> _damaged;
 };
 
-void ReadAccount(const Reader& read, SavedValues& values) {
+void ReadAccount(Reader& read, SavedValues& values) {
     values.saveVersion = 0;
     read.Tolerant(SaveKeys::SaveVersion, values.saveVersion);
     read.FromJson(SaveKeys::FirstLaunch, values.firstLaunch);
@@ -68,17 +90,17 @@ void ReadAccount(const Reader& read, SavedValues& values) {
     read.Tolerant(SaveKeys::DaysActiveLifetime, values.daysLifetime.count);
 }
 
-void ReadHouses(const Reader& read, std::deque<HouseData>& houses) {
+void ReadHouses(Reader& read, std::deque<HouseData>& houses) {
     for (HouseData& house : houses) {
-        const std::string key = house.Name;
-        read.FromJson(key, house);
-        if (house.Name != key) {
-            throw DamagedSave(key, "it is not the record of that house");
-        }
+        read.FromJson(house.Name, house, [&house](const HouseData& saved) {
+            if (saved.Name != house.Name) {
+                throw std::runtime_error(fmt::format("it is the record of \"{}\"", saved.Name));
+            }
+        });
     }
 }
 
-void ReadProgress(const Reader& read, SavedValues& values) {
+void ReadProgress(Reader& read, SavedValues& values) {
     read.Strict(SaveKeys::LevelIndex, values.levelIndex);
     read.Strict(SaveKeys::MaxLevelBeat, values.maxLevelBeat);
     read.Strict(SaveKeys::MaxLevelBeatLifetime, values.maxLevelBeatLifetime);
@@ -89,7 +111,7 @@ void ReadProgress(const Reader& read, SavedValues& values) {
     read.FromJson(SaveKeys::SeasonalEvents, values.completeSeasonalEvents);
 }
 
-void ReadEconomy(const Reader& read, SavedValues& values) {
+void ReadEconomy(Reader& read, SavedValues& values) {
     read.FromJson(SaveKeys::InfiniteLivesTill, values.infiniteLivesTill);
     read.FromJson(SaveKeys::NextIceCreamTruck, values.nextIceCreamTruck);
     read.FromJson(SaveKeys::IapsLifetime, values.iapsLifetime);
@@ -100,7 +122,7 @@ void ReadEconomy(const Reader& read, SavedValues& values) {
     read.Flag(SaveKeys::OpenBetaRewarded, values.openBetaRewardCollected);
 }
 
-void ReadChoices(const Reader& read, SavedValues& values) {
+void ReadChoices(Reader& read, SavedValues& values) {
     read.Flag(SaveKeys::RatingAttempted, values.ratingAttempted);
     read.Plain(SaveKeys::DifficultyOverride, values.difficultyOverride);
     read.Plain(SaveKeys::BundleStoreID, values.bundleStoreID);
@@ -114,7 +136,7 @@ void ReadChoices(const Reader& read, SavedValues& values) {
     }
 }
 
-void ReadFeatureRecords(const Reader& read, SavedValues& values) {
+void ReadFeatureRecords(Reader& read, SavedValues& values) {
     read.FromJson(SaveKeys::WeeklyChallenges, values.weeklyChallenges);
     read.FromJson(SaveKeys::DailyRewards, values.dailyRewards);
     read.FromJson(SaveKeys::BundlesData, values.bundles);
@@ -124,8 +146,8 @@ void ReadFeatureRecords(const Reader& read, SavedValues& values) {
     read.FromJson(SaveKeys::LastATTReminder, values.lastATTReminder);
 }
 
-/// Only their owners know their shape, but a record that is not even JSON must stop the load like any other.
-void CheckRecordsOfOthers(const Reader& read) {
+/// Only their owners know their shape, but a record that is not even JSON is as damaged as any other.
+void CheckRecordsOfOthers(Reader& read) {
     for (const char* key : {SaveKeys::AdUpgrades, SaveKeys::RecurringEvents, SaveKeys::SavedSaleData,
                             SaveKeys::AnimalGraveyardData, SaveKeys::RotatingSaleData, SaveKeys::TasData}) {
         std::optional<Json::Raw> record;
@@ -134,9 +156,6 @@ void CheckRecordsOfOthers(const Reader& read) {
 }
 
 } // namespace
-
-DamagedSave::DamagedSave(std::string_view key, std::string_view reason)
-    : std::runtime_error(fmt::format("The saved value of \"{}\" is damaged: {}", key, reason)) {}
 
 bool ActiveDays::CountIfNewDay(DateTime now) {
     if (now - lastStart < TimeSpan::FromDays(1)) {
@@ -147,8 +166,8 @@ bool ActiveDays::CountIfNewDay(DateTime now) {
     return true;
 }
 
-void SavedValues::Read(const UserData& data) {
-    const Reader read(data);
+std::vector<DamagedValue> SavedValues::Read(const UserData& data) {
+    Reader read(data);
     ReadAccount(read, *this);
     ReadProgress(read, *this);
     ReadEconomy(read, *this);
@@ -156,6 +175,7 @@ void SavedValues::Read(const UserData& data) {
     ReadFeatureRecords(read, *this);
     CheckRecordsOfOthers(read);
     allowCheats = data.contains(SaveKeys::AllowCheats);
+    return read.TakeDamaged();
 }
 
 } // namespace PlayerData

@@ -5,17 +5,21 @@
 #include "game/events/weekly/WeeklyChallenge.h"
 
 #include <map>
-#include <stdexcept>
 
 namespace PlayerData {
 
 /// The player's user data on the back end: one text for each key.
 using UserData = std::map<std::string, std::string>;
 
-/// A key of the user data holds something that the game cannot have written.
-class DamagedSave : public std::runtime_error {
-public:
-    DamagedSave(std::string_view key, std::string_view reason);
+/// A key of the user data that holds something the game cannot have written.
+struct DamagedValue {
+    std::string key;
+    /// As it was stored.
+    std::string text;
+    /// Why it does not read.
+    std::string reason;
+    /// The written form of the value that the member kept in its place.
+    std::string replacement;
 };
 
 /// The days on which the game was started, counted in steps of 24 hours.
@@ -29,8 +33,8 @@ struct ActiveDays {
 
 /// All that `Profile` keeps in the user data, with the values of a new player.
 struct SavedValues {
-    /// Takes the keys that are present. Throws `DamagedSave`, and may then have taken some of them.
-    void Read(const UserData& data);
+    /// Takes the keys that are present. A value that does not read leaves its member as it was, and is listed.
+    std::vector<DamagedValue> Read(const UserData& data);
 
     int saveVersion = -1;
     DateTime firstLaunch;

@@ -100,8 +100,8 @@ void AlertPop::Resume() {
 }
 
 bool AlertPop::IsShowing() {
-    return _instance &&
-           (_instance->_currentAlert || (_instance->_closedAt && Time::Now() - *_instance->_closedAt < LingerSeconds));
+    return _instance && (_instance->_currentAlert ||
+                         (_instance->_closedAt && Time::Since(*_instance->_closedAt) < Time::ToTicks(LingerSeconds)));
 }
 
 void AlertPop::Destroy() {
@@ -194,7 +194,7 @@ Routine AlertPop::Close() {
 
 void AlertPop::InternalHide() {
     _currentAlert.reset();
-    _closedAt = Time::Now();
+    _closedAt = Time::NowTicks();
     _animator->GetObject().SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 #include <deque>
@@ -88,5 +89,5 @@ private:
     std::deque<AlertQueue> _alertQueue;
     std::optional<AlertQueue> _currentAlert;
     RoutineHandle _closing;
-    std::optional<double> _closedAt;
+    std::optional<Time::Ticks> _closedAt;
 };

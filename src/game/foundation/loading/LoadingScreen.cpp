@@ -56,7 +56,7 @@ void LoadingScreen::SetProgress(float progress) {
 
 void LoadingScreen::SetState(State state) {
     _state = state;
-    _stateStartTime = Time::Now();
+    _stateStartTime = Time::NowTicks();
     if (state == State::Hold) {
         _actionWhenTransitionFullyIn(_newGameState);
     } else if (state == State::Disabled) {

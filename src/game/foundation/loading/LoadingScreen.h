@@ -27,8 +27,8 @@ public:
     /// Until the very end of the move out.
     bool IsDisplayed() const { return _sceneRoot->IsActive(); }
     bool IsDoneLoading() const { return _state == State::Disabled || _state == State::TransitionOut; }
-    bool AbleToHide() const { return _state == State::Hold && SecondsInState() >= _minimumHoldTime; }
-    float SecondsInState() const { return static_cast<float>(Time::Now() - _stateStartTime); }
+    bool AbleToHide() const { return _state == State::Hold && TicksInState() >= Time::ToTicks(_minimumHoldTime); }
+    Time::Ticks TicksInState() const { return Time::Since(_stateStartTime); }
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -47,7 +47,7 @@ private:
     Ref<LoadingScreenMode> _loadingScreenModeFoodTruck;
 
     State _state = State::Disabled;
-    double _stateStartTime = 0;
+    Time::Ticks _stateStartTime = 0;
     Ref<LoadingScreenMode> _loadingScreenMode;
     StateRef _newGameState;
     Callback<StateRef> _actionWhenTransitionFullyIn;

@@ -8,7 +8,7 @@ void TimedLoadingScreenMode::Show() {
 }
 
 void TimedLoadingScreenMode::UpdateTransitionIn(LoadingScreen& screen) {
-    if (screen.SecondsInState() >= _inSeconds) {
+    if (screen.TicksInState() >= Time::ToTicks(_inSeconds)) {
         // In this order, because the state that the hold enters may at once begin another transition.
         PlayHold();
         screen.SetState(LoadingScreen::State::Hold);
@@ -24,7 +24,7 @@ void TimedLoadingScreenMode::UpdateHold(LoadingScreen& screen) {
 }
 
 void TimedLoadingScreenMode::UpdateTransitionOut(LoadingScreen& screen) {
-    if (screen.SecondsInState() >= _outSeconds) {
+    if (screen.TicksInState() >= Time::ToTicks(_outSeconds)) {
         screen.SetState(LoadingScreen::State::Disabled);
     }
 }

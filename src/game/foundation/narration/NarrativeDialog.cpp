@@ -17,8 +17,10 @@ namespace {
 constexpr std::string_view DefaultSpeaker = "Janet";
 constexpr int EllipsisDots = 3;
 
+/// The line's own speaker, with the partner put in for `PartnerSpeaker`. A line that names nobody, as the tutorials'
+/// do, stays so: it is Janet's, in the first portrait.
 std::string SpeakerOf(const NarrativeItem& item) {
-    if (!item.Character.empty() && item.Character != NarrativeDialog::PartnerSpeaker) {
+    if (item.Character != NarrativeDialog::PartnerSpeaker) {
         return item.Character;
     }
     const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
@@ -113,7 +115,7 @@ void NarrativeDialog::ShowSpeaker(const NarrativeItem& item) {
         _portrait->SetSprite(item.Mood);
     }
     if (_nameText) {
-        _nameText->SetText(speaker);
+        _nameText->SetText(speaker.empty() ? DefaultSpeaker : speaker);
     }
 }
 

@@ -11,7 +11,7 @@ class NarrativeCharacter;
 /// waits for the player after each. The `NarrativeManager` makes it, pops it in and out and hands it the lines.
 class NarrativeDialog final : public Component {
 public:
-    /// A line of this speaker, or of none, is said by the partner whom the player chose, or by Janet before then.
+    /// A line of this speaker is said by the partner whom the player chose, or by Janet before then.
     static constexpr std::string_view PartnerSpeaker = "Partner";
 
     static void Describe(Schema<NarrativeDialog>& schema);

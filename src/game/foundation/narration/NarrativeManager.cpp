@@ -114,6 +114,10 @@ Template NarrativeManager::GetCharacter(std::string_view name) const {
         Log::Warning("No Characters Defined In Narartive Manager");
         return {};
     }
+    // Nobody named is no mistake: the tutorials' lines are the first character's.
+    if (name.empty()) {
+        return _characters.front();
+    }
     for (const Template& character : _characters) {
         if (character.Prototype().GetComponent<NarrativeCharacter>()->CharacterName() == name) {
             return character;

@@ -43,7 +43,8 @@ public:
     /// is not called.
     void EndList(int number);
 
-    /// The portrait template of that name; with a warning, the first one for an unknown name, or none if there is none.
+    /// The portrait template of that name; the first one for no name, and with a warning for an unknown name; none if
+    /// there is none.
     Template GetCharacter(std::string_view name) const;
     /// Shows the blocker exactly when the current dialog blocks background input.
     void UpdateBlocker();

@@ -17,6 +17,10 @@ void UpgradesState::ChooseScene() {
 }
 
 void UpgradesState::OnBackPressed() {
+    Leave();
+}
+
+void UpgradesState::Leave() {
     GameState::GameStateManager& states = *GameState::GameStateManager::Instance();
     if (GameConfig::Config::UseWorldMap()) {
         states.SwitchStateTo<WorldMapState>(LoadingModeType::Normal);

@@ -6,6 +6,8 @@
 class UpgradesState final : public GameState::AbstractGameState {
 public:
     void OnBackPressed() override;
+    /// Back to the map, or to the sanctuary while the game has no map.
+    static void Leave();
 
 private:
     void ChooseScene() override;

@@ -61,7 +61,7 @@ void SkippableVideoPlayer::HandlePointerDown() {
     if (_skipType == SkipType::HoldToSkip) {
         _skipCanvasGroup->SetAlpha(1);
         _isSkipInProgress = true;
-        _skipTouchStartTime = Time::Now();
+        _skipTouchStartTime = Time::NowTicks();
     } else if (_isVideoPlaying) {
         SkipVideo();
     }
@@ -102,7 +102,7 @@ void SkippableVideoPlayer::UpdateHold() {
         _skipCanvasGroup->SetAlpha(_skipCanvasGroup->Alpha() - Time::Delta());
         return;
     }
-    const float progress = static_cast<float>(Time::Now() - _skipTouchStartTime) / _secondsToHoldForSkip;
+    const float progress = Time::SecondsSince(_skipTouchStartTime) / _secondsToHoldForSkip;
     _skipMeter->SetFillAmount(progress);
     if (progress >= 1) {
         _isSkipInProgress = false;

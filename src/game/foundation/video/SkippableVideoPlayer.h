@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
@@ -56,5 +57,5 @@ private:
     bool _isSkipInProgress = false;
     bool _isExiting = false;
     bool _isVideoPlaying = false;
-    double _skipTouchStartTime = 0;
+    Time::Ticks _skipTouchStartTime = 0;
 };

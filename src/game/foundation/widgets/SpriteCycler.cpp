@@ -11,7 +11,7 @@ void SpriteCycler::Describe(Schema<SpriteCycler>& schema) {
 }
 
 void SpriteCycler::OnUpdate() {
-    if (Time::Now() >= _lastImageCycleTime + _interval) {
+    if (Time::Since(_lastImageCycleTime) >= Time::ToTicks(_interval)) {
         Advance();
     }
 }
@@ -25,5 +25,5 @@ void SpriteCycler::Validate() const {
 void SpriteCycler::Advance() {
     _currentImageIndex = (_currentImageIndex + 1) % _sprites.size();
     GetComponent<SpriteRenderer>()->SetSprite(_sprites[_currentImageIndex]);
-    _lastImageCycleTime = Time::Now();
+    _lastImageCycleTime = Time::NowTicks();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -19,5 +20,5 @@ private:
     float _interval = 0;
 
     std::size_t _currentImageIndex = 0;
-    double _lastImageCycleTime = 0;
+    Time::Ticks _lastImageCycleTime = 0;
 };

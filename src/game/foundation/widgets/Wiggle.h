@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/animation/tween/Tween.h"
 #include "engine/core/Ease.h"
 #include "engine/scene/Component.h"
 
-/// Rocks its object from side to side for as long as it exists.
+/// Rocks its object from side to side while it is enabled, and sets it upright when switched off.
 class Wiggle final : public Component {
 public:
     static void Describe(Schema<Wiggle>& schema);
 
-    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// Degrees to either side.
@@ -18,4 +20,6 @@ private:
     /// The spread of that time between objects, which keeps neighbours out of step.
     float _randomizeTime = 0.1f;
     Ease _easeMode = Ease::Linear;
+
+    Tween _rocking;
 };

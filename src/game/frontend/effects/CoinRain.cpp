@@ -58,17 +58,18 @@ Routine CoinRain::CoRemove(float seconds, Vec3 spawnPosition) {
 
 Routine CoinRain::CoShower(float seconds, CoinRainCoin::MoveModeType mode, Vec3 spawnPosition) {
     const bool falling = mode == CoinRainCoin::MoveModeType::Descending;
-    const double start = Time::Now();
-    float coinTimer = 0;
+    const Time::Ticks start = Time::NowTicks();
+    Time::Ticks sinceCoin = 0;
     float t = 0;
     while (t < 1) {
         co_await NextFrame();
-        t = std::min(static_cast<float>(Time::Now() - start) / seconds, 1.0f);
-        coinTimer += Time::Delta();
+        t = std::min(Time::SecondsSince(start) / seconds, 1.0f);
+        sinceCoin += Time::DeltaTicks();
         const float heaviness = falling ? t : 1 - t;
-        if (const float interval = BaseInterval * std::cos(heaviness * Quickening); coinTimer > interval) {
+        if (const Time::Ticks interval = Time::ToTicks(BaseInterval * std::cos(heaviness * Quickening));
+            sinceCoin > interval) {
             SpawnCoin(Scatter(falling ? RandomSpawnPoint() : spawnPosition), mode);
-            coinTimer -= interval;
+            sinceCoin -= interval;
         }
         FadeImages(heaviness);
     }

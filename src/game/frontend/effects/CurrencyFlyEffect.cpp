@@ -35,7 +35,7 @@ void CurrencyFlyEffect::Setup(Asset<Sprite> icon, std::vector<Asset<Sprite>> fli
     _currentFrame = 0;
     _currencyAmount = amount;
     _arrived = std::move(arrived);
-    _startTime = Time::Now() + startDelay;
+    _startTime = Time::NowTicks() + Time::ToTicks(startDelay);
     _lastAnimUpdateTime = _startTime;
 
     _start = start;
@@ -55,7 +55,7 @@ void CurrencyFlyEffect::Setup(Asset<Sprite> icon, std::vector<Asset<Sprite>> fli
 
 void CurrencyFlyEffect::StartMove() {
     _isMoving = true;
-    _startTime = Time::Now();
+    _startTime = Time::NowTicks();
     _lastAnimUpdateTime = _startTime;
     Tween::Move(GetObject(), _end - _start, _duration)
         .SetRelative()
@@ -79,10 +79,9 @@ void CurrencyFlyEffect::OnUpdate() {
     if (!_isMoving) {
         return;
     }
-    const double now = Time::Now();
-    const float t = static_cast<float>(now - _startTime) / _duration;
-    if (static_cast<float>(now - _lastAnimUpdateTime) / _duration >= std::max((1 - t) * SlowestFlip, FastestFlip)) {
-        _lastAnimUpdateTime = now;
+    const float t = Time::SecondsSince(_startTime) / _duration;
+    if (Time::SecondsSince(_lastAnimUpdateTime) / _duration >= std::max((1 - t) * SlowestFlip, FastestFlip)) {
+        _lastAnimUpdateTime = Time::NowTicks();
         FlipFrame();
     }
     const bool trailDone = !_particleSystem || !_particleSystem->IsAlive();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -39,8 +40,8 @@ private:
     Vec3 _end{0};
     int _currencyAmount = 0;
     int _currentFrame = 0;
-    double _startTime = 0;
-    double _lastAnimUpdateTime = 0;
+    Time::Ticks _startTime = 0;
+    Time::Ticks _lastAnimUpdateTime = 0;
     float _duration = BaseDuration;
     bool _isMoving = false;
     bool _hasArrived = false;

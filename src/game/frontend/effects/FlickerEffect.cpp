@@ -14,12 +14,12 @@ void FlickerEffect::Describe(Schema<FlickerEffect>& schema) {
 }
 
 void FlickerEffect::OnUpdate() {
-    if (Time::Now() - _lastUpdateTime >= _updateInterval) {
+    if (Time::Since(_lastUpdateTime) >= Time::ToTicks(_updateInterval)) {
         Flicker();
     }
 }
 
 void FlickerEffect::Flicker() {
-    _lastUpdateTime = Time::Now();
+    _lastUpdateTime = Time::NowTicks();
     _spriteRenderer->SetColor(_spriteRenderer->GetColor().WithAlpha(Random::Shared().Range(_minAlpha, _maxAlpha)));
 }

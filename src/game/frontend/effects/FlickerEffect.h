@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class SpriteRenderer;
@@ -19,5 +20,5 @@ private:
     float _minAlpha = 0.6f;
     float _maxAlpha = 1;
     float _updateInterval = 0.1f;
-    double _lastUpdateTime = 0;
+    Time::Ticks _lastUpdateTime = 0;
 };

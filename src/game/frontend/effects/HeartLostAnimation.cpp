@@ -16,7 +16,7 @@ void HeartLostAnimation::Describe(Schema<HeartLostAnimation>& schema) {
 }
 
 void HeartLostAnimation::OnCreate() {
-    _startTime = Time::Now();
+    _startTime = Time::NowTicks();
     _scale = GetObject().LocalScale();
 }
 
@@ -26,7 +26,7 @@ void HeartLostAnimation::OnUpdate() {
                               (_throbBaseAmplitude + _throbSpreadAmplitude * std::sin(ToRadians(_throbCounter))));
     GetObject().SetPosition(GetObject().Position() - Vec3(0, _speed, 0));
     _speed = std::max(_speed - SinkSlowdown, 0.0f);
-    const float elapsed = static_cast<float>(Time::Now() - _startTime);
+    const float elapsed = Time::SecondsSince(_startTime);
     if (elapsed / _duration > _duration) {
         StopAnimation();
     }

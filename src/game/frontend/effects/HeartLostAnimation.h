@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 /// Makes a copy of a filled heart throb and sink for a second, and then hides it: the life that a lost level cost.
@@ -14,7 +15,7 @@ public:
     void StopAnimation() { GetObject().Destroy(); }
 
 private:
-    double _startTime = 0;
+    Time::Ticks _startTime = 0;
     Vec2 _scale{1};
     float _throbCounter = 0;
     float _throbBaseAmplitude = 1;

@@ -12,13 +12,13 @@ void ThrobberEffect::Describe(Schema<ThrobberEffect>& schema) {
 }
 
 void ThrobberEffect::OnUpdate() {
-    if (Time::Now() < _restEndTime) {
+    if (Time::NowTicks() < _restEndTime) {
         return;
     }
     _throbCounter += _throbSpeed * Time::Delta();
     if (_throbCounter >= 360) {
         _throbCounter = _secondsBetweenThrobs > 0 ? 0 : _throbCounter - 360;
-        _restEndTime = Time::Now() + _secondsBetweenThrobs;
+        _restEndTime = Time::NowTicks() + Time::ToTicks(_secondsBetweenThrobs);
     }
     GetObject().SetLocalScale(_throbBaseAmplitude + _throbSpreadAmplitude * std::sin(ToRadians(_throbCounter)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 /// Makes its object swell and shrink while it is enabled, with a rest between throbs if one is given.
@@ -20,5 +21,5 @@ private:
     float _secondsBetweenThrobs = 0;
 
     float _throbCounter = 0;
-    double _restEndTime = 0;
+    Time::Ticks _restEndTime = 0;
 };

@@ -255,8 +255,8 @@ void MenuHudController::UpdateTimer() {
     const Ref<TimeManager> time = TimeManager::Instance();
     if (time && !time->IsPast(profile.NextLife())) {
         _timeDisplay->SetText(time->GetFormattedTimeUntil(profile.NextLife()));
-    } else if (_playFabPlugin && !_playFabPlugin->FetchingLives() && Time::Now() >= _nextLivesFetch) {
-        _nextLivesFetch = Time::Now() + LivesRefetchSeconds;
+    } else if (_playFabPlugin && !_playFabPlugin->FetchingLives() && Time::NowTicks() >= _nextLivesFetch) {
+        _nextLivesFetch = Time::NowTicks() + Time::ToTicks(LivesRefetchSeconds);
         _playFabPlugin->FetchLives();
         _spinner->SetActive(true);
     }

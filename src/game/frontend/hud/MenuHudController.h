@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/data/save/PetInteractionData.h"
@@ -100,5 +101,5 @@ private:
     bool _anyTasksComplete = false;
     int _displayHearts = -1;
     bool _isInfiniteLivesEnabled = false;
-    double _nextLivesFetch = 0;
+    Time::Ticks _nextLivesFetch = 0;
 };

@@ -67,8 +67,8 @@ float LanguagesMenu::GetInitialScrollbarValue() const {
 
 /// The list lays itself out over the first frames, and would move the bar back; so it is held there for a while.
 Routine LanguagesMenu::CoSetInitialScrollbar(float value) {
-    const double until = Time::RealNow() + SettleSeconds;
-    while (Time::RealNow() < until) {
+    const Time::Ticks until = Time::RealNowTicks() + Time::ToTicks(SettleSeconds);
+    while (Time::RealNowTicks() < until) {
         _scrollbar->SetValue(value);
         co_await NextFrame();
     }

@@ -21,12 +21,16 @@ void LockedThemePopUp::Show(Asset<Sprite> themeSprite) {
 }
 
 void LockedThemePopUp::Show(int houseNum, int restaurantIndex) {
+    Show(GetThemeIcon(houseNum, restaurantIndex));
+}
+
+Asset<Sprite> LockedThemePopUp::GetThemeIcon(int houseNum, int restaurantIndex) {
     const GameConfig::Config* config = ConfigPlugin::Current();
     const GameConfig::House* house = config ? config->GetHouse(houseNum) : nullptr;
     const HouseAssets* assets =
-        HouseAssetsRepo::Instance() && house ? HouseAssetsRepo::Instance()->GetAssetsForHouseNum(houseNum) : nullptr;
+        HouseAssetsRepo::IsNotNull() && house ? HouseAssetsRepo::Instance()->GetAssetsForHouseNum(houseNum) : nullptr;
     const RestaurantAssets* restaurant = assets ? assets->GetAssetsForRestaurantIndex(restaurantIndex) : nullptr;
-    Show(restaurant ? restaurant->GetThemeIcon(config->GetVariant(house->Name, restaurantIndex)) : nullptr);
+    return restaurant ? restaurant->GetThemeIcon(config->GetVariant(house->Name, restaurantIndex)) : nullptr;
 }
 
 void LockedThemePopUp::Setup(Asset<Sprite> themeSprite) {

@@ -21,6 +21,8 @@ public:
     static void Show(Asset<Sprite> themeSprite);
     /// For a theme node: the theme icon of that restaurant of the house, in the variant configured for it.
     static void Show(int houseNum, int restaurantIndex);
+    /// That icon; null when the house, the restaurant or its art is unknown.
+    static Asset<Sprite> GetThemeIcon(int houseNum, int restaurantIndex);
 
     void SelectOkButton() { Hide(); }
     void OnBackPressed() override { Hide(); }

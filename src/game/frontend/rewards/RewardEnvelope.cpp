@@ -22,7 +22,7 @@ void RewardEnvelope::Describe(Schema<RewardEnvelope>& schema) {
 
 void RewardEnvelope::Deliver() {
     _moving = true;
-    _moveStart = Time::Now();
+    _moveStart = Time::NowTicks();
     _mySequence = Sequence(*this)
                       .Append(Tween::MoveLocal(GetObject(), Vec3(_endPos, 0), DeliverySeconds).SetEase(Ease::Linear))
                       .AppendCall({this, [this] { GetObject().Destroy(); }});
@@ -30,7 +30,7 @@ void RewardEnvelope::Deliver() {
 
 void RewardEnvelope::OnUpdate() {
     if (_moving) {
-        const float fraction = std::min(static_cast<float>(Time::Now() - _moveStart) / DeliverySeconds, 1.0f);
+        const float fraction = std::min(Time::SecondsSince(_moveStart) / DeliverySeconds, 1.0f);
         _imageHolder->SetLocalPosition(Vec3(0, _lift * CurveAt(fraction), 0));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween/Tween.h"
+#include "engine/core/Time.h"
 
 class Animator;
 
@@ -27,6 +28,6 @@ private:
     float _lift = 100;
 
     bool _moving = false;
-    double _moveStart = 0;
+    Time::Ticks _moveStart = 0;
     Tween _mySequence;
 };

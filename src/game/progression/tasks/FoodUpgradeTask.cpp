@@ -43,14 +43,17 @@ std::string FoodUpgradeTask::GetTaskButtonText() const {
 }
 
 std::string FoodUpgradeTask::GetLocalizedNameForUpgradeLevel(int level) const {
-    const std::string house = HouseName();
-    const std::string variant = Variant();
+    return LocalizedUpgradeName(HouseName(), ThemeNum, Variant(), ItemId, level);
+}
+
+std::string FoodUpgradeTask::LocalizedUpgradeName(std::string_view house, int themeNum, std::string_view variant,
+                                                  std::string_view itemId, int level) {
     const std::string keys[] = {
-        fmt::format("{}{}{}_{}{}", house, ThemeNum, variant, ItemId, level),
-        fmt::format("{}{}{}_{}", house, ThemeNum, variant, ItemId),
-        fmt::format("{}{}_{}{}", house, ThemeNum, ItemId, level),
+        fmt::format("{}{}{}_{}{}", house, themeNum, variant, itemId, level),
+        fmt::format("{}{}{}_{}", house, themeNum, variant, itemId),
+        fmt::format("{}{}_{}{}", house, themeNum, itemId, level),
     };
-    std::string key = fmt::format("{}{}_{}", house, ThemeNum, ItemId);
+    std::string key = fmt::format("{}{}_{}", house, themeNum, itemId);
     for (const std::string& candidate : keys) {
         if (ItemNameExists(candidate)) {
             key = candidate;

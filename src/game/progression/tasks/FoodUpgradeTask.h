@@ -19,6 +19,10 @@ public:
 
     /// The food's name at a level counted from 0, as the upgrade screen names it too.
     std::string GetLocalizedNameForUpgradeLevel(int level) const;
+    /// The name of a restaurant's food or machine at a level counted from 0, from the most particular key that the
+    /// table "ItemNames" has: with the variant and the level, with the variant, with the level, or with neither.
+    static std::string LocalizedUpgradeName(std::string_view house, int themeNum, std::string_view variant,
+                                            std::string_view itemId, int level);
 
     int ThemeNum = -1;
     int ItemLevel = -1;

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int MillisecondsPerSecond = 1000;
 
-void ShowItem(UpgradeDescriptionItem& item, int before, int after) {
-    item.SetAmounts(before, after);
-    item.GetObject().SetActive(before != after);
-}
-
 } // namespace
 
 TaskRewardMenu::UpgradeDetails TaskRewardMenu::UpgradeDetails::Of(const GameConfig::Restaurant& restaurant,
@@ -103,9 +98,9 @@ void TaskRewardMenu::ShowFigures(const Task& task) {
     }
     const UpgradeDetails before = UpgradeDetails::Of(*restaurant, food->ItemId, food->PreviousLevel);
     const UpgradeDetails after = UpgradeDetails::Of(*restaurant, food->ItemId, upgrade->Level);
-    ShowItem(*_coinItem, before.Gold, after.Gold);
-    ShowItem(*_portionItem, before.Portions, after.Portions);
-    ShowItem(*_timeItem, before.Time / MillisecondsPerSecond, after.Time / MillisecondsPerSecond);
+    _coinItem->ShowChange(before.Gold, after.Gold);
+    _portionItem->ShowChange(before.Portions, after.Portions);
+    _timeItem->ShowChange(before.Time / MillisecondsPerSecond, after.Time / MillisecondsPerSecond);
 }
 
 void TaskRewardMenu::OnBackPressed() {

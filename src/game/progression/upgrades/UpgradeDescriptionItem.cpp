@@ -14,3 +14,8 @@ void UpgradeDescriptionItem::SetAmounts(int before, int after) {
     _beforeAmountText->SetText(std::to_string(before));
     _afterAmountText->SetText(std::to_string(after));
 }
+
+void UpgradeDescriptionItem::ShowChange(int before, int after) {
+    SetAmounts(before, after);
+    GetObject().SetActive(before != after);
+}

@@ -10,6 +10,8 @@ public:
     static void Describe(Schema<UpgradeDescriptionItem>& schema);
 
     void SetAmounts(int before, int after);
+    /// Sets both and shows the figure only when they differ.
+    void ShowChange(int before, int after);
 
 private:
     Ref<Label> _beforeAmountText;

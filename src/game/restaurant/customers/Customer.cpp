@@ -176,8 +176,8 @@ void Customer::UpdateLeaving() {
 }
 
 Routine Customer::RefillMeter(float from) {
-    for (float elapsed = 0; elapsed < RefillSeconds; elapsed += Time::Delta()) {
-        _order->SetMeterFill(std::min(Patience(), from + elapsed / RefillSeconds));
+    for (const Time::Ticks start = Time::NowTicks(); Time::Since(start) < Time::ToTicks(RefillSeconds);) {
+        _order->SetMeterFill(std::min(Patience(), from + Time::SecondsSince(start) / RefillSeconds));
         co_await NextFrame();
     }
 }

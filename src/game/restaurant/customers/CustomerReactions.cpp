@@ -24,8 +24,8 @@ constexpr float LikeFlightSeconds = 1;
 
 /// Calls `step` with 0 now, and every frame with more, up to 1.
 Routine CoOver(float seconds, std::function<void(float)> step) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        step(elapsed / seconds);
+    for (const Time::Ticks start = Time::NowTicks(); Time::Since(start) < Time::ToTicks(seconds);) {
+        step(Time::SecondsSince(start) / seconds);
         co_await NextFrame();
     }
     step(1);

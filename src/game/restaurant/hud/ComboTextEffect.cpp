@@ -30,11 +30,11 @@ void ComboTextEffect::Setup(int amount) {
 
 void ComboTextEffect::Enter(State state) {
     _state = state;
-    _stateStartTime = Time::Now();
+    _stateStartTime = Time::NowTicks();
 }
 
 void ComboTextEffect::OnUpdate() {
-    const auto elapsed = float(Time::Now() - _stateStartTime);
+    const float elapsed = Time::SecondsSince(_stateStartTime);
     if (_state == State::Appear) {
         const float t = std::min(elapsed / _appearDuration, 1.0f);
         _canvasGroup->SetAlpha(t);

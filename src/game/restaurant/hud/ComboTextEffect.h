@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class CanvasGroup;
@@ -27,5 +28,5 @@ private:
     Ref<Image> _coinImage;
 
     State _state = State::Appear;
-    double _stateStartTime = 0;
+    Time::Ticks _stateStartTime = 0;
 };

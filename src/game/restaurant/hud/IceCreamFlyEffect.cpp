@@ -43,25 +43,25 @@ void IceCreamFlyEffect::Setup(Customer& customer, Vec3 start, Vec3 end, float de
 
 void IceCreamFlyEffect::OnUpdate() {
     const float delta = Time::Delta();
-    _age += delta;
+    _age += Time::DeltaTicks();
     if (_hasArrived) {
         if (!_particles->IsAlive()) {
             GetObject().SetActive(false);
         }
         return;
     }
-    const float flown = _age - _delay;
+    const Time::Ticks flown = _age - Time::ToTicks(_delay);
     if (flown < 0) {
         return;
     }
     if (!std::exchange(_isFlying, true)) {
         _particles->Play();
     }
-    const float t = std::min(flown / Duration, 1.0f);
+    const float t = std::min(static_cast<float>(Time::ToSeconds(flown)) / Duration, 1.0f);
     Object& icon = GetObject();
     icon.SetPosition(_start + (_end - _start) * Eased(Ease::InQuad, t));
     icon.SetLocalScale(1 + (ArrivalScale - 1) * Eased(Ease::InOutQuad, t));
-    if (flown >= Duration / 2) {
+    if (flown >= Time::ToTicks(Duration) / 2) {
         if (_spinRate == 0) {
             _spinRate = Random::Shared().Range(-MostSpin, MostSpin);
         }

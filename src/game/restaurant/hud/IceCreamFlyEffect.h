@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class Customer;
@@ -30,7 +31,7 @@ private:
     Vec3 _start{0};
     Vec3 _end{0};
     float _delay = 0;
-    float _age = 0;
+    Time::Ticks _age = 0;
     float _spinRate = 0;
     bool _isFlying = false;
     bool _hasArrived = false;

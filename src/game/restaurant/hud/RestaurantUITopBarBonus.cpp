@@ -49,10 +49,11 @@ void RestaurantUITopBarBonus::Setup(RestaurantInit& init) {
 }
 
 void RestaurantUITopBarBonus::OnUpdate() {
-    if (!_isInitted || !_restaurant || !_restaurant->LevelRunner() || Time::Now() - _lastUpdateTime < UpdateInterval) {
+    if (!_isInitted || !_restaurant || !_restaurant->LevelRunner() ||
+        Time::Since(_lastUpdateTime) < Time::ToTicks(UpdateInterval)) {
         return;
     }
-    _lastUpdateTime = Time::Now();
+    _lastUpdateTime = Time::NowTicks();
     const int played = _restaurant->LevelTimeSource()->Milliseconds();
     _timerText->SetText(Utils::FormatForTimer(played));
     const float share = _timeLimit > 0 ? float(played) / _timeLimit : 0;

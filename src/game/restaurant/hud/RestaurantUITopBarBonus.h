@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -27,7 +28,7 @@ private:
     Ref<Label> _coinAmountText;
     std::vector<Ref<Object>> _stars;
 
-    double _lastUpdateTime = 0;
+    Time::Ticks _lastUpdateTime = 0;
     bool _isInitted = false;
     Ref<Restaurant> _restaurant;
     /// In level milliseconds.

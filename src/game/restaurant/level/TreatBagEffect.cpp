@@ -54,12 +54,12 @@ bool TreatBagEffect::IsOverDropZone() const {
 }
 
 void TreatBagEffect::OnUpdate() {
-    if (!_isShowing || Time::Now() < _nextDropTime || !IsOverDropZone()) {
+    if (!_isShowing || Time::NowTicks() < _nextDropTime || !IsOverDropZone()) {
         return;
     }
     if (const Ref<Object> treat = _fallingTreatEffectPool->GetObject()) {
         treat->SetPosition(_treatBagTransform->Position() + Vec3(0, DropHeight, 0));
         treat->SetActive(true);
-        _nextDropTime = Time::Now() + Random::Shared().Range(MinDropInterval, MaxDropInterval);
+        _nextDropTime = Time::NowTicks() + Time::ToTicks(Random::Shared().Range(MinDropInterval, MaxDropInterval));
     }
 }

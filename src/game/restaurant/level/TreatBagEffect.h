@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -29,5 +30,5 @@ private:
 
     bool _isShowing = false;
     Ref<Object> _treatBagTransform;
-    double _nextDropTime = 0;
+    Time::Ticks _nextDropTime = 0;
 };

@@ -134,7 +134,7 @@ void CookingSlot::UpdateComplete() {
 }
 
 bool CookingSlot::HandleTap() {
-    const double previous = std::exchange(_lastClickTime, Time::Now());
+    const std::optional<Time::Ticks> previous = std::exchange(_lastClickTime, Time::NowTicks());
     if (_state == State::Complete) {
         if (!GetMachine().SlotTapped(Contents(), GetObject())) {
             return false;
@@ -144,7 +144,7 @@ bool CookingSlot::HandleTap() {
         AfterSent();
         return true;
     }
-    if (_state == State::Burnt && _lastClickTime < previous + DoubleClickInterval) {
+    if (_state == State::Burnt && previous && *_lastClickTime - *previous < Time::ToTicks(DoubleClickInterval)) {
         Empty();
         SetState(State::Available);
         SoundPicker::PlaySound(Sounds::ThrowingSomethingInTheTrash);

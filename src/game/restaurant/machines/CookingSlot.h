@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "game/restaurant/machines/Machine.h"
+
+#include <optional>
 
 class CookingMachine;
 class MachineSlotEffect;
@@ -62,6 +65,6 @@ private:
     State _state = State::Unavailable;
     int _stateStartTime = 0;
     Ref<MachineSlotMeter> _meter;
-    double _lastClickTime = -1;
+    std::optional<Time::Ticks> _lastClickTime;
     SoundHandle _loopSound;
 };

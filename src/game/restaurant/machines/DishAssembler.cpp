@@ -112,11 +112,11 @@ bool DishAssemblerSlot::HandleTap() {
     if (_state == State::Unavailable || !_dish || _dish->GetFoods().size() <= Assembler().DefaultFoods().size()) {
         return false;
     }
-    const double previous = std::exchange(_lastClickTime, Time::Now());
+    const std::optional<Time::Ticks> previous = std::exchange(_lastClickTime, Time::NowTicks());
     // The plate is renewed whatever becomes of its dish, so the foods are copied first.
     const std::vector<std::string> foods = _dish->GetFoods();
     const bool taken = Assembler().SlotTapped(foods, GetObject());
-    const bool doubleTap = _lastClickTime < previous + DoubleClickInterval;
+    const bool doubleTap = previous && *_lastClickTime - *previous < Time::ToTicks(DoubleClickInterval);
     if (taken) {
         Renew();
         return true;

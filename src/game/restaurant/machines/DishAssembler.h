@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "game/restaurant/dishes/Dish.h"
 #include "game/restaurant/machines/Machine.h"
+
+#include <optional>
 
 class PlateMaskEffect;
 
@@ -79,5 +82,5 @@ private:
 
     State _state = State::Unavailable;
     Ref<::Dish> _dish;
-    double _lastClickTime = -1;
+    std::optional<Time::Ticks> _lastClickTime;
 };

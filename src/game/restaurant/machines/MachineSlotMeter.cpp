@@ -90,8 +90,8 @@ void MachineSlotMeter::SetFill(float amount) {
 }
 
 void MachineSlotMeter::OnUpdate() {
-    const double now = Time::Now();
-    if (_meterMode == MeterMode::Burning && now - _lastAnimTime >= BurningFrameSeconds) {
+    const Time::Ticks now = Time::NowTicks();
+    if (_meterMode == MeterMode::Burning && now - _lastAnimTime >= Time::ToTicks(BurningFrameSeconds)) {
         if (!_burningIconSprites.empty()) {
             _meterIcon->SetSprite(_burningIconSprites[_frameNum]);
             _frameNum = (_frameNum + 1) % static_cast<int>(_burningIconSprites.size());
@@ -101,7 +101,7 @@ void MachineSlotMeter::OnUpdate() {
             _glowFrameNum = (_glowFrameNum + 1) % static_cast<int>(_glowSprites.size());
         }
         _lastAnimTime = now;
-    } else if (_meterMode == MeterMode::Poof && now - _lastAnimTime >= PoofFrameSeconds) {
+    } else if (_meterMode == MeterMode::Poof && now - _lastAnimTime >= Time::ToTicks(PoofFrameSeconds)) {
         // The last picture of the puff stays up for its own interval before the meter goes.
         if (_frameNum >= std::ssize(_poofIconSprites)) {
             _frameNum = 0;

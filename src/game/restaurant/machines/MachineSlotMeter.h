@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -42,6 +43,6 @@ private:
     MeterMode _meterMode = MeterMode::Hidden;
     int _frameNum = 0;
     int _glowFrameNum = 0;
-    double _lastAnimTime = 0;
+    Time::Ticks _lastAnimTime = 0;
     float _fill = 0;
 };

@@ -28,13 +28,13 @@ void LevelWinRewardItem::Show() {
     _startPosition = _startTransform->LocalPosition();
     _endPosition = GetObject().LocalPosition();
     Hide();
-    StartRoutine(CoFly(Time::Now()));
+    StartRoutine(CoFly(Time::NowTicks()));
 }
 
-Routine LevelWinRewardItem::CoFly(double startTime) {
+Routine LevelWinRewardItem::CoFly(Time::Ticks startTime) {
     for (float t = 0; t < 1; co_await NextFrame()) {
         _shown = true;
-        t = std::min(float(Time::Now() - startTime) / _duration, 1.0f);
+        t = std::min(Time::SecondsSince(startTime) / _duration, 1.0f);
         const Vec2 at = Mathfx::Swing(Vec2(_startPosition), Vec2(_endPosition), FlightSwing, t);
         GetObject().SetLocalPosition(Vec3(at, 0));
         GetObject().SetLocalScale(StartScale + t * (1 - StartScale));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -16,7 +17,7 @@ public:
     bool IsShown() const { return _shown; }
 
 private:
-    Routine CoFly(double startTime);
+    Routine CoFly(Time::Ticks startTime);
 
     Ref<Object> _startTransform;
     float _duration = 0.6f;

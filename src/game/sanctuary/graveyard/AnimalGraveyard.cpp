@@ -108,7 +108,7 @@ void AnimalGraveyard::Init() {
         Save();
     }
     _isOkToKillAnimals = FeedingMatters();
-    _lastUpdateTime = std::numeric_limits<double>::lowest();
+    _lastUpdateTime.reset();
     _isInitted = true;
 }
 
@@ -149,11 +149,11 @@ void AnimalGraveyard::OnUpdate() {
 }
 
 void AnimalGraveyard::CheckForDeaths() {
-    if (Time::Now() - _lastUpdateTime < IntervalBetweenChecks) {
+    if (_lastUpdateTime && Time::Since(*_lastUpdateTime) < Time::ToTicks(IntervalBetweenChecks)) {
         return;
     }
     if (_isOkToKillAnimals) {
-        _lastUpdateTime = Time::Now();
+        _lastUpdateTime = Time::NowTicks();
         KillOwedAnimals();
     } else {
         StartHungerWhenFeedingMatters();

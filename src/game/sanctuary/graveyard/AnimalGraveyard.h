@@ -3,11 +3,11 @@
 #include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "game/data/config/records/General.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/analytics/AnalyticParameters.h"
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,7 +107,7 @@ private:
     bool _isInitted = false;
     bool _shouldSaveOnInit = false;
     bool _isOkToKillAnimals = false;
-    double _lastUpdateTime = std::numeric_limits<double>::lowest();
+    std::optional<Time::Ticks> _lastUpdateTime;
     const GameConfig::Config* _config = nullptr;
     GameConfig::AnimalDeathConfig _animalDeathConfig;
     AnimalGraveyardData _data;

@@ -269,9 +269,9 @@ Routine AnimalGraveyardPopup::CoGlideToGrave(Ref<AnimalGrave> grave, bool moveRe
     const Vec2 from = content.AnchoredPosition();
     // Moving the content by the grave's offset from the view's origin brings the grave there.
     const Vec2 to = from - view.ToLocal(Vec2(grave->GetObject().Position()));
-    const double start = Time::Now();
+    const Time::Ticks start = Time::NowTicks();
     for (float t = 0; t < 1;) {
-        t = duration <= 0 ? 1 : Clamp01(static_cast<float>(Time::Now() - start) / duration);
+        t = duration <= 0 ? 1 : Clamp01(Time::SecondsSince(start) / duration);
         content.SetAnchoredPosition(Vec2(Mathfx::Sinerp(from.x, to.x, t), Lerp(from.y, to.y, t)));
         if (t < 1) {
             co_await NextFrame();

@@ -18,15 +18,16 @@ constexpr float WanderSeconds = 1;
 
 } // namespace
 
-ReaperState::ReaperState(AnimalGraveyardReaper& reaper) : _reaper(reaper), _startTime(Time::Now()) {}
+ReaperState::ReaperState(AnimalGraveyardReaper& reaper) : _reaper(reaper), _startTime(Time::NowTicks()) {}
 
-ReaperStateIdle::ReaperStateIdle(AnimalGraveyardReaper& reaper) : ReaperState(reaper), _lastDecisionTime(Time::Now()) {}
+ReaperStateIdle::ReaperStateIdle(AnimalGraveyardReaper& reaper)
+    : ReaperState(reaper), _lastDecisionTime(Time::NowTicks()) {}
 
 void ReaperStateIdle::Update() {
-    if (Time::Now() - _lastDecisionTime < SecondsBetweenDecisions) {
+    if (Time::Since(_lastDecisionTime) < Time::ToTicks(SecondsBetweenDecisions)) {
         return;
     }
-    _lastDecisionTime = Time::Now();
+    _lastDecisionTime = Time::NowTicks();
     if (RandomController::GetFloat(100) < ChanceToWander) {
         Reaper().GoToRandomGrave();
     }
@@ -52,7 +53,7 @@ void ReaperStateGoToGrave::Update() {
 }
 
 void ReaperStateGoToGrave::UpdateResurrecting() {
-    const float t = _moveDuration <= 0 ? 1 : Clamp01(static_cast<float>(Time::Now() - StartTime()) / _moveDuration);
+    const float t = _moveDuration <= 0 ? 1 : Clamp01(Time::SecondsSince(StartTime()) / _moveDuration);
     Reaper().GetObject().SetLocalPosition(_startPosition + (_targetPosition - _startPosition) * t);
     if (t >= 1) {
         Reaper().Idle();

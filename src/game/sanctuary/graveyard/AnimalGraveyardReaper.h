@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -18,12 +19,12 @@ public:
 
     AnimalGraveyardReaper& Reaper() const { return _reaper; }
     /// Game time at its creation.
-    double StartTime() const { return _startTime; }
+    Time::Ticks StartTime() const { return _startTime; }
     virtual void Update() = 0;
 
 private:
     AnimalGraveyardReaper& _reaper;
-    double _startTime;
+    Time::Ticks _startTime;
 };
 
 /// Stands still, and now and then sets off to look at another grave.
@@ -37,7 +38,7 @@ public:
     void Update() override;
 
 private:
-    double _lastDecisionTime;
+    Time::Ticks _lastDecisionTime;
 };
 
 /// Walks to stand beside a grave: steadily in a set time to bring its pet back, or at an easy stroll when wandering.

@@ -196,14 +196,14 @@ void SanctuaryCharacter::MarkOwnPlace() {
 
 void SanctuaryCharacter::OnPointerDown(const PointerEvent& /*event*/) {
     if (!IsBlocked()) {
-        _tapTime = Time::Now();
+        _tapTime = Time::NowTicks();
     }
 }
 
 void SanctuaryCharacter::OnDrag(const PointerEvent& event) {
     _pointerPosition = event.position;
     _pointerCamera = event.pressCamera;
-    if (IsBlocked() || IsTalking() || _held || _tapTime < 0 || Time::Now() - _tapTime < PickUpDelay) {
+    if (IsBlocked() || IsTalking() || _held || _tapTime < 0 || Time::Since(_tapTime) < Time::ToTicks(PickUpDelay)) {
         return;
     }
     PickUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "game/data/config/records/Story.h"
@@ -249,7 +250,7 @@ private:
     bool _doingProp = false;
     bool _petting = false;
     bool _teleporting = false;
-    double _tapTime = -1;
+    Time::Ticks _tapTime = -1;
     Vec3 _cameraCenter{0};
     /// Where the pointer that holds the keeper was last seen, and through which camera.
     Vec2 _pointerPosition{0};

@@ -40,8 +40,12 @@ void SanctuaryCharacterState::CoinFlip() {
     Character.SetFlipX(Random::Shared().Range(0, 100) < 50);
 }
 
-double SanctuaryCharacterState::Now() {
-    return Time::Now();
+Time::Ticks SanctuaryCharacterState::Now() {
+    return Time::NowTicks();
+}
+
+Time::Ticks SanctuaryCharacterState::After(float seconds) {
+    return Now() + Time::ToTicks(seconds);
 }
 
 // Choosing what to do next
@@ -292,7 +296,7 @@ void SanctuaryCharacterStateIdle::Release() {
 }
 
 void SanctuaryCharacterStateIdle::RestartTimer() {
-    _nextDecisionTime = Now() + Random::Shared().Range(Character.IdleDecideTimeMin(), Character.IdleDecideTimeMax());
+    _nextDecisionTime = After(Random::Shared().Range(Character.IdleDecideTimeMin(), Character.IdleDecideTimeMax()));
 }
 
 void SanctuaryCharacterStateClosestIdle::OnActivate() {
@@ -337,7 +341,7 @@ void SanctuaryCharacterStateClosestIdle::Release() {
 }
 
 void SanctuaryCharacterStateClosestIdle::RestartTimer() {
-    _nextDecisionTime = Now() + DecideSeconds;
+    _nextDecisionTime = After(DecideSeconds);
 }
 
 // At work
@@ -395,8 +399,8 @@ void SanctuaryCharacterStateProp::OnDeactivate() {
 }
 
 void SanctuaryCharacterStateProp::RestartTimer() {
-    _nextDecisionTime = Now() + Character.PropTimeAnim();
-    _removalTime = Now() + _propTime;
+    _nextDecisionTime = After(Character.PropTimeAnim());
+    _removalTime = After(_propTime);
 }
 
 void SanctuaryCharacterStateFountain::OnActivate() {
@@ -421,7 +425,7 @@ void SanctuaryCharacterStateFountain::Release() {
 }
 
 void SanctuaryCharacterStateFountain::RestartTimer() {
-    _nextDecisionTime = Now() + Character.FountainTime();
+    _nextDecisionTime = After(Character.FountainTime());
 }
 
 void SanctuaryCharacterStateHammer::OnActivate() {
@@ -448,7 +452,7 @@ void SanctuaryCharacterStateHammer::Release() {
 }
 
 void SanctuaryCharacterStateHammer::RestartTimer() {
-    _nextDecisionTime = Now() + Random::Shared().Range(Character.HammerTimeMin(), Character.HammerTimeMax());
+    _nextDecisionTime = After(Random::Shared().Range(Character.HammerTimeMin(), Character.HammerTimeMax()));
 }
 
 // Renovations and rescues
@@ -474,7 +478,7 @@ void SanctuaryCharacterStateUpgradePicked::OnActivate() {
 
 void SanctuaryCharacterStateUpgradePicked::RestartTimer() {
     _nextDecisionTime =
-        Now() + Random::Shared().Range(Character.UpgradeCelebrationTimeMin(), Character.UpgradeCelebrationTimeMax());
+        After(Random::Shared().Range(Character.UpgradeCelebrationTimeMin(), Character.UpgradeCelebrationTimeMax()));
 }
 
 // Standing still
@@ -551,7 +555,7 @@ void SanctuaryCharacterStateDropped::OnUpdate() {
 }
 
 void SanctuaryCharacterStateDropped::RestartTimer() {
-    _nextDecisionTime = Now() + Character.DropTime();
+    _nextDecisionTime = After(Character.DropTime());
 }
 
 // Petting
@@ -604,5 +608,5 @@ void SanctuaryCharacterStatePetting::OnDeactivate() {
 
 void SanctuaryCharacterStatePetting::RestartTimer() {
     _nextDecisionTime =
-        Now() + Random::Shared().Range(Character.PettingDecideTimeMin(), Character.PettingDecideTimeMax());
+        After(Random::Shared().Range(Character.PettingDecideTimeMin(), Character.PettingDecideTimeMax()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/navigation/PathRequester.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
 
@@ -32,7 +33,9 @@ protected:
     void PlayRandomCelebrate();
     /// Faces the keeper one way or the other at random.
     void CoinFlip();
-    static double Now();
+    static Time::Ticks Now();
+    /// That many seconds from now.
+    static Time::Ticks After(float seconds);
 
     SanctuaryCharacter& Character;
     Object& CharTransform;
@@ -65,7 +68,7 @@ protected:
     virtual void Release() {}
     virtual void RestartTimer() = 0;
 
-    double _nextDecisionTime = 0;
+    Time::Ticks _nextDecisionTime = 0;
 
 private:
     enum class Outcome { Switched, NoChoice, RestartOnly };
@@ -159,7 +162,7 @@ private:
     void RestartTimer() override;
     void RemoveProp();
 
-    double _removalTime = 0;
+    Time::Ticks _removalTime = 0;
     float _propTime = 0;
     bool _removed = false;
 };

@@ -128,8 +128,8 @@ void PetInteractionMenuButton::OnUpdate() {
         _interactionData->State != PetInteractionData::InteractionState::Recharging) {
         return;
     }
-    if (Time::Now() - _lastRechargeUpdateTime > CountdownInterval) {
-        _lastRechargeUpdateTime = Time::Now();
+    if (Time::Since(_lastRechargeUpdateTime) > Time::ToTicks(CountdownInterval)) {
+        _lastRechargeUpdateTime = Time::NowTicks();
         ShowRecharging();
     }
 }

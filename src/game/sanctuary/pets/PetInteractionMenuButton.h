@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "game/data/save/PetInteractionData.h"
 
@@ -55,6 +56,6 @@ private:
     const GameConfig::PetInteraction* _interactionConfig = nullptr;
     std::string _localizedInteractionName;
     int _rechargeTime = 0;
-    double _lastRechargeUpdateTime = 0;
+    Time::Ticks _lastRechargeUpdateTime = 0;
     bool _arePetEventsRegistered = false;
 };

@@ -52,11 +52,12 @@ void SanctuaryPetStateIdle::OnActivate() {
 }
 
 void SanctuaryPetStateIdle::RestartTimer() {
-    _nextDecisionTime = Time::Now() + Random::Shared().Range(Pet.IdleDecideTimeMin(), Pet.IdleDecideTimeMax());
+    _nextDecisionTime =
+        Time::NowTicks() + Time::ToTicks(Random::Shared().Range(Pet.IdleDecideTimeMin(), Pet.IdleDecideTimeMax()));
 }
 
 void SanctuaryPetStateIdle::OnUpdate() {
-    if (Time::Now() < _nextDecisionTime) {
+    if (Time::NowTicks() < _nextDecisionTime) {
         return;
     }
     if (Random::Shared().Value() <= Pet.IdleChance() && Pet.HasFreeIdleSpots()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "game/sanctuary/pets/SanctuaryPet.h"
 
 #include <vector>
@@ -55,7 +56,7 @@ private:
     void RestartTimer();
 
     /// In game seconds.
-    double _nextDecisionTime = 0;
+    Time::Ticks _nextDecisionTime = 0;
 };
 
 /// Walks along the habitat's path graph to a new idle spot.

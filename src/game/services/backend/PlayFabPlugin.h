@@ -118,7 +118,7 @@ private:
     void SetLives(const CurrencyAmounts& balances);
     /// Answers the lives' recharge time.
     RechargeTime SetNextLife(const std::map<std::string, RechargeTime>& rechargeTimes);
-    void ShowDamagedSaveAlert();
+    void ShowDamagedSaveNotice();
 
     void RegisterEvents();
     void UnregisterEvents();

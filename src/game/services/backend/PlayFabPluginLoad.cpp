@@ -9,7 +9,6 @@
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/localization/Localize.h"
-#include "game/foundation/states/GameStateManager.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/services/backend/PlayFabPlugin.h"
 
@@ -265,20 +264,16 @@ void PlayFabPlugin::ApplyCombinedInfo(const PlayerInfo& info) {
     for (const auto& [key, record] : info.UserReadOnlyData) {
         data[key] = record.Value;
     }
-    if (!_profile->SetUserDataFromDictionary(data)) {
-        ShowDamagedSaveAlert();
-        NotifyInitComplete(State::Failed);
-        return;
+    if (!_profile->SetUserDataFromDictionary(data).empty()) {
+        ShowDamagedSaveNotice();
     }
     _profile->SetInventoryFromList(ConvertPFUserInventoryToList(info.UserInventory));
     ConfigPlugin::Current()->SetGameDataFromServer(info.TitleData);
     NotifyInitComplete(State::Success);
 }
 
-void PlayFabPlugin::ShowDamagedSaveAlert() {
-    AlertPop::ShowAlert("pferror_DamagedSave", Utils::Localize("Error_GeneralHeader"),
-                        fmt::format("{}\n({})", Utils::Localize("Error_Server"), "DamagedSave"),
-                        {GameState::GameStateManager::Instance().Get(), &GameState::GameStateManager::ResetGame}, true);
+void PlayFabPlugin::ShowDamagedSaveNotice() {
+    AlertPop::ShowAlert("DamagedSave", Utils::Localize("Error_GeneralHeader"), Utils::Localize("Error_DamagedSave"));
 }
 
 std::vector<InventoryItem> PlayFabPlugin::ConvertPFUserInventoryToList(const std::vector<ItemInstance>& instances) {

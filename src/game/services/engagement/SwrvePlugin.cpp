@@ -65,13 +65,13 @@ void SwrvePlugin::OnInit() {
 }
 
 Routine SwrvePlugin::WaitForResources() {
-    const double start = Time::Now();
+    const Time::Ticks start = Time::NowTicks();
     while (true) {
         if (*SwrveBridge::HaveResourcesBeenReceived) {
             Log::Info("SwrvePlugin: Resources received!");
             break;
         }
-        if (Time::Now() - start > ResourcesTimeoutSeconds) {
+        if (Time::Since(start) > Time::ToTicks(ResourcesTimeoutSeconds)) {
             Log::Info("SwrvePlugin: Resources timed out...");
             break;
         }

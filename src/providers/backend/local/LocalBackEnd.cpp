@@ -7,9 +7,16 @@
 
 namespace {
 
+/// Empty for any other call, and for a script whose request does not read, which the server then turns down.
 std::string ScriptOf(const BackEndRequest& request) {
-    return request.name == "ExecuteCloudScript" ? Json::Parse<CloudScriptRequest>(request.body).value().FunctionName
-                                                : "";
+    if (request.name != "ExecuteCloudScript") {
+        return "";
+    }
+    try {
+        return Json::Parse<CloudScriptRequest>(request.body).value_or(CloudScriptRequest()).FunctionName;
+    } catch (const JsonError&) {
+        return "";
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     }
 
     void Load(const PlayerData::UserData& data) {
-        ASSERT_TRUE(profile.emplace("AB12").SetUserDataFromDictionary(data));
+        ASSERT_THAT(profile.emplace("AB12").SetUserDataFromDictionary(data), testing::IsEmpty());
     }
 
     GameConfig::Config* config = nullptr;

@@ -3,6 +3,7 @@
 #include "game/ads/TASPlugin.h"
 #include "game/data/config/ConfigTest.h"
 #include "game/data/save/HouseData.h"
+#include "game/data/save/LoadHandlers.h"
 #include "game/data/store/StoreItem.h"
 #include "game/foundation/time/TimeManager.h"
 
@@ -39,7 +40,7 @@ protected:
 
     Profile& Load(const PlayerData::UserData& data) {
         Profile& loaded = Create();
-        EXPECT_TRUE(loaded.SetUserDataFromDictionary(data));
+        EXPECT_THAT(loaded.SetUserDataFromDictionary(data), IsEmpty());
         writes.clear();
         return loaded;
     }
@@ -48,23 +49,60 @@ protected:
     std::vector<std::string> writes;
 };
 
-TEST_F(ProfileTest, ADamagedValueStopsTheLoadBeforeAnythingIsTakenOrWritten) {
+TEST_F(ProfileTest, ADamagedValueIsCopiedAsideAndItsMemberGoesOnFromItsDefault) {
+    const std::string defaultFarm = Json::ToText(*Load({}).GetHouse("Farm"));
     for (const auto& [key, text] :
          std::initializer_list<std::pair<std::string, std::string>>{{"levelIndex", "12x"},
                                                                     {"maxLevelBeat", ""},
                                                                     {"Farm", "{\"Name\":"},
                                                                     {"dailyRewards", "[1,"},
+                                                                    {"firstLaunch", "\"yesterday\""},
                                                                     {"RecurringEvents", "{oops"},
                                                                     {"Zoo", R"({"Name":"Farm"})"}}) {
         Profile& save = Create();
-        writes.clear();
-        EXPECT_FALSE(save.SetUserDataFromDictionary({{"ratingAttempted", "true"}, {key, text}})) << key;
-        EXPECT_TRUE(log.TakeError(fmt::format("\"{}\"", key))) << key;
-        EXPECT_THAT(writes, IsEmpty()) << key;
-        EXPECT_FALSE(save.RatingAttempted()) << key;
+        std::vector<PlayerData::UserDataUpdate> updates;
+        save.UpdateMultiUserDataEvent.Subscribe(
+            this, [&updates](const PlayerData::UserDataUpdate& update) { updates.push_back(update); });
+        std::vector<std::string> handedOver;
+        PlayerData::LoadHandlers::RecurringEvents.Subscribe(
+            this, [&handedOver](const std::string& record) { handedOver.push_back(record); });
+        PlayerData::UserData stored{{"ratingAttempted", "true"}, {"levelIndex", "3"}};
+        stored[key] = text;
+
+        EXPECT_THAT(save.SetUserDataFromDictionary(stored), ElementsAre(key));
+        EXPECT_TRUE(save.RatingAttempted()) << key;
+        EXPECT_EQ(save.LevelIndex(), key == "levelIndex" ? 0 : 3) << key;
+        EXPECT_EQ(save.MaxLevelBeat(), -1) << key;
+        EXPECT_EQ(Json::ToText(*save.GetHouse("Farm")), defaultFarm) << key;
+        EXPECT_EQ(save.GetHouse("Zoo")->Name, "Zoo");
+        EXPECT_THAT(handedOver, IsEmpty()) << key;
+        ASSERT_FALSE(updates.empty()) << key;
+        const PlayerData::UserDataUpdate& setAside = updates.front();
+        ASSERT_EQ(setAside.size(), 2u) << key;
+        EXPECT_EQ(setAside[0], std::pair(key + ".damaged", text));
+        EXPECT_EQ(setAside[1].first, key);
+
+        // What took its place reads at the next load.
+        stored[setAside[0].first] = setAside[0].second;
+        stored[setAside[1].first] = setAside[1].second;
+        EXPECT_THAT(Create().SetUserDataFromDictionary(stored), IsEmpty()) << key;
+        PlayerData::LoadHandlers::RecurringEvents.Unsubscribe(this);
     }
-    // A value that only counts is read as well as it can be.
-    EXPECT_EQ(Load({{"daysActive", "many"}, {"levelIndex", "2"}}).LevelIndex(), 2);
+}
+
+TEST_F(ProfileTest, ADamagedValueNeverTakesTheKeptCopyOfAnother) {
+    Profile& save = Create();
+    std::vector<PlayerData::UserDataUpdate> updates;
+    save.UpdateMultiUserDataEvent.Subscribe(
+        this, [&updates](const PlayerData::UserDataUpdate& update) { updates.push_back(update); });
+    EXPECT_THAT(save.SetUserDataFromDictionary({{"levelIndex", "abc"},
+                                                {"levelIndex.damaged", "older"},
+                                                {"maxLevelBeat", "x"},
+                                                {"maxLevelBeat.damaged", "x"}}),
+                ElementsAre("levelIndex", "maxLevelBeat"));
+    ASSERT_FALSE(updates.empty());
+    EXPECT_THAT(updates.front(), ElementsAre(std::pair("levelIndex.damaged.2", "abc"), std::pair("levelIndex", "0"),
+                                             std::pair("maxLevelBeat.damaged", "x"), std::pair("maxLevelBeat", "-1")));
 }
 
 TEST_F(ProfileTest, HouseRecordsReadBothDateFormsAndKeepTheirAddresses) {
@@ -153,14 +191,15 @@ TEST_F(ProfileTest, TheLoadReadsEachFormAsSavedAndFitsTheHousesToTheConfiguratio
     Profile& save = Create();
     const std::string farm = R"({"Name":"Farm","Restaurants":[{"State":2,"Theme":"","LastLevelUnlocked":1,
         "Upgrades":[{"Name":"Gone","Level":3}]}],"Crates":[{"AppliedOption":0}]})";
-    ASSERT_TRUE(save.SetUserDataFromDictionary({{"saveVersion", "abc"},
+    ASSERT_THAT(save.SetUserDataFromDictionary({{"saveVersion", "abc"},
                                                 {"openBetaRewarded", "True"},
                                                 {"ratingAttempted", "true"},
                                                 {"allowCheats", "false"},
                                                 {"tutorialCharacter", R"("Olivia")"},
                                                 {"maxHouseUnlocked", "0"},
                                                 {"tasData", R"({"ADC002":3})"},
-                                                {"Farm", farm}}));
+                                                {"Farm", farm}}),
+                IsEmpty());
     EXPECT_EQ(*TASPlugin::SavedData, R"({"ADC002":3})");
     EXPECT_FALSE(save.HasCollectedOpenBetaReward());
     EXPECT_TRUE(save.RatingAttempted());

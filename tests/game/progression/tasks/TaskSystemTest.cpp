@@ -51,7 +51,7 @@ protected:
         loaded.HouseDataChangedEvent.Subscribe(
             this, [this](const PlayerData::HouseData& house) { saved.push_back(house.Name); });
         data.emplace("levelIndex", std::to_string(levelsWon));
-        EXPECT_TRUE(loaded.SetUserDataFromDictionary(data));
+        EXPECT_THAT(loaded.SetUserDataFromDictionary(data), IsEmpty());
         return loaded;
     }
 

@@ -336,20 +336,25 @@ TEST_F(PlayFabPluginTest, DeletingTheAccountWipesThePlayersFilesButNotTheDevice)
 
 namespace {
 
-TEST_F(PlayFabPluginTest, ADamagedSaveStopsTheStartRatherThanOverwriteIt) {
+TEST_F(PlayFabPluginTest, ADamagedValueIsKeptAsideAndTheGameStartsWithItsDefault) {
     BootToTitle();
     Play();
     Save().UpdateUserDataEvent.Raise("levelIndex", "seven");
     Wait(1);
 
-    Relaunch();
-    BootToTitle();
-    Plugin().Login();
-    Wait(2);
-    EXPECT_TRUE(log.TakeError("\"levelIndex\" is damaged"));
-    EXPECT_THAT(alerts, ElementsAre("pferror_DamagedSave"));
-    EXPECT_LT(PluginManager::Progress(), 1);
-    EXPECT_EQ(Stored("levelIndex"), "seven");
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        alerts.clear();
+        BootToTitle();
+        Play();
+        EXPECT_EQ(Save().LevelIndex(), 0);
+        EXPECT_EQ(Stored("levelIndex.damaged"), "seven");
+        EXPECT_EQ(Stored("levelIndex"), "0");
+        // Told once, and not again once the default has taken its place.
+        const std::vector<std::string> told =
+            launch == 0 ? std::vector<std::string>{"DamagedSave"} : std::vector<std::string>{};
+        EXPECT_EQ(alerts, told);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/services/engagement/SwrvePlugin.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
@@ -62,11 +63,13 @@ TEST_F(SwrvePluginTest, AnUnreachableServiceDelaysTheStartByTenSecondsAtMost) {
     service.Line().Disturb("FetchResources", {.silent = true});
     BootToSave();
     LogIn();
-    Wait(SwrvePlugin::ResourcesTimeoutSeconds - 0.1f);
-    EXPECT_FALSE(Started());
-    Wait(0.2f);
-    EXPECT_TRUE(Started());
+    ASSERT_TRUE(StepUntil([] { return bool(Scenes::FindComponent<SwrveClient>()); }));
+    // The wait began in the frame that made the client. Exactly ten seconds on, it still waits.
+    Step(static_cast<int>(SwrvePlugin::ResourcesTimeoutSeconds) * 60);
+    EXPECT_THAT(log.Lines("SwrvePlugin:"), testing::IsEmpty());
+    Step();
     EXPECT_THAT(log.Lines("SwrvePlugin:"), ElementsAre(testing::EndsWith("SwrvePlugin: Resources timed out...")));
+    ASSERT_TRUE(StepUntil(Started, 0.1f));
     EXPECT_FALSE(*SwrveBridge::HaveResourcesBeenReceived);
 }
 

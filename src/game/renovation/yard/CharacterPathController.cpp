@@ -1,0 +1,559 @@
+#include "game/renovation/yard/CharacterPathController.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/text/Label.h"
+#include "game/data/config/Config.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/renovation/yard/AStar.h"
+#include "game/renovation/yard/CharacterActions.h"
+#include "game/renovation/yard/CharacterStateController.h"
+#include "game/renovation/yard/PredefinedPath.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(CharacterPathController);
+
+namespace {
+
+constexpr std::string_view ReactionSoundFormat = "{}Reaction";
+/// How long a celebration's dance lasts once the renovation has finished.
+constexpr float MinDanceSeconds = 2.5f;
+constexpr float MaxDanceSeconds = 4;
+
+Vec2 Flat(const Vec3& position) {
+    return {position.x, position.y};
+}
+
+} // namespace
+
+void CharacterPathController::Describe(Schema<CharacterPathController>& schema) {
+    schema.Required("characterName", &CharacterPathController::_characterName);
+    schema.Field("moveSpeed", &CharacterPathController::_moveSpeed);
+    schema.Field("allowDiagonal", &CharacterPathController::_allowDiagonal);
+    schema.Field("startNode", &CharacterPathController::_startNode);
+    schema.Field("typingDelay", &CharacterPathController::_typingDelay);
+    schema.Field("maxCharacters", &CharacterPathController::_maxCharacters);
+    schema.Field("gender", &CharacterPathController::_gender);
+    schema.Field("stateController", &CharacterPathController::_stateController);
+    schema.Field("actionManager", &CharacterPathController::_actionManager);
+    schema.Field("talkBox", &CharacterPathController::_talkBox);
+    schema.Field("dialogText", &CharacterPathController::_dialogText);
+    schema.Field("targetIcon", &CharacterPathController::_targetIcon);
+    schema.Field("randomGrid", &CharacterPathController::_randomGrid);
+    schema.Field("aStar", &CharacterPathController::_aStar);
+    schema.Field("myGrids", &CharacterPathController::_myGrids);
+    // Animation events and editor controls place the character directly.
+    schema.Handler("CheckPathNodes", &CharacterPathController::CheckPathNodes);
+    schema.Handler("MoveToNearestNode", &CharacterPathController::MoveToNearestNode);
+    schema.Handler("GoToFirstNode", &CharacterPathController::GoToFirstNode);
+    schema.Handler("NodeLeft", &CharacterPathController::NodeLeft);
+    schema.Handler("NodeRight", &CharacterPathController::NodeRight);
+    schema.Handler("NodeUp", &CharacterPathController::NodeUp);
+    schema.Handler("NodeDown", &CharacterPathController::NodeDown);
+}
+
+// Set-up
+
+void CharacterPathController::OnStart() {
+    _socialZone = PathNode::NoSocialZone;
+    _search = PathSearch();
+    _search.SetAllowDiagonal(_allowDiagonal);
+    _doingAction = false;
+    if (const GameConfig::Config* config = ConfigPlugin::Current()) {
+        if (const GameConfig::Character* character = config->GetCharacter(_characterName)) {
+            _settings = *character;
+        }
+    }
+    if (_randomGrid && !_myGrids.empty()) {
+        _aStar = _myGrids[std::size_t(Random::Shared().Range(0, int(_myGrids.size())))];
+    }
+    _search.SetGrid(_aStar);
+    _setUpRoutine = StartRoutine(CoSetUp());
+}
+
+Routine CharacterPathController::CoSetUp() {
+    ShowObject(_targetIcon, false);
+    ShowObject(_talkBox, false);
+    if (_stateController) {
+        // Down first, so that Up is applied even when the facing already reads Up.
+        _stateController->SetDirection(CharacterDirection::Down);
+        _stateController->SetDirection(CharacterDirection::Up);
+    }
+    co_await Seconds(Random::Shared().Range(0.0f, MaxStartDelay));
+    if (_stateController) {
+        _stateController->DoIdle(0);
+    }
+    co_await Until([this] { return static_cast<bool>(AStarGrid()); });
+    if (!AStarGrid()->IsAttached(*this)) {
+        AStarGrid()->AddCharacter(*this);
+    }
+    // A character picked up before now is placed by its drop instead.
+    if (!_held) {
+        SetCurrentNode(_startNode ? _startNode : AStarGrid()->GetRandomWalkableNode());
+        MoveTo();
+        PickNewNode();
+    }
+    co_await Until([this] { return _hasPath; });
+    if (!_held) {
+        _moving = true;
+    }
+}
+
+void CharacterPathController::ShowObject(const Ref<Object>& object, bool show) {
+    if (object) {
+        object->SetActive(show);
+    }
+}
+
+// Per frame
+
+void CharacterPathController::OnUpdate() {
+    if (_talking) {
+        return;
+    }
+    if (!_held && !_picking && !_myGrids.empty() && AStarGrid() && !IsHome(*AStarGrid()) && !HeadingHome()) {
+        GoHome();
+        return;
+    }
+    if (_pathBlocked && !_doingAction) {
+        if (Time::Now() - _blockedTime > BlockedWaitSeconds) {
+            _running = false;
+            _hasPath = false;
+            _pathBlocked = false;
+            PickNewNode();
+        }
+        return;
+    }
+    if (_picking && !_held) {
+        RetryPick();
+        return;
+    }
+    if (_moving && _hasPath) {
+        if (Path().empty()) {
+            LookForNewPaths();
+        } else {
+            DoMove();
+        }
+    }
+}
+
+bool CharacterPathController::IsHome(const AStar& grid) const {
+    return _myGrids.empty() ||
+           std::ranges::any_of(_myGrids, [&grid](const Ref<AStar>& each) { return each.Get() == &grid; });
+}
+
+bool CharacterPathController::HeadingHome() const {
+    if (Path().empty()) {
+        return false;
+    }
+    const Ref<PathNode>& destination = Path().front();
+    return destination && destination->IsConnector() && destination->GridConnection() &&
+           destination->GridConnection()->Grid() && IsHome(*destination->GridConnection()->Grid());
+}
+
+void CharacterPathController::GoHome() {
+    const Vec3 position = GetObject().Position();
+    const Ref<PathNode> way =
+        _myGrids.front() ? AStarGrid()->GetConnection(*_myGrids.front(), position.x, position.y) : nullptr;
+    if (!way) {
+        // No connector leads home from here: the character stays and wanders where it is.
+        return;
+    }
+    Log::Info("FIND MY WAY HOME");
+    PickNewNode(way);
+    _running = true;
+    SetWalkingDirection();
+}
+
+// Choosing where to go
+
+bool CharacterPathController::FindPath(Ref<AStar> grid, Ref<PathNode> from, Ref<PathNode> to) {
+    return _search.FindPath(grid, from, to);
+}
+
+bool CharacterPathController::FindPath() {
+    return _search.FindPath();
+}
+
+void CharacterPathController::PickNewNode() {
+    PickNewNode(AStarGrid() ? AStarGrid()->GetRandomWalkableNode() : nullptr);
+}
+
+void CharacterPathController::PickNewNode(Ref<PathNode> cell) {
+    _search.SetDestinationNode(cell);
+    if (cell && CurrentNode() && FindPath()) {
+        _picking = false;
+        _hasPath = true;
+        SetWalkingDirection();
+        return;
+    }
+    // The fault may lie with the start as well as with the destination, so nothing is blocked; the cells that the
+    // search did reach are the ones worth trying.
+    Log::Info("Could not find path to node {}", cell ? cell->GetObject().Name() : std::string("(none)"));
+    _hasPath = false;
+    _withinReach.clear();
+    for (const Ref<PathNode>& reached : _search.ClosedNodes()) {
+        if (reached && reached != CurrentNode()) {
+            _withinReach.push_back(reached);
+        }
+    }
+    if (!_picking || _withinReach.empty()) {
+        _retryTime = _withinReach.empty() ? Time::Now() + RetrySeconds : Time::Now();
+    }
+    if (_withinReach.empty() && _stateController) {
+        _stateController->DoAction(CharacterAction::Idle);
+    }
+    _picking = true;
+}
+
+void CharacterPathController::RetryPick() {
+    if (Time::Now() < _retryTime) {
+        return;
+    }
+    for (int attempt = 0; attempt < SearchesPerFrame && _picking; ++attempt) {
+        std::erase_if(_withinReach, [](const Ref<PathNode>& each) { return !each || each->Blocked(); });
+        if (_withinReach.empty()) {
+            // Nothing was within reach, or the grid has changed since: a fresh random cell.
+            PickNewNode();
+            return;
+        }
+        PickNewNode(_withinReach[std::size_t(Random::Shared().Range(0, int(_withinReach.size())))]);
+    }
+}
+
+void CharacterPathController::LookForNewPaths() {
+    const Ref<PathNode> current = CurrentNode();
+    if (current && !current->Paths().empty()) {
+        SetPath(*current);
+        return;
+    }
+    _hasPath = false;
+    PickNewNode();
+}
+
+void CharacterPathController::SetPath(const PathNode& cell) {
+    const std::vector<Ref<PredefinedPath>>& paths = cell.Paths();
+    const Ref<PredefinedPath>& chosen = paths[std::size_t(Random::Shared().Range(0, int(paths.size())))];
+    SetPath(chosen->Path());
+}
+
+void CharacterPathController::SetPath(const PathNodeList& path) {
+    std::vector<Ref<PathNode>>& walk = _search.Path();
+    walk.assign(path.Nodes().rbegin(), path.Nodes().rend());
+    std::erase_if(walk, [](const Ref<PathNode>& each) { return !each; });
+    if (walk.empty()) {
+        _hasPath = false;
+        return;
+    }
+    SetCurrentNode(walk.back());
+    MoveTo();
+    _hasPath = true;
+}
+
+// Walking
+
+void CharacterPathController::DoMove() {
+    const Ref<PathNode> target = Path().back();
+    const Vec2 goal = target->Position2D();
+    const Vec3 position = GetObject().Position();
+    if (glm::length(Flat(position) - goal) < ArrivalDistance) {
+        if (_stateController) {
+            _stateController->DoDepth(target->Depth());
+        }
+        SetCurrentNode(target);
+        _search.Path().pop_back();
+        _socialZone = target->SocialZone();
+        if (TryNearestAction(*target)) {
+            return;
+        }
+        if (!Path().empty()) {
+            SetWalkingDirection();
+        } else if (target->IsConnector() && target->GridConnection()) {
+            Cross();
+            return;
+        }
+    }
+    const Vec2 toGoal = goal - Flat(position);
+    const float reach = _currentSpeed * Time::Delta();
+    const float distance = glm::length(toGoal);
+    const Vec2 next = distance <= reach ? goal : Flat(position) + toGoal / distance * reach;
+    GetObject().SetPosition(Vec3(next, WalkingZ));
+}
+
+std::vector<Ref<PathNode>> CharacterPathController::BesideNearestAction() const {
+    const Ref<PathNode> prop =
+        _actionManager && AStarGrid() ? _actionManager->NearestActionCell(*AStarGrid()) : nullptr;
+    return prop ? AStarGrid()->GetAdjacentNodes(*prop, false) : std::vector<Ref<PathNode>>();
+}
+
+bool CharacterPathController::TryNearestAction(const PathNode& cell) {
+    if (_doingAction || std::ranges::none_of(BesideNearestAction(),
+                                             [&cell](const Ref<PathNode>& each) { return each.Get() == &cell; })) {
+        return false;
+    }
+    return _actionManager->PerformNearestAction(*this, *AStarGrid());
+}
+
+void CharacterPathController::Cross() {
+    const Ref<PathNode> other = CurrentNode()->GridConnection();
+    if (other->Grid() && other->Grid() != AStarGrid()) {
+        SetGrid(other->Grid());
+    }
+    PlaceOn(other);
+}
+
+void CharacterPathController::SetWalkingDirection() {
+    _currentSpeed = _running ? _moveSpeed * RunFactor : _moveSpeed;
+    const Ref<PathNode> current = CurrentNode();
+    if (Path().empty() || !current || !_stateController) {
+        return;
+    }
+    const PathNode& next = *Path().back();
+    CharacterDirection facing = CharacterDirection::Down;
+    if (next.Column() == current->Column()) {
+        facing = next.Row() >= current->Row() ? CharacterDirection::Down : CharacterDirection::Up;
+    } else if (next.Row() == current->Row()) {
+        facing = next.Column() >= current->Column() ? CharacterDirection::Right : CharacterDirection::Left;
+    } else if (next.Column() < current->Column()) {
+        facing = next.Row() < current->Row() ? CharacterDirection::Left : CharacterDirection::Down;
+    } else {
+        facing = next.Row() < current->Row() ? CharacterDirection::Up : CharacterDirection::Right;
+    }
+    _stateController->SetDirection(facing);
+    _stateController->SetState(_running ? CharacterState::Run : CharacterState::Walk);
+}
+
+void CharacterPathController::CheckPath() {
+    if (_hasPath && std::ranges::any_of(Path(), [](const Ref<PathNode>& each) { return each && each->Blocked(); })) {
+        _hasPath = false;
+        PickNewNode(DestinationNode());
+    }
+}
+
+void CharacterPathController::CheckPathNodes() {
+    if (!AStarGrid()) {
+        return;
+    }
+    _pathBlocked = !AStarGrid()->WillNodeBeBlocked(*this).empty();
+    if (_pathBlocked) {
+        _blockedTime = Time::Now();
+        if (_stateController) {
+            _stateController->DoAction(CharacterAction::Idle);
+        }
+    }
+}
+
+// Placement
+
+void CharacterPathController::MoveTo() {
+    if (const Ref<PathNode> current = CurrentNode()) {
+        GetObject().SetPosition(Vec3(current->Position2D(), WalkingZ));
+    }
+}
+
+void CharacterPathController::MoveTo(Ref<PathNode> cell) {
+    if (!cell) {
+        Log::Warning("Passed node was null on {} this shouldn't happen.", GetObject().Name());
+        return;
+    }
+    SetCurrentNode(cell);
+    MoveTo();
+}
+
+void CharacterPathController::PlaceOn(const Ref<PathNode>& cell) {
+    SetCurrentNode(cell);
+    MoveTo();
+    if (_stateController) {
+        _stateController->DoDepth(cell->Depth());
+    }
+}
+
+void CharacterPathController::MoveToNearestNode() {
+    const Vec3 position = GetObject().Position();
+    if (const Ref<PathNode> nearest =
+            AStarGrid() ? AStarGrid()->GetNearestWalkableNode(position.x, position.y) : nullptr) {
+        PlaceOn(nearest);
+    }
+}
+
+void CharacterPathController::GoToFirstNode() {
+    if (const Ref<PathNode> first = AStarGrid() ? AStarGrid()->GetFirstNode() : nullptr) {
+        SetCurrentNode(first);
+        MoveTo();
+    }
+}
+
+void CharacterPathController::NodeLeft() {
+    if (const Ref<PathNode> cell = CurrentNode() ? AStarGrid()->GetLeftNode(*CurrentNode()) : nullptr) {
+        PlaceOn(cell);
+    } else {
+        Log::Info("END OF ROW");
+    }
+}
+
+void CharacterPathController::NodeRight() {
+    if (const Ref<PathNode> cell = CurrentNode() ? AStarGrid()->GetRightNode(*CurrentNode()) : nullptr) {
+        PlaceOn(cell);
+    } else {
+        Log::Info("END OF ROW");
+    }
+}
+
+void CharacterPathController::NodeUp() {
+    if (const Ref<PathNode> cell = CurrentNode() ? AStarGrid()->GetUpNode(*CurrentNode()) : nullptr) {
+        PlaceOn(cell);
+    } else {
+        Log::Info("END OF COLUMN");
+    }
+}
+
+void CharacterPathController::NodeDown() {
+    if (const Ref<PathNode> cell = CurrentNode() ? AStarGrid()->GetDownNode(*CurrentNode()) : nullptr) {
+        PlaceOn(cell);
+    } else {
+        Log::Info("END OF COLUMN");
+    }
+}
+
+void CharacterPathController::RunTo(Ref<PathNode> cell) {
+    PickNewNode(cell);
+    _running = true;
+    _moving = true;
+    SetWalkingDirection();
+}
+
+void CharacterPathController::AttachToGrid(Ref<AStar> grid) {
+    _aStar = grid;
+    _search.SetGrid(grid);
+}
+
+void CharacterPathController::SetGrid(Ref<AStar> grid) {
+    if (AStarGrid() && AStarGrid()->IsAttached(*this)) {
+        AStarGrid()->RemoveCharacter(*this);
+    }
+    AttachToGrid(grid);
+    if (grid && !grid->IsAttached(*this)) {
+        grid->AddCharacter(*this);
+    }
+}
+
+// Held by the player
+
+void CharacterPathController::OnPointerDown(const PointerEvent& /*event*/) {
+    _tapTime = Time::Now();
+}
+
+void CharacterPathController::OnDrag(const PointerEvent& event) {
+    if (_held) {
+        FollowPointer(event);
+    } else if (_tapTime >= 0 && Time::Now() - _tapTime >= PickUpDelay) {
+        PickUp();
+    }
+}
+
+void CharacterPathController::OnPointerUp(const PointerEvent& /*event*/) {
+    _tapTime = -1;
+    if (!_held) {
+        return;
+    }
+    if (_stateController) {
+        _stateController->SetGrabbed(false, {this, &CharacterPathController::HitGround});
+    } else {
+        DropPosition();
+        HitGround();
+    }
+}
+
+void CharacterPathController::PickUp() {
+    _held = true;
+    ReactionSound();
+    ShowObject(_targetIcon, true);
+    // The set-up goes on, so that a character grabbed in its first seconds still joins its grid.
+    _celebration.Stop();
+    _tapHandlerRoutine.Stop();
+    _moving = false;
+    _picking = false;
+    if (_stateController) {
+        _stateController->SetState(CharacterState::Grabbed);
+        _stateController->SetGrabbed(true);
+    }
+}
+
+void CharacterPathController::FollowPointer(const PointerEvent& event) {
+    const Ref<Camera> camera = event.pressCamera;
+    if (!camera) {
+        return;
+    }
+    const Vec2 pointer = camera->ScreenToWorld(event.position);
+    const Vec3 held = GetObject().Position();
+    float y = held.y + (pointer.y + DragAim - held.y) * DragFollow;
+    float x = held.x + (pointer.x - held.x) * DragFollow;
+    const float top = camera->OrthoSize();
+    const float side = camera->OrthoSize() * camera->Aspect();
+    y = std::clamp(y, -top, top);
+    x = std::clamp(x, -side, side);
+    GetObject().SetPosition(Vec3(x, y, HeldZ));
+}
+
+void CharacterPathController::DropPosition() {
+    _running = false;
+    const Vec3 position = GetObject().Position();
+    const Ref<PathNode> landing = AStar::GetClosestGridNode(position.x, position.y);
+    if (!landing) {
+        return;
+    }
+    if (landing->Grid() && landing->Grid() != AStarGrid()) {
+        SetGrid(landing->Grid());
+    }
+    // Dropped by a prop, the character lands beside it.
+    const Ref<PathNode> beside = AStar::GetNearestWalkableNode(position.x, position.y, BesideNearestAction());
+    PlaceOn(beside ? beside : landing);
+    _search.SetDestinationNode(CurrentNode());
+}
+
+void CharacterPathController::HitGround() {
+    _held = false;
+    ShowObject(_targetIcon, false);
+    _search.Path().clear();
+    if (const Ref<PathNode> destination = DestinationNode()) {
+        _search.Path().push_back(destination);
+        _hasPath = true;
+    }
+    _moving = true;
+    SetWalkingDirection();
+}
+
+void CharacterPathController::ReactionSound() {
+    if (_gender != Gender::Other) {
+        Audio::Play(fmt::format(ReactionSoundFormat, EnumName(_gender)));
+    }
+}
+
+// Celebration
+
+void CharacterPathController::HandleRenovationComplete() {
+    _celebration.Stop();
+    _celebration = StartRoutine(CoCelebrate());
+}
+
+Routine CharacterPathController::CoCelebrate() {
+    const bool wasMoving = _moving;
+    _moving = false;
+    if (_stateController) {
+        _stateController->Dance();
+    }
+    co_await Seconds(Random::Shared().Range(MinDanceSeconds, MaxDanceSeconds));
+    if (_stateController) {
+        _stateController->DontDance(true);
+    }
+    co_await EndOfFrame();
+    _moving = wasMoving;
+    if (!wasMoving && !_talking) {
+        PickNewNode();
+        _moving = true;
+    }
+}

@@ -1,0 +1,390 @@
+#include "game/renovation/yard/CharacterStateController.h"
+
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Schema.h"
+#include "game/renovation/props/Prop.h"
+#include "game/renovation/yard/CharacterPathController.h"
+
+REGISTER_COMPONENT(CharacterStateController);
+REGISTER_COMPONENT(AnimationEventHandler);
+REGISTER_COMPONENT(DepthController);
+
+namespace {
+
+constexpr std::string_view StepParameter = "Step";
+constexpr std::string_view BackParameter = "Back";
+constexpr std::string_view CarryingParameter = "Carrying";
+constexpr std::string_view IdleState = "Idle";
+constexpr std::string_view DanceTrigger = "Dance";
+constexpr std::string_view ActionCompleteEvent = "ActionComplete";
+constexpr std::string_view DoActionEvent = "DoAction";
+/// Depth layer of every cell in Mansion mode.
+constexpr int MansionDepth = 1;
+/// Variants of the dance, and of the idle that the Idle action picks, from 0.
+constexpr int DanceVariants = 6;
+constexpr int IdleVariants = 5;
+
+// Lifting into the player's hand and landing again, in the animated object's units.
+constexpr float LiftHeight = 0.4f;
+constexpr float LiftSeconds = 0.1f;
+constexpr Vec2 HeldWobble{0, 0.04f};
+constexpr float HeldWobbleSeconds = 0.4f;
+constexpr int HeldWobbleVibrato = 10;
+constexpr float HeldWobbleElasticity = 1;
+constexpr float FallSeconds = 0.1f;
+constexpr Vec2 LandingBounce{0, 0.05f};
+constexpr float LandingBounceSeconds = 0.25f;
+constexpr Vec2 LandingSquash{-0.07f, 0.07f};
+constexpr float LandingSquashSeconds = 0.3f;
+constexpr int LandingVibrato = 4;
+constexpr float LandingElasticity = 0.6f;
+
+} // namespace
+
+void CharacterStateController::Describe(Schema<CharacterStateController>& schema) {
+    schema.Field("pathController", &CharacterStateController::_pathController);
+    schema.Field("animator", &CharacterStateController::_animator);
+    schema.Field("skeletonAnimator", &CharacterStateController::_skeletonAnimator);
+    schema.Field("animatedSprite", &CharacterStateController::_animatedSprite);
+    schema.Field("animationEventHandler", &CharacterStateController::_animationEventHandler);
+    schema.Field("dropEffect", &CharacterStateController::_dropEffect);
+    schema.Field("availableActions", &CharacterStateController::_availableActions);
+    schema.Field("ignoreActions", &CharacterStateController::_ignoreActions);
+    schema.Field("propMount", &CharacterStateController::_propMount);
+    schema.Field("underlay", &CharacterStateController::_underlay);
+    schema.Field("overlay", &CharacterStateController::_overlay);
+    schema.Field("characterMode", &CharacterStateController::_characterMode);
+    schema.Handler("HandleAnimationEvent", &CharacterStateController::HandleAnimationEvent);
+}
+
+std::string CharacterStateController::DepthLayerName(int depth) {
+    return fmt::format("HouseDepth{}", depth);
+}
+
+void CharacterStateController::OnEnable() {
+    _mainRenderer = GetComponent<Renderer>();
+    if (_animationEventHandler) {
+        _animationEventHandler->OnAnimationEvent.Subscribe(this, &CharacterStateController::HandleAnimationEvent);
+    }
+}
+
+void CharacterStateController::OnDisable() {
+    if (_animationEventHandler) {
+        _animationEventHandler->OnAnimationEvent.Unsubscribe(this);
+    }
+}
+
+// States and facing
+
+void CharacterStateController::SetState(CharacterState state) {
+    SetState(EnumName(state));
+}
+
+void CharacterStateController::SetState(std::string_view state) {
+    if (state == _state) {
+        return;
+    }
+    _state = state;
+    if (state != EnumName(CharacterState::None)) {
+        TriggerAnimation(state);
+    }
+}
+
+void CharacterStateController::SetState(CharacterState state, CharacterDirection direction) {
+    SetDirection(direction);
+    SetState(state);
+}
+
+void CharacterStateController::SetState(std::string_view state, CharacterDirection direction) {
+    SetDirection(direction);
+    SetState(state);
+}
+
+void CharacterStateController::TriggerAnimation(std::string_view trigger) {
+    if (_animator) {
+        _animator->SetTrigger(trigger);
+    }
+}
+
+void CharacterStateController::SetAnimatorBool(std::string_view name, bool value) {
+    if (_animator) {
+        _animator->SetBool(name, value);
+    }
+}
+
+void CharacterStateController::SetStep(int step) {
+    _step = step;
+    if (_animator) {
+        _animator->SetInt(StepParameter, step);
+    }
+}
+
+void CharacterStateController::SetDirection(CharacterDirection direction) {
+    if (direction == _direction) {
+        return;
+    }
+    _direction = direction;
+    if (_skeletonAnimator) {
+        _skeletonAnimator->GetSkeleton().SetFlipX(Flipped());
+    } else if (_animatedSprite) {
+        _animatedSprite->SetFlipX(Flipped());
+    }
+    SetAnimatorBool(BackParameter, FaceBackwards());
+}
+
+// Depth
+
+Ref<Renderer> CharacterStateController::PropRenderer() const {
+    return _propSprite ? Ref<Renderer>(_propSprite->Sprite()) : nullptr;
+}
+
+void CharacterStateController::DoDepth(int depth) {
+    const SortingLayer layer =
+        SortingLayer::Named(DepthLayerName(_characterMode == CharacterMode::Mansion ? MansionDepth : depth));
+    std::vector<Ref<Renderer>> renderers = _underlay;
+    renderers.push_back(PropRenderer());
+    renderers.push_back(_mainRenderer);
+    renderers.insert(renderers.end(), _overlay.begin(), _overlay.end());
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer) {
+            renderer->SetSortingLayer(layer);
+        }
+    }
+}
+
+void CharacterStateController::DoDepth(int layerDepth, int order) {
+    const std::string name = DepthLayerName(layerDepth);
+    if (_characterMode != CharacterMode::Mansion) {
+        Log::Info("Setting chracter depth {}", name);
+    }
+    const SortingLayer layer = SortingLayer::Named(name);
+    std::vector<Ref<Renderer>> renderers = _underlay;
+    renderers.push_back(PropRenderer());
+    renderers.push_back(_mainRenderer);
+    renderers.insert(renderers.end(), _overlay.begin(), _overlay.end());
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer) {
+            renderer->SetSortingLayer(layer);
+            renderer->SetSortingOrder(order++);
+        }
+    }
+}
+
+void CharacterStateController::DoDepth(std::string_view layerName) {
+    const SortingLayer layer = SortingLayer::Named(layerName);
+    std::vector<Ref<Renderer>> renderers = _underlay;
+    renderers.push_back(PropRenderer());
+    renderers.insert(renderers.end(), _overlay.begin(), _overlay.end());
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer) {
+            renderer->SetSortingLayer(layer);
+        }
+    }
+}
+
+// Idle, dance and actions
+
+void CharacterStateController::DoIdle(int variant) {
+    SetStep(variant);
+    SetState(IdleState);
+}
+
+void CharacterStateController::Dance() {
+    Dance(Random::Shared().Range(0, DanceVariants));
+}
+
+void CharacterStateController::Dance(int variant) {
+    _dancing = true;
+    SetStep(variant);
+    TriggerAnimation(DanceTrigger);
+}
+
+void CharacterStateController::DontDance(bool reapplyState) {
+    SetStep(0);
+    if (reapplyState || _state != IdleState) {
+        TriggerAnimation(_state);
+    }
+    _dancing = false;
+}
+
+void CharacterStateController::DoAction(CharacterAction action) {
+    switch (action) {
+    case CharacterAction::Idle:
+        SetStep(Random::Shared().Range(0, IdleVariants));
+        if (_state == IdleState) {
+            TriggerAnimation(IdleState);
+        } else {
+            SetState(IdleState);
+        }
+        break;
+    case CharacterAction::Shrug:
+    case CharacterAction::Wave:
+        _currentAction = action;
+        _respondToAnimationEvents = true;
+        _busy = true;
+        SetState(EnumName(action));
+        break;
+    default: break;
+    }
+}
+
+Routine CharacterStateController::TriggerActionAndWait(CharacterAction action) {
+    DoAction(action);
+    co_await Until([this] { return !_busy; });
+}
+
+void CharacterStateController::HandleAnimationEvent(std::string_view event) {
+    if (!_respondToAnimationEvents) {
+        return;
+    }
+    if (event == ActionCompleteEvent) {
+        _respondToAnimationEvents = false;
+        _busy = false;
+    } else if (event != DoActionEvent) {
+        const std::string name = _pathController ? _pathController->CharacterName() : GetObject().Name();
+        Log::Warning("Event message '{}' on {} is not valid and the charcater will do nothing in response. You should "
+                     "double check what event message you are trying to send or remove this empty event from the "
+                     "character.",
+                     event, name);
+    }
+}
+
+void CharacterStateController::EndAction() {
+    const Callback<> ending = std::exchange(_actionEndAction, nullptr);
+    ending();
+}
+
+void CharacterStateController::ClearAction() {
+    SetStep(0);
+    _respondToAnimationEvents = false;
+    _actionEndAction = nullptr;
+    DoAction(CharacterAction::Idle);
+}
+
+bool CharacterStateController::WillDo(CharacterAction action) const {
+    return std::ranges::find(_availableActions, action) != _availableActions.end();
+}
+
+bool CharacterStateController::ShouldIgnore(CharacterAction action) const {
+    return std::ranges::find(_ignoreActions, action) != _ignoreActions.end();
+}
+
+bool CharacterStateController::IsCarrying() const {
+    return _animator && _animator->HasParameter(CarryingParameter) ? _animator->GetBool(CarryingParameter) : _carrying;
+}
+
+void CharacterStateController::CompleteTrashGrab() {
+    _carrying = true;
+    SetAnimatorBool(CarryingParameter, true);
+}
+
+// Held by the player
+
+Ref<Object> CharacterStateController::AnimatedObject() const {
+    if (_skeletonAnimator) {
+        return Ref<Object>(_skeletonAnimator->GetObject());
+    }
+    return _animatedSprite ? Ref<Object>(_animatedSprite->GetObject()) : nullptr;
+}
+
+void CharacterStateController::SetGrabbed(bool grabbed, Callback<> landed) {
+    const Ref<Object> animated = AnimatedObject();
+    if (_skeletonAnimator && animated) {
+        Tween::CompleteAll(*animated);
+    }
+    _respondToAnimationEvents = false;
+    _busy = false;
+    if (grabbed) {
+        if (animated) {
+            Tween::MoveLocalY(*animated, LiftHeight, LiftSeconds)
+                .SetEase(Ease::OutExpo)
+                .OnComplete({this, [animated] {
+                                 if (animated) {
+                                     Tween::PunchPosition(*animated, HeldWobble, HeldWobbleSeconds, HeldWobbleVibrato,
+                                                          HeldWobbleElasticity);
+                                 }
+                             }});
+        }
+        DoDepth(GrabbedLayer);
+    } else {
+        if (_pathController) {
+            _pathController->DropPosition();
+        }
+        if (animated) {
+            Tween::MoveLocalY(*animated, 0, FallSeconds).SetEase(Ease::InCubic).OnComplete({this, [this, landed] {
+                                                                                                Land(landed);
+                                                                                            }});
+        } else {
+            Land(landed);
+        }
+    }
+    _grabbed = grabbed;
+}
+
+void CharacterStateController::Land(Callback<> landed) {
+    if (_dropEffect) {
+        _dropEffect->Play();
+    }
+    TriggerAnimation(IdleState);
+    const Ref<Object> animated = AnimatedObject();
+    if (!animated) {
+        landed();
+        return;
+    }
+    Tween::PunchPosition(*animated, LandingBounce, LandingBounceSeconds, LandingVibrato, LandingElasticity)
+        .OnComplete(landed);
+    Tween::PunchScale(*animated, LandingSquash, LandingSquashSeconds, LandingVibrato, LandingElasticity);
+}
+
+// Relay and depth of scenery
+
+void AnimationEventHandler::Describe(Schema<AnimationEventHandler>& schema) {
+    schema.Handler("DoAnimationEvent", &AnimationEventHandler::DoAnimationEvent);
+}
+
+void AnimationEventHandler::DoAnimationEvent(std::string event) {
+    OnAnimationEvent.Raise(event);
+}
+
+void DepthController::Describe(Schema<DepthController>& schema) {
+    schema.Field("renderers", &DepthController::_renderers);
+    schema.Field("mapDepth", &DepthController::_mapDepth);
+    schema.Field("order", &DepthController::_order);
+    schema.Field("orderOnYAxis", &DepthController::_orderOnYAxis);
+}
+
+void DepthController::SetDepth(int depth, int order) {
+    _mapDepth = depth;
+    _order = order;
+    SetDepth();
+}
+
+void DepthController::SetDepth() {
+    const SortingLayer layer = SortingLayer::Named(CharacterStateController::DepthLayerName(_mapDepth));
+    std::vector<Ref<Renderer>> renderers;
+    std::ranges::copy_if(_renderers, std::back_inserter(renderers),
+                         [](const Ref<Renderer>& each) { return static_cast<bool>(each); });
+    if (_orderOnYAxis) {
+        std::ranges::stable_sort(renderers, [](const Ref<Renderer>& a, const Ref<Renderer>& b) {
+            return a->GetObject().Position().y > b->GetObject().Position().y;
+        });
+    }
+    int order = _order;
+    for (const Ref<Renderer>& renderer : renderers) {
+        renderer->SetSortingLayer(layer);
+        renderer->SetSortingOrder(order);
+        if (_orderOnYAxis) {
+            order += OrderStep;
+        }
+    }
+    if (const Ref<SpriteRenderer> own = GetComponent<SpriteRenderer>()) {
+        own->SetSortingLayer(layer);
+        own->SetSortingOrder(_order);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/renovation/yard/AStar.h"
+#include "game/renovation/yard/CharacterPathController.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// Yard grids drawn as text: '.' an open cell, '#' a blocked one, ' ' no cell. A cell "R{row}C{column}" stands at
+/// its column's x and minus its row's y, one world unit apart, from the grid's origin.
+class YardTest : public EngineTest {
+protected:
+    /// Extra fields of some cells' `PathNode`, by cell name; after a '|', extra components of the cell.
+    using CellFields = std::map<std::string, std::string>;
+
+    static std::string GridXml(std::string_view name, const std::vector<std::string>& rows, Vec2 origin = Vec2(0),
+                               const CellFields& fields = {}, std::string_view inside = "") {
+        std::string cells;
+        std::size_t width = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            width = std::max(width, rows[row].size());
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                const char mark = rows[row][column];
+                if (mark == ' ') {
+                    continue;
+                }
+                const std::string cell = fmt::format("R{}C{}", row, column);
+                const auto found = fields.find(cell);
+                const std::string extra = found == fields.end() ? "" : found->second;
+                const std::size_t bar = std::min(extra.find('|'), extra.size());
+                cells += fmt::format(
+                    R"(<Object name="{}" position="{} {}"><PathNode row="{}" column="{}" {} {}/>{}</Object>)", cell,
+                    origin.x + float(column), origin.y - float(row), row, column,
+                    mark == '#' ? R"(blocked="true")" : "", extra.substr(0, bar),
+                    extra.substr(std::min(bar + 1, extra.size())));
+            }
+        }
+        return fmt::format(R"(<Object name="{}"><AStar width="{}" height="{}"/>{}{}</Object>)", name, width,
+                           rows.size(), cells, inside);
+    }
+
+    static PathNode& Cell(std::string_view path) { return Find<PathNode>(path); }
+
+    /// The cells of a path, "R0C0 R0C1 ...", from where the follower stands to its destination.
+    static std::string Walk(const std::vector<Ref<PathNode>>& path) {
+        std::string text;
+        for (auto cell = path.rbegin(); cell != path.rend(); ++cell) {
+            text += (text.empty() ? "" : " ") + (*cell)->GetObject().Name();
+        }
+        return text;
+    }
+
+    static std::string Walk(const PathNodeList& list) {
+        std::vector<Ref<PathNode>> reversed(list.Nodes().rbegin(), list.Nodes().rend());
+        return Walk(reversed);
+    }
+};
