@@ -68,10 +68,13 @@ bench() {
 # expression, with the root's .clang-tidy, failing on any finding. Only a preset's compile database has its files.
 # A source that passed before, with the same command, headers, checks and clang-tidy, is not checked again: each pass
 # leaves a key in the cache folder, made from all of those, as the compiler's cache does for objects.
+# clang-tidy is a later release than the compiler, which finds the same faults in a third of the time, so it reads
+# the precompiled header's text in place of the compiler's binary form of it.
 static_checks() {
     echo "== Checking with clang-tidy ($1)"
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/pawvale/clang-tidy key file keys=() files=()
     mkdir -p "$cache"
+    tidy_database "$1"
     while read -r key file; do
         [[ -e $cache/$key ]] && continue
         keys+=("$key")
@@ -79,7 +82,7 @@ static_checks() {
     done < <(tidy_keys "$1" "$PWD/${2:-(src|tools|tests)/}")
     echo "${#files[@]} sources changed since they last passed"
     ((${#files[@]})) || return 0
-    run-clang-tidy-19 -p "build/$1" -j "$(nproc)" -quiet "${files[@]}" 2>&1 | {
+    run-clang-tidy-22 -p "build/$1/tidy" -j "$(nproc)" -quiet "${files[@]}" 2>&1 | {
         # Leaves out the progress lines and the counts of what was found outside our code.
         grep -v -e '^\[ *[0-9]*/[0-9]*\]' -e 'warnings generated\.$' -e '^Suppressed [0-9]* warnings' \
             -e '^Use -header-filter' -e '^$' -e '^Running clang-tidy' || true
@@ -87,12 +90,22 @@ static_checks() {
     for key in "${keys[@]}"; do : >"$cache/$key"; done
 }
 
+# tidy_database PRESET: the preset's compile database for clang-tidy, in build/PRESET/tidy/, where each command
+# includes a copy of the precompiled header's text. The copy has no binary form beside it for clang to pick up.
+tidy_database() {
+    local build=build/$1 header=$PWD/build/$1/tidy/Precompiled.h
+    mkdir -p "$build/tidy"
+    cp "$build/CMakeFiles/precompiled.dir/cmake_pch.hxx" "$header"
+    sed -E "s|-Xclang -include-pch -Xclang [^ ]+ -Xclang -include -Xclang [^ \"]+|-include $header|" \
+        "$build/compile_commands.json" >"$build/tidy/compile_commands.json"
+}
+
 # tidy_keys PRESET PATTERN: a line for each source of the preset's compile database whose path matches the pattern,
 # the key of what its check depends on, then the path. Paths inside the checkout are taken relative to it, so that a
 # fresh clone finds the keys that another left.
 tidy_keys() {
     local build=build/$1 pattern=$2 setup inputs=build/$1/tidy-inputs
-    setup=$({ clang-tidy-19 --version; cat .clang-tidy; } | sha256sum)
+    setup=$({ clang-tidy-22 --version; cat .clang-tidy; } | sha256sum)
     # Every object's headers, as the last build found them.
     ninja -C "$build" -t deps >"$build/tidy-deps.txt"
     awk '/^ +/ { print $1 }' "$build/tidy-deps.txt" | sort -u | (cd "$build" && xargs -r -d '\n' sha256sum) \
@@ -127,7 +140,7 @@ tidy_keys() {
             next
         }
         /^ +/ && out != "" { print relative($1), hash[$1] >out }
-    ' "$build/compile_commands.json" "$build/tidy-hashes.txt" "$build/tidy-deps.txt"
+    ' "$build/tidy/compile_commands.json" "$build/tidy-hashes.txt" "$build/tidy-deps.txt"
     [[ -f $inputs/index ]] || return 0
     local -x LC_ALL=C
     join <(sort "$inputs/index") \

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/frontend/levelselect/LevelSelectMenu.h"
 #include "game/frontend/levelselect/LevelSelectNodeCrate.h"
 #include "game/frontend/levelselect/LevelSelectNodeLevel.h"
@@ -10,6 +11,7 @@
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/sanctuary/pets/PetRescueMenu.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -188,6 +190,67 @@ TEST_F(LevelSelectPlay, TheStarWonInTheRoundFliesFromItsLevelToTheNextMilestone)
     EXPECT_FALSE(menu->LevelNodes().front()->StarSprite()->IsActive()) << "the star has left its level";
     Play("gone FlyingStar 5\nwait 0.5");
     EXPECT_FALSE(round.Ticket) << "the star is handed on once";
+}
+
+TEST_F(LevelSelectPlay, ThePiggyBankMarksOnlyTheLevelWhereTheNextOneStartsWhileNoneRuns) {
+    using State = PlayerData::PiggyBankData::PiggyBankState;
+    auto& config = const_cast<GameConfig::PiggyBankConfig&>(GameConfig::Config::GetPiggyBankConfig());
+    const GameConfig::PiggyBankConfig original = config;
+    config.PiggyBankEnabled = true;
+    WinTheFirstLevel();
+    OpenFirstHouse();
+    const int house = House().HouseNum;
+    const int secondThemeStart = House().Restaurants.front().GetNumLevels();
+    struct Row {
+        std::string next;
+        State state;
+        std::vector<int> marked;
+    };
+    // "unknown" leaves the icons as they are, so it comes while none is shown.
+    const std::vector<Row> rows = {
+        {"unknown", State::Locked, {}},
+        {fmt::format("{}.0.2", house), State::Locked, {2}},
+        {fmt::format("{}.1.0", house), State::Expired, {secondThemeStart}},
+        {fmt::format("{}.0.2", house), State::InProgress, {}},
+        {fmt::format("{}.0.2", house + 1), State::Locked, {}},
+        {"configure", State::Locked, {}},
+    };
+    for (const Row& row : rows) {
+        PlayerData::PiggyBankData& piggyBank = Player().GetPiggyBankData();
+        piggyBank.nextPiggyBank = row.next;
+        piggyBank.State = row.state;
+        std::vector<int> marked;
+        const std::vector<Ref<LevelSelectNodeLevel>>& levels = LevelSelectMenu::Instance()->LevelNodes();
+        for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
+            levels[index]->SetupPiggyBankIcon();
+            if (levels[index]->HasPiggyBankIcon()) {
+                marked.push_back(index);
+            }
+        }
+        EXPECT_EQ(marked, row.marked) << row.next << " in state " << static_cast<int>(row.state);
+    }
+    config = original;
+}
+
+TEST_F(LevelSelectPlay, APetRescuedFromItsNodeIsToldThenPresentedAndThePathGivesWay) {
+    WinTheFirstLevel();
+    OpenFirstHouse();
+    const Ref<LevelSelectMenu> menu = LevelSelectMenu::Instance();
+    Ref<LevelSelectNodePet> pet;
+    for (const Ref<LevelSelectNodeBase>& node : menu->BaseNodes()) {
+        if (node->NodeType() == LevelSelectNodeBase::LevelSelectNodeType::Pet && !pet) {
+            pet = node->GetObject().GetComponent<LevelSelectNodePet>();
+        }
+    }
+    ASSERT_TRUE(pet);
+    menu->StartRoutine(menu->CoRescuePet(pet));
+    Play("until TrappedPetPopup 5\nuntil Narration/Dialog/Bubble 30");
+    EXPECT_TRUE(Audio::TimesPlayed("RescueAnimal") > 0);
+    EXPECT_FALSE(PetRescueMenu::Instance()) << "the pet is presented once its story is told";
+    for (int line = 0; line < 20 && NarrativeManager::Instance()->InProgress(); ++line) {
+        Play("tap Narration/Dialog/Bubble\nwait 1");
+    }
+    Play("until PetRescueMenu 10\ngone LevelSelectMenu 5\ngone TrappedPetPopup 5");
 }
 
 } // namespace

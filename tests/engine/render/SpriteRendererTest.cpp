@@ -105,11 +105,11 @@ TEST_F(SpriteRendererTest, HasNoFringeAndDoesNotSparkleWhenSmall) {
          R"(background="#ffffff")");
 
     const Picture picture;
-    for (float x = 20; x < 180; ++x) {
-        ASSERT_TRUE(picture.Shows({x, 130}, White));
+    for (int x = 20; x < 180; ++x) {
+        ASSERT_TRUE(picture.Shows({static_cast<float>(x), 130}, White));
     }
-    for (float x = 293; x < 307; ++x) {
-        ASSERT_TRUE(picture.Shows({x, 100}, {0.25f, 0.25f, 0.25f}));
+    for (int x = 293; x < 307; ++x) {
+        ASSERT_TRUE(picture.Shows({static_cast<float>(x), 100}, {0.25f, 0.25f, 0.25f}));
     }
 }
 
@@ -137,8 +137,9 @@ TEST_F(SpriteRendererTest, ShrunkTexturesShowTheMeanOfTheirTexelsHoweverTheyWere
 
     const Picture picture;
     for (const float x : {100.0f, 300.0f}) {
-        for (float dx = -8; dx <= 8; ++dx) {
-            ASSERT_TRUE(picture.Shows({x + dx, 100}, {0.5f, 0.5f, 0})) << x + dx;
+        for (int dx = -8; dx <= 8; ++dx) {
+            const float at = x + static_cast<float>(dx);
+            ASSERT_TRUE(picture.Shows({at, 100}, {0.5f, 0.5f, 0})) << at;
         }
     }
 }

@@ -3,14 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/HouseData.h"
 #include "game/data/save/Profile.h"
+#include "game/events/recurring/RecurringEventFlyingReward.h"
+#include "game/events/recurring/RecurringEvents.h"
 #include "game/foundation/input/InputLocker.h"
 #include "game/foundation/loading/LoadingScreen.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/frontend/levelselect/LevelSelectFlyingStar.h"
 #include "game/frontend/levelselect/LevelSelectNodeBonusLevel.h"
@@ -18,13 +24,20 @@
 #include "game/frontend/levelselect/LevelSelectNodeLevel.h"
 #include "game/frontend/levelselect/LevelSelectNodePet.h"
 #include "game/frontend/levelselect/LevelSelectNodeTheme.h"
+#include "game/frontend/popups/TrappedPetPopup.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/Habitat.h"
+#include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/SanctuaryPlayButton.h"
+#include "game/sanctuary/pets/PetRescueMenu.h"
+#include "game/sanctuary/pets/SanctuaryPet.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 REGISTER_COMPONENT(LevelSelectMenu);
@@ -63,6 +76,7 @@ void LevelSelectMenu::Describe(Schema<LevelSelectMenu>& schema) {
     schema.Required("crateNodePrefab", &LevelSelectMenu::_crateNodePrefab);
     schema.Required("petNodePrefab", &LevelSelectMenu::_petNodePrefab);
     schema.Required("flyingStarPrefab", &LevelSelectMenu::_flyingStarPrefab);
+    schema.Required("recurringEventFlyingItem", &LevelSelectMenu::_recurringEventFlyingItem);
 }
 
 void LevelSelectMenu::Show(bool /*suppressLetterPopup*/, bool lastCrate, std::string crateHouseId,
@@ -265,7 +279,10 @@ Routine LevelSelectMenu::CoMenuOpenedSequence() {
     if (round.Ticket && source) {
         co_await CoAnimateStarAwarded(source, target);
     }
-    // No recurring event runs, so none has currency to spill here.
+    if (RecurringEvents::ActiveEvent() && !RecurringEvents::IsActiveEventCompleted() &&
+        (round.CurrencyAward > 0 || round.RecurringEventCurrencyGain > 0)) {
+        co_await DoReccuringEventSpill();
+    }
     LockInput(false);
 }
 
@@ -320,6 +337,80 @@ Routine LevelSelectMenu::CoAnimateMultipleNodesUnlocking(int firstLevelIndex, in
         }
     }
     co_await Seconds(AfterUnlockSeconds);
+}
+
+Routine LevelSelectMenu::DoReccuringEventSpill() {
+    RestaurantRoundInfo& round = Round();
+    const Ref<LevelSelectNodeLevel> node = LevelNode(RoundLevelIndex());
+    const Ref<Object> button = Scenes::Find(RecurringEventButtonName);
+    if (!node || !button) {
+        co_return;
+    }
+    // Shared with the answer, which may come after this routine has ended.
+    const auto icon = std::make_shared<std::optional<Asset<Sprite>>>();
+    RecurringEvents::GetCurrencyIcon({this, [icon](Asset<Sprite> answer) { *icon = std::move(answer); }});
+    co_await Until([icon] { return icon->has_value(); });
+
+    const Ref<Object> nodeIcon = node->EventCurrencyIcon();
+    const bool iconShown = nodeIcon && nodeIcon->IsActive();
+    if (nodeIcon) {
+        nodeIcon->SetActive(false);
+    }
+    while (round.RecurringEventCurrencyGain > 0) {
+        const Ref<Object> piece = _recurringEventFlyingItem.Instantiate(GetObject());
+        --round.RecurringEventCurrencyGain;
+        const Vec3 start = node->GetObject().Position() + Vec3(SpillOffsetX, 0, 0);
+        const Vec3 end = button->Position();
+        piece->SetPosition(start);
+        const Ref<RecurringEventFlyingReward> reward = piece->GetComponent<RecurringEventFlyingReward>();
+        reward->SetUp(**icon, end.x, end.y, glm::distance(Vec2(start), Vec2(end)) / SpillSpeed,
+                      {piece.Get(), [piece] { piece->Destroy(); }});
+        Tween::PunchScale(*piece, Vec2(1), SpillPunchSeconds, 10, 1);
+        co_await Seconds(SpillStepSeconds);
+        if (reward) {
+            reward->Fly();
+        }
+        co_await Seconds(SpillStepSeconds);
+    }
+    if (nodeIcon) {
+        nodeIcon->SetActive(iconShown);
+    }
+    co_await Seconds(AfterSpillSeconds);
+    co_await DoRecurringEventAward();
+}
+
+Routine LevelSelectMenu::DoRecurringEventAward() {
+    if (RecurringEvents::HasEarnedButUnredeemedPrizes()) {
+        LockInput(false);
+        co_await RecurringEvents::DoPromptRedeemableReward();
+        LockInput(true);
+    }
+}
+
+Routine LevelSelectMenu::CoRescuePet(Ref<LevelSelectNodePet> node) {
+    const auto rescued = std::make_shared<bool>(false);
+    node->RescuePet({this, [rescued] { *rescued = true; }});
+    co_await Until([rescued] { return *rescued; });
+    LockInput(false);
+
+    const Ref<NarrativeManager> narration = NarrativeManager::Instance();
+    const GameConfig::Pet* pet = node->PetConfig();
+    if (narration && pet) {
+        narration->SetupNarration(narration->DefaultDialog());
+        narration->DoNarrativeQueue(
+            NarrativeManager::MakeLocalizedListFromItem({.Key = pet->Narration}, LocalizationManager::NarrationTable));
+    }
+    co_await Until([narration] { return !narration || !narration->InProgress(); });
+
+    const Ref<Sanctuary> sanctuary = Sanctuary::Instance();
+    const Ref<Habitat> habitat = sanctuary && pet ? sanctuary->GetHabitat(_houseConfig->Name) : nullptr;
+    if (const Ref<SanctuaryPet> sanctuaryPet = habitat ? habitat->GetPetForNumStars(node->LocationNum()) : nullptr) {
+        PetRescueMenu::Show(_houseConfig->HouseNum, pet->Id, sanctuaryPet->PopupPetRescuePrefab(), {this, [] {}});
+    }
+    if (const Ref<TrappedPetPopup> popup = TrappedPetPopup::Instance()) {
+        popup->Hide();
+    }
+    Hide();
 }
 
 void LevelSelectMenu::OnBackPressed() {

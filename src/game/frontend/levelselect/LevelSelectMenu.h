@@ -36,6 +36,14 @@ public:
     static constexpr float FirstUnlockDelay = 0.5f;
     static constexpr float UnlockStagger = 0.12f;
     static constexpr float AfterUnlockSeconds = 2;
+    /// The recurring event's currency flies at this speed, in world units a second, from half a unit left of the level.
+    static constexpr float SpillSpeed = 22;
+    static constexpr float SpillOffsetX = -0.5f;
+    static constexpr float SpillPunchSeconds = 0.75f;
+    static constexpr float SpillStepSeconds = 0.5f;
+    static constexpr float AfterSpillSeconds = 0.6f;
+    /// Where the spilt currency goes: an object of this name in any scene.
+    static constexpr const char* RecurringEventButtonName = "RecurringEventButton";
 
     static void Describe(Schema<LevelSelectMenu>& schema);
 
@@ -61,6 +69,9 @@ public:
     Ref<LevelSelectNodeLevel> LevelNode(int houseLevelIndex) const;
 
     Routine CoAnimateMultipleNodesUnlocking(int firstLevelIndex, int count);
+    /// The pet's rescue from its node: the trapped pet's pop-up, its narration, then the rescued pet's menu, which
+    /// this menu leaves open as it goes.
+    Routine CoRescuePet(Ref<LevelSelectNodePet> node);
     /// Does nothing.
     void ShowFirstNewlyAvailableLevelNode() {}
 
@@ -79,6 +90,10 @@ private:
     Routine CoWarpToCurrentLevel();
     Routine CoAnimateCurrencyAwarded();
     Routine CoAnimateStarAwarded(Ref<LevelSelectNodeLevel> source, Ref<LevelSelectNodeBase> target);
+    /// The recurring event's currency won in the round flies, piece by piece, from the level to the event's button.
+    Routine DoReccuringEventSpill();
+    /// Offers the prizes the event has earned, with input unlocked meanwhile.
+    Routine DoRecurringEventAward();
 
     Ref<Label> _headerText;
     Ref<Label> _descriptionText;
@@ -93,6 +108,7 @@ private:
     Template _crateNodePrefab;
     Template _petNodePrefab;
     Template _flyingStarPrefab;
+    Template _recurringEventFlyingItem;
 
     const GameConfig::House* _houseConfig = nullptr;
     PlayerData::HouseData* _houseData = nullptr;

@@ -3,18 +3,72 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/config/ConfigPlugin.h"
+#include "game/data/save/Profile.h"
+#include "game/events/recurring/RecurringEvents.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+
+#include <cstdio>
 
 REGISTER_COMPONENT(LevelSelectNodeLevel);
 
 void LevelSelectNodeLevel::Describe(Schema<LevelSelectNodeLevel>& schema) {
+    schema.Field("holderImage", &LevelSelectNodeLevel::_holderImage);
     schema.Field("levelNumText", &LevelSelectNodeLevel::_levelNumText);
     schema.Field("levelNumShadowText", &LevelSelectNodeLevel::_levelNumShadowText);
     schema.Field("animator", &LevelSelectNodeLevel::_animator);
     schema.Required("starSprite", &LevelSelectNodeLevel::_starSprite);
     schema.Field("eventCurrencyIcon", &LevelSelectNodeLevel::_eventCurrencyIcon);
+    schema.Field("nodeAvailableImage", &LevelSelectNodeLevel::_nodeAvailableImage);
+    schema.Field("nodeSublevelImages", &LevelSelectNodeLevel::_nodeSublevelImages);
+    schema.Field("memoryNodeImage", &LevelSelectNodeLevel::_memoryNodeImage);
+    schema.Field("boostImage", &LevelSelectNodeLevel::_boostImage);
+    schema.Field("piggyBankIcon", &LevelSelectNodeLevel::_piggyBankIcon);
+}
+
+void LevelSelectNodeLevel::OnEnable() {
+    RecurringEvents::OnEventDataChanged.Subscribe(this, &LevelSelectNodeLevel::UpdateEventData);
+}
+
+void LevelSelectNodeLevel::OnDisable() {
+    RecurringEvents::OnEventDataChanged.Unsubscribe(this, &LevelSelectNodeLevel::UpdateEventData);
+}
+
+void LevelSelectNodeLevel::SetBoostInfo(WorldMap::BoostInfo boost) {
+    if (_boostImage) {
+        _boostImage->SetSprite(boost.Sprite);
+        _boostImage->SetColor(Color(1, 1, 1, _sublevel != 0 ? 0.0f : 1.0f));
+    }
+    _boostInfo = std::move(boost);
+}
+
+void LevelSelectNodeLevel::SetupPiggyBankIcon() {
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    const Ref<PlayerData::Profile> profile = PlayerData::Profile::Instance();
+    if (!_piggyBankIcon || !config || !profile || !GameConfig::Config::GetPiggyBankConfig().PiggyBankEnabled) {
+        return;
+    }
+    const PlayerData::PiggyBankData& piggyBank = profile->GetPiggyBankData();
+    if (piggyBank.nextPiggyBank == "unknown") {
+        return;
+    }
+    // "house.restaurant.level"; anything else names no level.
+    int house = -1;
+    int restaurant = -1;
+    int level = -1;
+    if (std::sscanf(piggyBank.nextPiggyBank.c_str(), "%d.%d.%d", &house, &restaurant, &level) != 3) {
+        _piggyBankIcon->SetActive(false);
+        return;
+    }
+    const bool here = HouseConfig() && house == HouseConfig()->HouseNum && restaurant == _themeIndex;
+    _piggyBankIcon->SetActive(here && level == _levelIndex && !piggyBank.IsPiggyBankActive());
+}
+
+bool LevelSelectNodeLevel::HasPiggyBankIcon() const {
+    return _piggyBankIcon && _piggyBankIcon->IsActive();
 }
 
 void LevelSelectNodeLevel::Setup(int themeIndex, int levelIndex, int displayNum) {
