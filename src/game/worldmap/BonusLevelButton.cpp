@@ -23,7 +23,7 @@ void BonusLevelButton::SetButton(int bonusLevelNumber, int houseLevelNumber, int
     _bonusLevelNumber = bonusLevelNumber;
     _houseNumber = houseNumber;
     _restaurantNumber = restaurantNumber;
-    _levelNode = std::move(levelNode);
+    _levelNode = levelNode;
     if (!_bonusLevelData) {
         _bonusLevelData.emplace();
     }

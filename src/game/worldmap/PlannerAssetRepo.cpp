@@ -65,9 +65,10 @@ void PlannerAssetRepo::EndSeasonalEvent() {
     _activeEvent = nullptr;
 }
 
-const Template& PlannerAssetRepo::Pick(const Template& fallback, Template SeasonalEventSkin::* override) const {
+const Template& PlannerAssetRepo::Pick(Template PlannerAssetRepo::* fallback,
+                                       Template SeasonalEventSkin::* override) const {
     if (IsSeasonalRound() && _activeEvent && _activeEvent->*override) {
         return _activeEvent->*override;
     }
-    return fallback;
+    return this->*fallback;
 }

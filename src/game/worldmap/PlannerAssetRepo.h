@@ -35,17 +35,25 @@ public:
     /// Marks the event complete in the save and puts its skin away.
     void EndSeasonalEvent();
 
-    const Template& GetLevelButton() const { return Pick(_levelButton, &SeasonalEventSkin::LevelButton); }
-    const Template& GetEnvelope() const { return Pick(_envelope, &SeasonalEventSkin::Envelope); }
-    const Template& GetCrateButton() const { return Pick(_crateButton, &SeasonalEventSkin::CrateButton); }
-    const Template& GetHouseButton() const { return Pick(_houseButton, &SeasonalEventSkin::HouseButton); }
-    const Template& GetThemeButton() const { return Pick(_themeButton, &SeasonalEventSkin::ThemeButton); }
+    const Template& GetLevelButton() const {
+        return Pick(&PlannerAssetRepo::_levelButton, &SeasonalEventSkin::LevelButton);
+    }
+    const Template& GetEnvelope() const { return Pick(&PlannerAssetRepo::_envelope, &SeasonalEventSkin::Envelope); }
+    const Template& GetCrateButton() const {
+        return Pick(&PlannerAssetRepo::_crateButton, &SeasonalEventSkin::CrateButton);
+    }
+    const Template& GetHouseButton() const {
+        return Pick(&PlannerAssetRepo::_houseButton, &SeasonalEventSkin::HouseButton);
+    }
+    const Template& GetThemeButton() const {
+        return Pick(&PlannerAssetRepo::_themeButton, &SeasonalEventSkin::ThemeButton);
+    }
     const Template& GetBonusLevelButton() const {
-        return Pick(_bonusLevelButton, &SeasonalEventSkin::BonusLevelButton);
+        return Pick(&PlannerAssetRepo::_bonusLevelButton, &SeasonalEventSkin::BonusLevelButton);
     }
 
 private:
-    const Template& Pick(const Template& fallback, Template SeasonalEventSkin::* override) const;
+    const Template& Pick(Template PlannerAssetRepo::* fallback, Template SeasonalEventSkin::* override) const;
 
     Template _themeButton;
     Template _levelButton;
