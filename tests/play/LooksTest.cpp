@@ -70,9 +70,9 @@ protected:
 TEST_F(LooksOnTheMap, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
     Play(Tour("English", "WorldMap.txt"));
     LetterPopUp::Show();
-    Play("until LetterPopUp/Panel/Okay\nwait 1\nlook 04-Letter\ntap LetterPopUp/Panel/Okay\ngone LetterPopUp");
+    Play("until LetterPopUp/Panel/Okay\nwait 1\nlook 06-Letter\ntap LetterPopUp/Panel/Okay\ngone LetterPopUp");
     FirstMemoryPopUp::Show();
-    Play("until FirstMemoryPopUp/Panel/Okay\nwait 1\nlook 05-FirstMemory\nback\ngone FirstMemoryPopUp");
+    Play("until FirstMemoryPopUp/Panel/Okay\nwait 1\nlook 07-FirstMemory\nback\ngone FirstMemoryPopUp");
 }
 
 } // namespace

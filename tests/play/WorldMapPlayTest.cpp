@@ -110,6 +110,8 @@ TEST_F(WorldMapPlay, TheMapIsLaidOutFromTheConfigurationAndTheSaveAndOnlyReadsTh
     FirstMemoryPopUp::Show();
     Play("until FirstMemoryPopUp/Panel/Okay\nwait 1\ntap FirstMemoryPopUp/Panel/Okay\ngone FirstMemoryPopUp");
     EXPECT_TRUE(Player().IsTutorialComplete("firstMemory"));
+
+    Play("tap Map/Sanctuary/Button\nuntil SanctuaryUI/Play 60");
 }
 
 TEST_F(WorldMapPlay, TheLevelNoteStartsTheCurrentLevelOrOffersLives) {
