@@ -1,4 +1,6 @@
 #include "engine/Engine.h"
+#include "game/worldmap/FirstMemoryPopUp.h"
+#include "game/worldmap/LetterPopUp.h"
 #include "support/PlayTest.h"
 
 #include <fmt/core.h>
@@ -20,8 +22,8 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     *out << fmt::format("{} {}x{}", screen.language, screen.size.x, screen.size.y);
 }
 
-std::string Tour(std::string_view language) {
-    std::ifstream file(Engine::InstallFolder() / "looks" / "Tour.txt");
+std::string Tour(std::string_view language, std::string_view name = "Tour.txt") {
+    std::ifstream file(Engine::InstallFolder() / "looks" / name);
     std::stringstream tour;
     tour << file.rdbuf();
     std::string script = tour.str();
@@ -55,5 +57,22 @@ INSTANTIATE_TEST_SUITE_P(Tour, Looks,
                          [](const testing::TestParamInfo<Screen>& info) {
                              return fmt::format("{}{}x{}", info.param.language, info.param.size.x, info.param.size.y);
                          });
+
+/// The screens of the world map, which ships switched off, in English at 16:9; `tools/looks/looks` draws them in each
+/// language. The map's letter and first memory, which nothing opens yet, are checked over the last screen.
+class LooksOnTheMap : public PlayTest {
+protected:
+    DriverOptions Options() const override {
+        return {.screenSize = {1920, 1080}, .contentFolders = {Engine::InstallFolder() / "looks" / "worldmap"}};
+    }
+};
+
+TEST_F(LooksOnTheMap, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
+    Play(Tour("English", "WorldMap.txt"));
+    LetterPopUp::Show();
+    Play("until LetterPopUp/Panel/Okay\nwait 1\nlook 06-Letter\ntap LetterPopUp/Panel/Okay\ngone LetterPopUp");
+    FirstMemoryPopUp::Show();
+    Play("until FirstMemoryPopUp/Panel/Okay\nwait 1\nlook 07-FirstMemory\nback\ngone FirstMemoryPopUp");
+}
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/restaurant/level/Restaurant.h"
 #include "game/restaurant/level/RestaurantLevelRunner.h"
 #include "game/sanctuary/Sanctuary.h"
+#include "game/worldmap/WorldMap.h"
 
 #include <fmt/core.h>
 
@@ -204,6 +205,12 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
         if (!acted && Sanctuary::Instance() && !TutorialFollower::ShowsTheWay()) {
             acted = visitor.Act(driver, LevelsWon() < target);
         }
+        // On the world map, a player with stars to spend goes to the sanctuary first; otherwise the note of the next
+        // level starts it.
+        if (!acted && Scenes::FindComponent<WorldMap>() && !TutorialFollower::ShowsTheWay()) {
+            const bool toSanctuary = visitor.CanBuy() || LevelsWon() >= target;
+            acted = TapIfReachable(driver, toSanctuary ? "Map/Sanctuary/Button" : "Map/Level");
+        }
         if (!acted) {
             acted = TapIfReachable(driver, "LevelStartMenu/Play") || TapIfReachable(driver, "MainMenu/Buttons/Play");
         }
@@ -222,9 +229,11 @@ void PlayCampaign(Driver& driver, Arguments& arguments) {
                TaskSystem::Instance()->GetNumStarsAvailable());
 }
 
-const Command campaign("campaign LEVEL [NAME]",
-                       "Play on by taps alone, doing as the tutorials say, cooking levels, feeding the pets and buying "
-                       "tasks in the sanctuary, until LEVEL levels are won, or until NAME is in sight",
-                       PlayCampaign);
+const Command
+    campaign("campaign LEVEL [NAME]",
+             "Play on by taps alone, doing as the tutorials say, cooking levels, feeding the pets and buying "
+             "tasks in the sanctuary, going on from the world map when it is on, until LEVEL levels are won, or "
+             "until NAME is in sight",
+             PlayCampaign);
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/data/store/ItemInfo.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/events/piggybank/PiggyBankWatcher.h"
-#include "game/restaurant/menus/LevelStartMenu.h"
+#include "game/sanctuary/SanctuaryPlayButton.h"
 
 REGISTER_COMPONENT(NewBoosterPopUp);
 
@@ -47,6 +47,7 @@ void NewBoosterPopUp::YesHandler() {
     if (const Ref<PiggyBankWatcher> piggyBank = PiggyBankWatcher::Instance(); _shouldStartPiggyBank && piggyBank) {
         piggyBank->StartPiggyBank();
     } else {
-        LevelStartMenu::Show();
+        // The level's own start menu offers the boosts once the level is under way.
+        SanctuaryPlayButton::StartCurrentLevel();
     }
 }

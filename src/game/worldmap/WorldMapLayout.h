@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class BonusLevelButton;
+class HouseButton;
+class HouseSelector;
+class LevelButton;
+class ThemeButton;
+
+/// Lays out one house's map from the configuration and the player's save: a kitchen on each theme button, the
+/// player's current level on the level button, the bonus levels, and the houses on the selector strip.
+class WorldMapLayout final : public Component {
+public:
+    static void Describe(Schema<WorldMapLayout>& schema);
+
+    void OnStart() override { Layout(); }
+    /// Sets every button up again from the records as they stand.
+    void Layout();
+
+private:
+    void LayoutThemes();
+    void LayoutLevel();
+    void LayoutBonusLevels();
+    void LayoutHouses();
+
+    std::string _house;
+    std::vector<Ref<ThemeButton>> _themeButtons;
+    Ref<LevelButton> _levelButton;
+    /// Where the level button sits beside its kitchen's button.
+    Vec2 _levelOffset;
+    std::vector<Ref<BonusLevelButton>> _bonusLevelButtons;
+    /// The house-wide levels of the bonus levels, when the configuration places none in this house.
+    std::vector<int> _bonusLevels;
+    Ref<HouseSelector> _houseSelector;
+};
