@@ -253,4 +253,27 @@ TEST_F(LevelSelectPlay, APetRescuedFromItsNodeIsToldThenPresentedAndThePathGives
     Play("until PetRescueMenu 10\ngone LevelSelectMenu 5\ngone TrappedPetPopup 5");
 }
 
+TEST_F(LevelSelectPlay, NodesUnlockingTogetherAppearOneAfterAnotherWithASoundEach) {
+    WinTheFirstLevel();
+    OpenFirstHouse();
+    const Ref<LevelSelectMenu> menu = LevelSelectMenu::Instance();
+    const std::vector<Ref<LevelSelectNodeLevel>>& levels = menu->LevelNodes();
+    ASSERT_GE(levels.size(), 3u);
+    for (int index = 1; index < 3; ++index) {
+        levels[index]->PrepareToShowFirstAppearanceOnMap();
+    }
+    Play("wait 0.2");
+    const auto scale = [&](int index) { return levels[index]->GetObject().LocalScale().x; };
+    EXPECT_EQ(scale(1), 0);
+    const int sounds = Audio::TimesPlayed("NewNodeAppears");
+    menu->StartRoutine(menu->CoAnimateMultipleNodesUnlocking(1, 2));
+    Play("wait 0.55");
+    EXPECT_GT(scale(1), 0) << "the first appears after half a second";
+    EXPECT_EQ(scale(2), 0) << "the next a little later";
+    Play("wait 1");
+    EXPECT_FLOAT_EQ(scale(1), 1);
+    EXPECT_FLOAT_EQ(scale(2), 1);
+    EXPECT_EQ(Audio::TimesPlayed("NewNodeAppears"), sounds + 2);
+}
+
 } // namespace
