@@ -22,7 +22,7 @@ protected:
         const std::string command =
             fmt::format("cd '{}' && HOME=. timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY '{}/pawvale' {} >output 2>&1",
                         folder.Path().string(), Folders::Program().string(), arguments);
-        const int status = std::system(command.c_str());
+        const int status = std::system(command.c_str()); // NOLINT(bugprone-command-processor): the test's own command
         return {WEXITSTATUS(status), disk.Read("output").value()};
     }
 
@@ -77,6 +77,7 @@ TEST_F(ApplicationTest, ASavedGameThatCannotBeOpenedIsLeftAsItIsAndTheReasonIsLo
     const std::filesystem::path saves = folder.Path() / "saves";
     // Read by another program: closing a file of the saved game here would drop the locks that this one holds on it.
     const auto fingerprint = [this] {
+        // NOLINTNEXTLINE(bugprone-command-processor): the test's own command
         std::system(
             fmt::format("cd '{}/saves' && sha256sum accounts.sqlite* >../sums", folder.Path().string()).c_str());
         return disk.Read("sums").value();

@@ -213,6 +213,9 @@ TEST_F(LevelSelectPlay, ThePiggyBankMarksOnlyTheLevelWhereTheNextOneStartsWhileN
         {fmt::format("{}.1.0", house), State::Expired, {secondThemeStart}},
         {fmt::format("{}.0.2", house), State::InProgress, {}},
         {fmt::format("{}.0.2", house + 1), State::Locked, {}},
+        {fmt::format("{}.0.2", house), State::Locked, {2}},
+        {fmt::format("{}.0", house), State::Locked, {}},
+        {fmt::format("{}.0.2.", house), State::Locked, {}},
         {"configure", State::Locked, {}},
     };
     for (const Row& row : rows) {

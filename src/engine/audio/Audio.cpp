@@ -17,7 +17,7 @@ struct Stage {
     std::vector<std::unique_ptr<Voice>> voices;
     std::map<std::string, std::size_t> lastVariations;
     /// Not the game's generator: a sound more or less must not change how a level plays.
-    std::minstd_rand chance; // NOLINT(bugprone-random-generator-seed): the same variations on every run
+    std::minstd_rand chance;
     bool isPaused = false;
 };
 

@@ -100,6 +100,7 @@ protected:
 
     /// In the commands, %1 is the window.
     static void Xdotool(std::string_view commands) {
+        // NOLINTNEXTLINE(bugprone-command-processor): the test's own command
         ASSERT_EQ(std::system(fmt::format("timeout 60 xdotool search --sync --name Pumped {}", commands).c_str()), 0);
     }
 

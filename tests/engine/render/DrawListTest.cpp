@@ -37,7 +37,8 @@ protected:
 
 TEST_F(DrawListTest, AlternatingTexturesShareBatchesUnlessTheyOverlap) {
     Draw([&](DrawList& list) {
-        for (float x = 0; x < 400; x += 50) {
+        for (int step = 0; step < 8; ++step) {
+            const float x = 50.0f * static_cast<float>(step);
             list.PushClip({{x, 0}, {x + 35, 200}});
             list.AddQuad({{x, 0}, {x + 40, 40}}, Texture::WholeUv, {&red});
             list.AddQuad({{x + 10, 10}, {x + 30, 30}}, Texture::WholeUv, {&green});

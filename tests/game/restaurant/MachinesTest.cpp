@@ -265,7 +265,7 @@ TEST_F(Machines, AKitWhoseFoodCannotGoOnYetWigglesTheKitThatComesFirst) {
     /// How far the kit's scale strays from its rest over so many seconds.
     const auto wiggleOver = [&](float seconds) {
         float most = 0;
-        for (float t = 0; t < seconds; t += FrameSeconds) {
+        for (int frame = 0; static_cast<float>(frame) * FrameSeconds < seconds; ++frame) {
             Step();
             most = std::max(most, glm::length(first.LocalScale() - rest));
         }

@@ -136,7 +136,7 @@ TEST(DriveProgram, RunsAScriptAndFailsOnABadCommandOrAnUnexpectedError) {
         const std::string command = fmt::format(
             "cd '{}' && '{}/pawvale-drive' --mount '{}' --mount . --scene {} --size 320x180 <script >out 2>&1",
             folder.Path().string(), Folders::Program().string(), TestData().string(), scene);
-        const int status = std::system(command.c_str());
+        const int status = std::system(command.c_str()); // NOLINT(bugprone-command-processor): the test's own command
         return std::pair(WEXITSTATUS(status), disk.Read("out").value());
     };
 

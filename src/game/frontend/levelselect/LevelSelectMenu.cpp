@@ -407,9 +407,7 @@ Routine LevelSelectMenu::CoRescuePet(Ref<LevelSelectNodePet> node) {
     if (const Ref<SanctuaryPet> sanctuaryPet = habitat ? habitat->GetPetForNumStars(node->LocationNum()) : nullptr) {
         PetRescueMenu::Show(_houseConfig->HouseNum, pet->Id, sanctuaryPet->PopupPetRescuePrefab(), {this, [] {}});
     }
-    if (const Ref<TrappedPetPopup> popup = TrappedPetPopup::Instance()) {
-        popup->Hide();
-    }
+    TrappedPetPopup::Hide();
     Hide();
 }
 

@@ -11,7 +11,8 @@
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 REGISTER_COMPONENT(LevelSelectNodeLevel);
 
@@ -56,15 +57,22 @@ void LevelSelectNodeLevel::SetupPiggyBankIcon() {
         return;
     }
     // "house.restaurant.level"; anything else names no level.
-    int house = -1;
-    int restaurant = -1;
-    int level = -1;
-    if (std::sscanf(piggyBank.nextPiggyBank.c_str(), "%d.%d.%d", &house, &restaurant, &level) != 3) {
-        _piggyBankIcon->SetActive(false);
-        return;
+    std::array<int, 3> address{-1, -1, -1};
+    const std::string& text = piggyBank.nextPiggyBank;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (std::size_t part = 0; part < address.size() && at != end; ++part) {
+        const auto [next, fault] = std::from_chars(at, end, address[part]);
+        const bool last = part + 1 == address.size();
+        if (fault != std::errc() || (last ? next != end : next == end || *next != '.')) {
+            address = {-1, -1, -1};
+            break;
+        }
+        at = last ? next : next + 1;
     }
+    const auto [house, restaurant, level] = address;
     const bool here = HouseConfig() && house == HouseConfig()->HouseNum && restaurant == _themeIndex;
-    _piggyBankIcon->SetActive(here && level == _levelIndex && !piggyBank.IsPiggyBankActive());
+    _piggyBankIcon->SetActive(here && level >= 0 && level == _levelIndex && !piggyBank.IsPiggyBankActive());
 }
 
 bool LevelSelectNodeLevel::HasPiggyBankIcon() const {

@@ -109,8 +109,8 @@ TEST_F(LabelTest, AWorldLabelStaysSharpWhenGreatlyEnlarged) {
     const Picture picture;
     int outline = 0;
     int blurred = 0;
-    for (float x = 0; x < 400; ++x) {
-        const Color color = picture.At({x, 200});
+    for (int column = 0; column < 400; ++column) {
+        const Color color = picture.At({static_cast<float>(column), 200});
         outline += color.g > 0.5f;
         blurred += std::max({color.r, color.g, color.b}) < 0.95f;
     }
