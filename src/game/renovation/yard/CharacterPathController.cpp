@@ -13,6 +13,7 @@
 #include "game/foundation/localization/Localize.h"
 #include "game/renovation/house/DragHome.h"
 #include "game/renovation/house/HomeScreen.h"
+#include "game/renovation/props/Prop.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterActions.h"
 #include "game/renovation/yard/CharacterStateController.h"
@@ -519,6 +520,9 @@ void CharacterPathController::PickUp() {
     _tapHandlerRoutine.Stop();
     _moving = false;
     _picking = false;
+    if (_doingAction) {
+        InterruptAction();
+    }
     if (_stateController) {
         _stateController->SetState(CharacterState::Grabbed);
         _stateController->SetGrabbed(true);
@@ -623,6 +627,9 @@ Routine CharacterPathController::CoCelebrate() {
         _monologCoroutine.Stop();
         FreeZone();
     }
+    if (_doingAction) {
+        InterruptAction();
+    }
     if (_stateController) {
         _stateController->Dance();
     }
@@ -646,6 +653,88 @@ Routine CharacterPathController::CoCelebrate() {
     }
 }
 
+// Actions
+
+void CharacterPathController::StartAction(PathNode& cell) {
+    _actionCoroutine = StartRoutine(PerformAction(&cell));
+}
+
+Routine CharacterPathController::PerformAction(Ref<PathNode> cell) {
+    CharacterActionTrigger& trigger = cell->Trigger();
+    if (_doingAction && trigger.Action() != CharacterAction::DropTrash) {
+        co_return;
+    }
+    const bool available = trigger.IsAvailable();
+    if (trigger.Action() == CharacterAction::ConvoKara) {
+        MoveTo(trigger.ActionDestination());
+        _doingAction = false;
+        _moving = true;
+    } else if (available && _stateController && _stateController->WillDo(trigger.Action())) {
+        _doingAction = true;
+        _moving = false;
+        _stateController->DoAction(trigger);
+        if (trigger.CustomDuration()) {
+            co_await Seconds(trigger.GetDuration());
+        } else {
+            co_await While([this] { return _stateController && _stateController->Busy(); });
+        }
+        if (!(CurrentNode() && CurrentNode()->Trigger().Action() == CharacterAction::TakeOutTrash)) {
+            _doingAction = false;
+            trigger.InUse = false;
+            _stateController->EndAction();
+        }
+        WalkOn();
+    } else if (available && _stateController && _stateController->WillDo(CharacterAction::Shrug) &&
+               _stateController->ShouldIgnore(trigger.Action()) && !_doingAction) {
+        _doingAction = true;
+        _moving = false;
+        _stateController->DoAction(CharacterAction::Shrug);
+        co_await While([this] { return _stateController && _stateController->Busy(); });
+        _doingAction = false;
+        WalkOn();
+    }
+    if (_actionManager) {
+        _actionManager->ClearAction(*cell);
+    }
+    _actionCoroutine = RoutineHandle();
+}
+
+void CharacterPathController::WalkOn() {
+    if (Path().empty()) {
+        PickNewNode();
+    } else {
+        SetWalkingDirection();
+    }
+    _moving = true;
+}
+
+void CharacterPathController::InterruptAction() {
+    if (_actionCoroutine.IsRunning() && _stateController) {
+        _actionCoroutine.Stop();
+        _actionCoroutine = RoutineHandle();
+        const CharacterActionTrigger& current = _stateController->CurrentTrigger();
+        if (const Ref<Prop> prop = current.ActionProp(); prop && prop->MyNode) {
+            prop->MyNode->Trigger().InUse = false;
+        }
+        switch (_stateController->CurrentAction()) {
+        case CharacterAction::SitDown:
+        case CharacterAction::LayOnBed:
+        case CharacterAction::LayOnSofa:
+        case CharacterAction::SitBack:
+            _doingAction = false;
+            MoveTo(current.ActionDestination());
+            _stateController->ClearAction();
+            return;
+        // Both used to leave the action under way with nothing left to end it, so that the character never took
+        // up another: they end here like the rest.
+        case CharacterAction::Dance: Log::Info("HEY I WAS DANCING!!"); break;
+        case CharacterAction::Gramaphone: _stateController->InterruptSoundEndAction(); break;
+        default: break;
+        }
+    }
+    _doingAction = false;
+}
+
 // Tap reactions
 
 Routine CharacterPathController::TapHandler() {
@@ -653,6 +742,7 @@ Routine CharacterPathController::TapHandler() {
         co_return;
     }
     if (_doingAction && _stateController) {
+        InterruptAction();
         _stateController->ClearAction();
     }
     ReactionSound();

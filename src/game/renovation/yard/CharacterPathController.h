@@ -105,6 +105,12 @@ public:
     void HitGround();
     void ReactionSound();
 
+    // Actions.
+    /// Starts the action offered at the cell, as the character stands beside it.
+    void StartAction(PathNode& cell);
+    /// Cuts the action under way short: the player grabs or taps the character, or a renovation completes.
+    void InterruptAction();
+
     /// A renovation has completed: the character dances a while and then walks on.
     void HandleRenovationComplete();
 
@@ -154,6 +160,9 @@ public:
 private:
     Routine CoSetUp();
     Routine CoCelebrate();
+    Routine PerformAction(Ref<PathNode> cell);
+    /// The walk goes on after an action.
+    void WalkOn();
     Routine TapHandler();
     Routine DoTapAction(std::string name);
     Routine DoConversation(Ref<CharacterPathController> other, GameConfig::Conversation conversation);
@@ -223,6 +232,7 @@ private:
     std::vector<std::pair<Ref<CharacterPathController>, double>> _conversationCoolDown;
     bool _subscribed = false;
 
+    RoutineHandle _actionCoroutine;
     RoutineHandle _conversation;
     RoutineHandle _monologCoroutine;
     RoutineHandle _dialogRoutine;
