@@ -124,10 +124,12 @@ TEST_F(HouseViewPlay, TheYardCharactersWanderForAnHourAndAreNeverStuck) {
     std::map<std::string, Watch> watches;
     int conversations = 0;
     bool wasTalking = false;
+    double lastTalkEnd = -CharacterPathController::ConversationCoolDownSeconds;
     const std::vector<Ref<CharacterPathController>> characters = {&Character("Hazel"), &Character("Otto")};
     for (const Ref<CharacterPathController>& character : characters) {
         watches[character->CharacterName()].lastBusy = Time::Now();
     }
+    const double start = Time::Now();
     // Large fixed frames keep an hour of game time quick.
     const int frames = int(60 * 60 / Time::ToSeconds(Time::MaxDelta));
     for (int frame = 0; frame < frames; ++frame) {
@@ -153,9 +155,16 @@ TEST_F(HouseViewPlay, TheYardCharactersWanderForAnHourAndAreNeverStuck) {
             }
         }
         const bool talking = characters[0]->Talking() && characters[0]->TalkingTo() == characters[1];
-        conversations += talking && !wasTalking ? 1 : 0;
+        if (talking && !wasTalking) {
+            ++conversations;
+            EXPECT_GE(now - lastTalkEnd, CharacterPathController::ConversationCoolDownSeconds - 0.1)
+                << "the two keep apart a while after a talk";
+        } else if (wasTalking && !talking) {
+            lastTalkEnd = now;
+        }
         wasTalking = talking;
     }
+    EXPECT_GE(Time::Now() - start, 60 * 60 - 1) << "an hour has passed";
     for (const auto& [name, watch] : watches) {
         EXPECT_LE(watch.longestStill, 10) << name;
     }
