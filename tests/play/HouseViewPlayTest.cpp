@@ -5,10 +5,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
 #include "game/foundation/localization/Localize.h"
+#include "game/foundation/states/GameStateManager.h"
+#include "game/foundation/states/HomeScreenState.h"
 #include "game/renovation/house/DragHome.h"
 #include "game/renovation/house/HomeScreen.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -35,6 +38,10 @@ protected:
     static DragHome& View() { return *DragHome::Instance(); }
     static float CameraSize() { return View().DragCamera()->OrthoSize(); }
     static Vec2 Picture() { return Vec2(View().GetObject().Position()); }
+
+    /// Watches the two characters of the house in view for an hour of game time: the homebody lives on the lawn, the
+    /// roamer on the lawn and the deck.
+    void WanderForAnHour(std::string_view homebody, std::string_view roamer);
 };
 
 } // namespace
@@ -113,7 +120,7 @@ TEST_F(HouseViewPlay, ATapOnACharacterMakesItReactAndItWalksOnAfterwards) {
     EXPECT_EQ(spoken, 2) << "most taps get one of her lines, typed out to its end";
 }
 
-TEST_F(HouseViewPlay, TheYardCharactersWanderForAnHourAndAreNeverStuck) {
+void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view roamer) {
     struct Watch {
         double lastBusy = 0;
         double longestStill = 0;
@@ -125,7 +132,7 @@ TEST_F(HouseViewPlay, TheYardCharactersWanderForAnHourAndAreNeverStuck) {
     int conversations = 0;
     bool wasTalking = false;
     double lastTalkEnd = -CharacterPathController::ConversationCoolDownSeconds;
-    const std::vector<Ref<CharacterPathController>> characters = {&Character("Hazel"), &Character("Otto")};
+    const std::vector<Ref<CharacterPathController>> characters = {&Character(homebody), &Character(roamer)};
     for (const Ref<CharacterPathController>& character : characters) {
         watches[character->CharacterName()].lastBusy = Time::Now();
     }
@@ -146,8 +153,8 @@ TEST_F(HouseViewPlay, TheYardCharactersWanderForAnHourAndAreNeverStuck) {
             ASSERT_FALSE(cell->Blocked()) << character->CharacterName() << " stands on " << cell->GetObject().Path();
             const std::string grid = character->AStarGrid()->GetObject().Name();
             watch.grids.insert(grid);
-            // Hazel lives on the lawn: a walk onto the deck's connector takes her up, and she comes straight back.
-            if (character->CharacterName() == "Hazel" && grid != "Lawn") {
+            // The homebody lives on the lawn: a walk onto the deck's connector takes it up, and it comes straight back.
+            if (character->CharacterName() == homebody && grid != "Lawn") {
                 watch.awaySince = watch.awaySince < 0 ? now : watch.awaySince;
                 watch.longestAway = std::max(watch.longestAway, now - watch.awaySince);
             } else {
@@ -168,7 +175,16 @@ TEST_F(HouseViewPlay, TheYardCharactersWanderForAnHourAndAreNeverStuck) {
     for (const auto& [name, watch] : watches) {
         EXPECT_LE(watch.longestStill, 10) << name;
     }
-    EXPECT_LE(watches["Hazel"].longestAway, 5) << "Hazel keeps to the lawn";
-    EXPECT_EQ(watches["Otto"].grids, (std::set<std::string>{"Deck", "Lawn"})) << "Otto goes up onto the deck";
+    EXPECT_LE(watches[std::string(homebody)].longestAway, 5) << homebody << " keeps to the lawn";
+    EXPECT_EQ(watches[std::string(roamer)].grids, (std::set<std::string>{"Deck", "Lawn"})) << roamer << " goes up too";
     EXPECT_GT(conversations, 0) << "the two meet and talk";
+}
+
+TEST_F(HouseViewPlay, TheYardCharactersOfEachHouseWanderForAnHourAndAreNeverStuck) {
+    WanderForAnHour("Hazel", "Otto");
+    RestaurantRoundInfo::Instance()->CurrentHouse = "Lakeside";
+    GameState::GameStateManager::Instance()->SwitchStateTo<HomeScreenState>(
+        GameState::AbstractGameState::LoadingModeType::Normal);
+    Play("until /House/Pearl \n wait 3");
+    WanderForAnHour("Pearl", "Basil");
 }

@@ -46,6 +46,9 @@ void DragHome::OnEnable() {
     _dragCamera->SetOrthoSize(_maxFOV);
     _draggable = true;
     _instance = this;
+    // The picture starts within its limits on any shape of screen.
+    const Vec3 at = GetObject().Position();
+    MoveView(Vec2(at.x, at.y), 1);
 }
 
 void DragHome::OnDisable() {
@@ -81,10 +84,10 @@ void DragHome::SetLimits(float orthoSize) {
 
 void DragHome::MoveView(Vec2 target, float lerp) {
     const float t = std::clamp(lerp, 0.0f, 1.0f);
-    // A picture narrower than the view has crossed limits; it then stays centred between them.
+    // On a screen that sees past the picture the limits cross: the picture then stays centred across, and hangs from
+    // the screen's top, so that what shows past it is below the ground.
     const Vec2 clamped(_leftLimit <= _rightLimit ? std::clamp(target.x, _leftLimit, _rightLimit) : 0,
-                       _topLimit <= _bottomLimit ? std::clamp(target.y, _topLimit, _bottomLimit)
-                                                 : (_topLimit + _bottomLimit) / 2);
+                       _topLimit <= _bottomLimit ? std::clamp(target.y, _topLimit, _bottomLimit) : _topLimit);
     const Vec3 current = GetObject().Position();
     GetObject().SetPosition(Vec3(current.x + t * (clamped.x - current.x), current.y + t * (clamped.y - current.y), 0));
     const Vec2 pan = PanPosition();
