@@ -2,7 +2,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/states/GameStateManager.h"
@@ -11,6 +13,7 @@
 #include "game/renovation/house/HomeScreen.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
+#include "game/renovation/yard/ThoughtController.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/PlayTest.h"
 
@@ -187,4 +190,24 @@ TEST_F(HouseViewPlay, TheYardCharactersOfEachHouseWanderForAnHourAndAreNeverStuc
         GameState::AbstractGameState::LoadingModeType::Normal);
     Play("until /House/Pearl \n wait 3");
     WanderForAnHour("Pearl", "Basil");
+}
+
+TEST_F(HouseViewPlay, AThoughtPopsUpInItsCloudWithItsPictureAndFoldsAwayAfterAWhile) {
+    ThoughtController& thoughts = *Character("Hazel").GetObject().GetComponent<ThoughtController>();
+    const Object& bubble = *Character("Hazel").GetObject().Find("ThoughtBubble");
+    const Image& picture = *bubble.Find("Cloud/Thought")->GetComponent<Image>();
+    thoughts.TapThink("Flower", true);
+    Play("wait 0.5");
+    EXPECT_TRUE(thoughts.Thinking());
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_EQ(bubble.LocalScale(), Vec2(-1, 1)) << "turned the way she faces";
+    EXPECT_TRUE(picture.GetSprite()->Name().ends_with("Icon_Flower"));
+    ASSERT_TRUE(game->StepUntil([&] { return !thoughts.Thinking(); }, 5)) << "two to four seconds";
+    EXPECT_FALSE(bubble.IsActive());
+    // A thought with no picture of its own shows the first one.
+    thoughts.TapThink("Nothing", false);
+    Play("wait 0.5");
+    EXPECT_TRUE(picture.GetSprite()->Name().ends_with("Icon_Flower"));
+    EXPECT_EQ(bubble.LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(log.Lines("Did not find Icon_Nothing").size(), 1U);
 }

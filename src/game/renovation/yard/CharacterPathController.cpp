@@ -18,6 +18,7 @@
 #include "game/renovation/yard/CharacterActions.h"
 #include "game/renovation/yard/CharacterStateController.h"
 #include "game/renovation/yard/PredefinedPath.h"
+#include "game/renovation/yard/ThoughtController.h"
 
 #include <charconv>
 #include <cmath>
@@ -754,7 +755,15 @@ Routine CharacterPathController::TapHandler() {
     if (reaction == "oneLiner" && !_settings->OneLiners.empty()) {
         _monologCoroutine = StartRoutine(DoMonolog(_settings->GetOneLiner()));
         co_await _monologCoroutine;
-    } else if (reaction != "thought") {
+    } else if (reaction == "thought") {
+        const Ref<ThoughtController> thoughts = GetComponent<ThoughtController>();
+        if (thoughts && _stateController && !_settings->Thoughts.empty()) {
+            _stateController->SetDirection(CharacterDirection::Right);
+            const bool flipped = _stateController->Flipped();
+            RoutineHandle thinking = thoughts->StartRoutine(thoughts->DoThoughts(_settings->GetThought(), flipped));
+            co_await thinking;
+        }
+    } else {
         co_await DoTapAction(reaction);
     }
     _doingAction = false;
@@ -875,6 +884,9 @@ void CharacterPathController::StopTalking() {
 }
 
 void CharacterPathController::SetTalkPosition(const Object& other) {
+    if (const Ref<ThoughtController> thoughts = GetComponent<ThoughtController>()) {
+        thoughts->DontThink();
+    }
     const float x = other.Position().x < GetObject().Position().x ? 1.0f : -1.0f;
     if (_talkBox) {
         _talkBox->SetLocalScale(Vec2(std::abs(_talkBox->LocalScale().x) * x, std::abs(_talkBox->LocalScale().y)));

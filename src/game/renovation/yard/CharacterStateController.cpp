@@ -12,6 +12,7 @@
 #include "game/renovation/props/Prop.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
+#include "game/renovation/yard/ThoughtController.h"
 
 REGISTER_COMPONENT(CharacterStateController);
 REGISTER_COMPONENT(AnimationEventHandler);
@@ -137,6 +138,9 @@ void CharacterStateController::SetDirection(CharacterDirection direction) {
         _skeletonAnimator->GetSkeleton().SetFlipX(Flipped());
     } else if (_animatedSprite) {
         _animatedSprite->SetFlipX(Flipped());
+    }
+    if (const Ref<ThoughtController> thoughts = GetComponent<ThoughtController>()) {
+        thoughts->SetFlip(Flipped());
     }
     SetAnimatorBool(BackParameter, FaceBackwards());
 }
