@@ -1,5 +1,6 @@
 #include "bench/FrameTimes.h"
 #include "bench/Frames.h"
+#include "bench/PlayCosts.h"
 #include "bench/Players.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/Sanctuary.h"
@@ -32,26 +33,7 @@ void RestoredSanctuary(benchmark::State& state, DisplayMode mode) {
             camera.WarpTo(Sanctuary::Instance()->GetHabitat(house)->FocusPosition());
             game.Wait(SecondsOnEach);
         }
-        const Driver::Costs& costs = game.FrameCosts();
-        state.SetIterationTime(costs.seconds);
-        const double frameSeconds = costs.seconds / std::max(costs.frames, 1);
-        const double timesRealTime = Driver::FrameSeconds / frameSeconds;
-        state.counters["frames"] = costs.frames;
-        state.counters["drawCalls"] = costs.mostDrawCalls;
-        state.counters["timesRealTime"] = timesRealTime;
-        times.Check(state, true);
-        if (mode == DisplayMode::None && timesRealTime < LeastTimesRealTimeUndrawn) {
-            Frames::FailOnTime(state, fmt::format("{:.0f} times faster than real time, where {:.0f} are needed",
-                                                  timesRealTime, LeastTimesRealTimeUndrawn));
-        }
-        if (mode != DisplayMode::None) {
-            fmt::print("  {} frames, at most {} draw calls, {:.2f} ms a frame\n", costs.frames, costs.mostDrawCalls,
-                       frameSeconds * 1000);
-            if (costs.mostDrawCalls > MostDrawCalls) {
-                Frames::Fail(state,
-                             fmt::format("{} draw calls, where {} are allowed", costs.mostDrawCalls, MostDrawCalls));
-            }
-        }
+        ReportPlayCosts(state, game, times, mode, LeastTimesRealTimeUndrawn, MostDrawCalls);
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
+#include "game/renovation/house/HomeScreen.h"
+#include "game/renovation/yard/AStar.h"
+#include "game/renovation/yard/CharacterStateController.h"
 #include "game/sanctuary/Habitat.h"
 #include "game/sanctuary/keepers/SanctuaryCharacter.h"
 
@@ -50,6 +54,44 @@ void Prop::Describe(Schema<Prop>& schema) {
     schema.Field("effectController", &Prop::_effectController);
     schema.Field("collider2D", &Prop::_collider2D);
     schema.Field("propTime", &Prop::_propTime);
+    schema.Field("myNode", &Prop::MyNode);
+    schema.Field("myAction", &Prop::_myAction);
+    schema.Field("depthController", &Prop::_depthController);
+}
+
+// The house view
+
+void Prop::DoDepth() {
+    if (_sprite && MyNode) {
+        _sprite->SetSortingLayer(SortingLayer::Named(CharacterStateController::DepthLayerName(MyNode->Depth())));
+        _sprite->SetSortingOrder(1);
+    }
+}
+
+void Prop::AttachToNode(PathNode& cell) {
+    MyNode = &cell;
+    if (const Ref<HomeScreen> screen = HomeScreen::Instance()) {
+        // Props move with the house's picture.
+        Object& parent = screen->HouseHolder() ? *screen->HouseHolder() : screen->GetObject();
+        GetObject().SetParent(parent, Keep::World);
+    }
+    GetObject().SetPosition(Vec3(cell.Position2D(), GetObject().Position().z));
+    DoDepth();
+    StartRoutine(AttachToGrid());
+}
+
+Routine Prop::AttachToGrid() {
+    co_await Until([this] { return MyNode && MyNode->Grid() && _ready; });
+    MyNode->Grid()->BlockNode(*MyNode);
+    if (_depthController) {
+        _depthController->SetDepth(MyNode->Depth(), DepthController::DefaultOrder);
+    }
+    MyNode->Trigger().SetAction(_myAction);
+    MyNode->Trigger().SetProp(this);
+}
+
+CharacterActionTrigger* Prop::GetTrigger() const {
+    return MyNode ? &MyNode->Trigger() : nullptr;
 }
 
 Vec2 Prop::Offset() const {

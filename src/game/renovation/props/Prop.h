@@ -2,8 +2,11 @@
 
 #include "engine/input/Collider.h"
 #include "engine/scene/Component.h"
+#include "game/renovation/yard/YardTypes.h"
 
 class Animator;
+class CharacterActionTrigger;
+class DepthController;
 class Habitat;
 class ParticleSystem;
 class PathNode;
@@ -55,6 +58,17 @@ public:
     /// Hands the spot back to the habitat's free spots and destroys the prop.
     void Remove();
 
+    // In the house view.
+    /// Draws the prop in its cell's depth layer.
+    void DoDepth();
+    /// Stands the prop on the cell, which it then blocks, and offers its action there.
+    void AttachToNode(PathNode& cell);
+    /// Once the cell is on a grid and the prop is ready: blocks the cell and puts the prop's action on its trigger.
+    Routine AttachToGrid();
+    /// The trigger of its cell; none off the grid.
+    CharacterActionTrigger* GetTrigger() const;
+    Ref<PathNode> MyNode;
+
     virtual void UnBlockNode() {}
     virtual void DoAction(Ref<PathNode> /*cell*/) {}
     virtual void DoAction() {}
@@ -89,6 +103,8 @@ private:
     void TakeKeeper(SanctuaryCharacter& keeper);
 
     Ref<Object> _groundPivot;
+    CharacterAction _myAction = CharacterAction::None;
+    Ref<DepthController> _depthController;
     int _overrideSortingLayer = -1;
     int _overrideSortingOrder = 0;
     Props _propType = Props::Garbage;

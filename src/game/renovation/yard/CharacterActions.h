@@ -15,4 +15,6 @@ public:
     /// Starts the nearest action on this grid; true when an action is now under way. The character's walk pauses
     /// (`SetDoingAction`, `SetMoving`) until the action gives it back.
     virtual bool PerformNearestAction(CharacterPathController& character, const AStar& grid) = 0;
+    /// The action at this cell has been done or dropped.
+    virtual void ClearAction(const PathNode& /*cell*/) {}
 };

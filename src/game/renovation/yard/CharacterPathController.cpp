@@ -3,16 +3,24 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
+#include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/localization/Localize.h"
+#include "game/renovation/house/DragHome.h"
+#include "game/renovation/house/HomeScreen.h"
+#include "game/renovation/props/Prop.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterActions.h"
 #include "game/renovation/yard/CharacterStateController.h"
 #include "game/renovation/yard/PredefinedPath.h"
+#include "game/renovation/yard/ThoughtController.h"
 
+#include <charconv>
 #include <cmath>
 
 REGISTER_COMPONENT(CharacterPathController);
@@ -23,6 +31,27 @@ constexpr std::string_view ReactionSoundFormat = "{}Reaction";
 /// How long a celebration's dance lasts once the renovation has finished.
 constexpr float MinDanceSeconds = 2.5f;
 constexpr float MaxDanceSeconds = 4;
+/// The yard characters have no narration portraits, so what they say lives with the game's other texts.
+constexpr std::string_view SpeechTable = LocalizationManager::DefaultTable;
+/// Pauses in a conversation: after each line, and after the last.
+constexpr float LinePauseSeconds = 1.2f;
+constexpr float ConversationEndSeconds = 2;
+constexpr float MonologueEndSeconds = 2.75f;
+/// A full speech bubble stays this long before it is emptied for the rest of the line.
+constexpr float FullBubbleSeconds = 2;
+
+double DeviceSeconds() {
+    return DeviceClock::Monotonic().TotalSeconds();
+}
+
+/// The number after the word in a tap reaction's name, as "dance2" gives 2; 0 without one.
+int NumberAfter(std::string_view name, std::string_view word) {
+    const std::size_t at = name.find(word);
+    std::string_view rest = name.substr(at + word.size());
+    int number = 0;
+    std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    return number;
+}
 
 Vec2 Flat(const Vec3& position) {
     return {position.x, position.y};
@@ -91,10 +120,18 @@ Routine CharacterPathController::CoSetUp() {
     if (!AStarGrid()->IsAttached(*this)) {
         AStarGrid()->AddCharacter(*this);
     }
+    if (const Ref<HomeScreen> screen = HomeScreen::Instance(); screen && !_subscribed) {
+        screen->OnRenovationComplete.Subscribe(this, &CharacterPathController::HandleRenovationComplete);
+        _subscribed = true;
+    }
+    _conversationCoolDown.clear();
     // A character picked up before now is placed by its drop instead.
     if (!_held) {
         SetCurrentNode(_startNode ? _startNode : AStarGrid()->GetRandomWalkableNode());
         MoveTo();
+        if (_stateController && CurrentNode()) {
+            _stateController->DoDepth(CurrentNode()->Depth());
+        }
         PickNewNode();
     }
     co_await Until([this] { return _hasPath; });
@@ -268,6 +305,9 @@ void CharacterPathController::DoMove() {
         _search.Path().pop_back();
         _socialZone = target->SocialZone();
         if (TryNearestAction(*target)) {
+            return;
+        }
+        if (CheckConversation()) {
             return;
         }
         if (!Path().empty()) {
@@ -458,6 +498,10 @@ void CharacterPathController::OnDrag(const PointerEvent& event) {
 void CharacterPathController::OnPointerUp(const PointerEvent& /*event*/) {
     _tapTime = -1;
     if (!_held) {
+        const Ref<DragHome> view = DragHome::Instance();
+        if (!(view && view->Pinching()) && !_tapHandlerRoutine.IsRunning() && !_talking) {
+            _tapHandlerRoutine = StartRoutine(TapHandler());
+        }
         return;
     }
     if (_stateController) {
@@ -477,9 +521,20 @@ void CharacterPathController::PickUp() {
     _tapHandlerRoutine.Stop();
     _moving = false;
     _picking = false;
+    if (_doingAction) {
+        InterruptAction();
+    }
     if (_stateController) {
         _stateController->SetState(CharacterState::Grabbed);
         _stateController->SetGrabbed(true);
+    }
+    if (_talking && _talkingTo) {
+        const Ref<CharacterPathController> partner = _talkingTo;
+        StopTalking();
+        partner->StartRoutine(partner->InterruptConersation());
+    } else if (_talking) {
+        Log::Info("FIXING MONOLOGUE");
+        StopTalking();
     }
 }
 
@@ -492,10 +547,33 @@ void CharacterPathController::FollowPointer(const PointerEvent& event) {
     const Vec3 held = GetObject().Position();
     float y = held.y + (pointer.y + DragAim - held.y) * DragFollow;
     float x = held.x + (pointer.x - held.x) * DragFollow;
-    const float top = camera->OrthoSize();
-    const float side = camera->OrthoSize() * camera->Aspect();
-    y = std::clamp(y, -top, top);
-    x = std::clamp(x, -side, side);
+    // Held near an edge of the screen, the character pulls the view along.
+    const Ref<DragHome> view = DragHome::Instance();
+    const Vec2 limits = view ? view->DragLimits() : Vec2(0);
+    const float top = camera->OrthoSize() - limits.y;
+    const float side = camera->OrthoSize() * camera->Aspect() - limits.x;
+    if (y > top) {
+        if (view) {
+            view->ScrollUp();
+        }
+        y = top;
+    } else if (y < -top) {
+        if (view) {
+            view->ScrollDown();
+        }
+        y = -top;
+    }
+    if (x > side) {
+        if (view) {
+            view->ScrollRight();
+        }
+        x = side;
+    } else if (x < -side) {
+        if (view) {
+            view->ScrollLeft();
+        }
+        x = -side;
+    }
     GetObject().SetPosition(Vec3(x, y, HeldZ));
 }
 
@@ -543,8 +621,21 @@ void CharacterPathController::HandleRenovationComplete() {
 Routine CharacterPathController::CoCelebrate() {
     const bool wasMoving = _moving;
     _moving = false;
+    if (_talking) {
+        ShowObject(_talkBox, false);
+        _talkingTo = nullptr;
+        _conversation.Stop();
+        _monologCoroutine.Stop();
+        FreeZone();
+    }
+    if (_doingAction) {
+        InterruptAction();
+    }
     if (_stateController) {
         _stateController->Dance();
+    }
+    if (const Ref<HomeScreen> screen = HomeScreen::Instance()) {
+        co_await While([screen] { return screen && screen->InProgress(); });
     }
     co_await Seconds(Random::Shared().Range(MinDanceSeconds, MaxDanceSeconds));
     if (_stateController) {
@@ -556,4 +647,335 @@ Routine CharacterPathController::CoCelebrate() {
         PickNewNode();
         _moving = true;
     }
+    if (_talking) {
+        _talking = false;
+        _moving = true;
+        SetWalkingDirection();
+    }
+}
+
+// Actions
+
+void CharacterPathController::StartAction(PathNode& cell) {
+    _actionCoroutine = StartRoutine(PerformAction(&cell));
+}
+
+Routine CharacterPathController::PerformAction(Ref<PathNode> cell) {
+    CharacterActionTrigger& trigger = cell->Trigger();
+    if (_doingAction && trigger.Action() != CharacterAction::DropTrash) {
+        co_return;
+    }
+    const bool available = trigger.IsAvailable();
+    if (trigger.Action() == CharacterAction::ConvoKara) {
+        MoveTo(trigger.ActionDestination());
+        _doingAction = false;
+        _moving = true;
+    } else if (available && _stateController && _stateController->WillDo(trigger.Action())) {
+        _doingAction = true;
+        _moving = false;
+        _stateController->DoAction(trigger);
+        if (trigger.CustomDuration()) {
+            co_await Seconds(trigger.GetDuration());
+        } else {
+            co_await While([this] { return _stateController && _stateController->Busy(); });
+        }
+        if (!(CurrentNode() && CurrentNode()->Trigger().Action() == CharacterAction::TakeOutTrash)) {
+            _doingAction = false;
+            trigger.InUse = false;
+            _stateController->EndAction();
+        }
+        WalkOn();
+    } else if (available && _stateController && _stateController->WillDo(CharacterAction::Shrug) &&
+               _stateController->ShouldIgnore(trigger.Action()) && !_doingAction) {
+        _doingAction = true;
+        _moving = false;
+        _stateController->DoAction(CharacterAction::Shrug);
+        co_await While([this] { return _stateController && _stateController->Busy(); });
+        _doingAction = false;
+        WalkOn();
+    }
+    if (_actionManager) {
+        _actionManager->ClearAction(*cell);
+    }
+    _actionCoroutine = RoutineHandle();
+}
+
+void CharacterPathController::WalkOn() {
+    if (Path().empty()) {
+        PickNewNode();
+    } else {
+        SetWalkingDirection();
+    }
+    _moving = true;
+}
+
+void CharacterPathController::InterruptAction() {
+    if (_actionCoroutine.IsRunning() && _stateController) {
+        _actionCoroutine.Stop();
+        _actionCoroutine = RoutineHandle();
+        const CharacterActionTrigger& current = _stateController->CurrentTrigger();
+        if (const Ref<Prop> prop = current.ActionProp(); prop && prop->MyNode) {
+            prop->MyNode->Trigger().InUse = false;
+        }
+        switch (_stateController->CurrentAction()) {
+        case CharacterAction::SitDown:
+        case CharacterAction::LayOnBed:
+        case CharacterAction::LayOnSofa:
+        case CharacterAction::SitBack:
+            _doingAction = false;
+            MoveTo(current.ActionDestination());
+            _stateController->ClearAction();
+            return;
+        // Both used to leave the action under way with nothing left to end it, so that the character never took
+        // up another: they end here like the rest.
+        case CharacterAction::Dance: Log::Info("HEY I WAS DANCING!!"); break;
+        case CharacterAction::Gramaphone: _stateController->InterruptSoundEndAction(); break;
+        default: break;
+        }
+    }
+    _doingAction = false;
+}
+
+// Tap reactions
+
+Routine CharacterPathController::TapHandler() {
+    if (!_settings || (_settings->Actions.empty())) {
+        co_return;
+    }
+    if (_doingAction && _stateController) {
+        InterruptAction();
+        _stateController->ClearAction();
+    }
+    ReactionSound();
+    const std::string reaction = _settings->GetAction();
+    const bool wasMoving = _moving;
+    const float speed = _currentSpeed;
+    _doingAction = true;
+    _moving = false;
+    if (reaction == "oneLiner" && !_settings->OneLiners.empty()) {
+        _monologCoroutine = StartRoutine(DoMonolog(_settings->GetOneLiner()));
+        co_await _monologCoroutine;
+    } else if (reaction == "thought") {
+        const Ref<ThoughtController> thoughts = GetComponent<ThoughtController>();
+        if (thoughts && _stateController && !_settings->Thoughts.empty()) {
+            _stateController->SetDirection(CharacterDirection::Right);
+            const bool flipped = _stateController->Flipped();
+            RoutineHandle thinking = thoughts->StartRoutine(thoughts->DoThoughts(_settings->GetThought(), flipped));
+            co_await thinking;
+        }
+    } else {
+        co_await DoTapAction(reaction);
+    }
+    _doingAction = false;
+    _currentSpeed = speed;
+    _moving = wasMoving;
+    if (wasMoving) {
+        SetWalkingDirection();
+    } else {
+        PickNewNode();
+        _moving = true;
+    }
+}
+
+Routine CharacterPathController::DoTapAction(std::string name) {
+    if (!_stateController) {
+        co_return;
+    }
+    if (name.find("idle") != std::string::npos) {
+        _stateController->DoIdle(NumberAfter(name, "idle") - 1);
+        co_await Seconds(TapActionSeconds);
+    } else if (name.find("dance") != std::string::npos) {
+        _stateController->Dance(NumberAfter(name, "dance") - 1);
+        co_await Seconds(TapActionSeconds);
+        _stateController->DontDance(false);
+    }
+}
+
+// Talking
+
+bool CharacterPathController::CheckConversation() {
+    if (!AStarGrid()) {
+        return false;
+    }
+    const GameConfig::Config* config = ConfigPlugin::Current();
+    const std::vector<Ref<CharacterPathController>> characters = AStarGrid()->Characters();
+    for (const Ref<CharacterPathController>& other : characters) {
+        if (!other || other.Get() == this) {
+            continue;
+        }
+        CheckConversationCoolDown(*other);
+        const std::vector<const GameConfig::Conversation*> conversations =
+            config ? config->GetConversationBetween(_characterName, other->CharacterName())
+                   : std::vector<const GameConfig::Conversation*>();
+        if (CoolingDownWith(*other) || !other->LetsTalk(*this) || conversations.empty()) {
+            continue;
+        }
+        const bool otherOnLeft = other->GetObject().Position().x < GetObject().Position().x;
+        SetTalking(true, otherOnLeft ? CharacterDirection::Left : CharacterDirection::Right, other);
+        other->SetTalking(true, otherOnLeft ? CharacterDirection::Right : CharacterDirection::Left, this);
+        const GameConfig::Conversation& chosen =
+            *conversations[std::size_t(Random::Shared().Range(0, int(conversations.size())))];
+        _conversation = StartRoutine(DoConversation(other, chosen));
+        return true;
+    }
+    _conversation = RoutineHandle();
+    return false;
+}
+
+bool CharacterPathController::LetsTalk(CharacterPathController& other) {
+    CheckConversationCoolDown(other);
+    // A cell outside every zone is no place for a talk.
+    return !_talking && !_doingAction && !CoolingDownWith(other) && !_held && _socialZone != PathNode::NoSocialZone &&
+           _socialZone == other.SocialZone() && AStarGrid() &&
+           std::ranges::find(AStarGrid()->BusyZones, _socialZone) == AStarGrid()->BusyZones.end();
+}
+
+void CharacterPathController::CheckConversationCoolDown(const CharacterPathController& other) {
+    const double now = DeviceSeconds();
+    std::erase_if(_conversationCoolDown,
+                  [&other, now](const auto& entry) { return entry.first.Get() == &other && entry.second <= now; });
+}
+
+bool CharacterPathController::CoolingDownWith(const CharacterPathController& other) const {
+    return std::ranges::any_of(_conversationCoolDown,
+                               [&other](const auto& entry) { return entry.first.Get() == &other; });
+}
+
+void CharacterPathController::CoolConversation(const CharacterPathController& other) {
+    std::erase_if(_conversationCoolDown, [&other](const auto& entry) { return entry.first.Get() == &other; });
+    _conversationCoolDown.emplace_back(const_cast<CharacterPathController*>(&other),
+                                       DeviceSeconds() + ConversationCoolDownSeconds);
+}
+
+void CharacterPathController::SetTalking(bool talking, CharacterDirection direction,
+                                         Ref<CharacterPathController> other) {
+    _talkingTo = other;
+    if (talking) {
+        _talking = true;
+        _currentSpeed = 0;
+        if (_stateController) {
+            _stateController->SetState(CharacterState::Talk, direction);
+        }
+        if (AStarGrid() && std::ranges::find(AStarGrid()->BusyZones, _socialZone) == AStarGrid()->BusyZones.end()) {
+            AStarGrid()->BusyZones.push_back(_socialZone);
+        }
+        return;
+    }
+    _talking = false;
+    FreeZone();
+    ShowObject(_talkBox, false);
+    SetWalkingDirection();
+}
+
+void CharacterPathController::FreeZone() {
+    if (AStarGrid()) {
+        std::erase(AStarGrid()->BusyZones, _socialZone);
+    }
+}
+
+void CharacterPathController::StopTalking() {
+    _talking = false;
+    ShowObject(_talkBox, false);
+    _talkingTo = nullptr;
+    _conversation.Stop();
+    _monologCoroutine.Stop();
+    _dialogRoutine.Stop();
+    FreeZone();
+}
+
+void CharacterPathController::SetTalkPosition(const Object& other) {
+    if (const Ref<ThoughtController> thoughts = GetComponent<ThoughtController>()) {
+        thoughts->DontThink();
+    }
+    const float x = other.Position().x < GetObject().Position().x ? 1.0f : -1.0f;
+    if (_talkBox) {
+        _talkBox->SetLocalScale(Vec2(std::abs(_talkBox->LocalScale().x) * x, std::abs(_talkBox->LocalScale().y)));
+    }
+    if (_dialogText) {
+        Object& text = _dialogText->GetObject();
+        // The text reads forwards inside a mirrored bubble.
+        text.SetLocalScale(Vec2(std::abs(text.LocalScale().x) * x, text.LocalScale().y));
+    }
+}
+
+Routine CharacterPathController::DoConversation(Ref<CharacterPathController> other,
+                                                GameConfig::Conversation conversation) {
+    _talkingTo = other;
+    SetTalkPosition(other->GetObject());
+    other->SetTalkPosition(GetObject());
+    for (const GameConfig::Narration& line : conversation.Dialog) {
+        const Ref<CharacterPathController> speaker =
+            line.Character == other->GetObject().Name() ? other : Ref<CharacterPathController>(this);
+        if (!other || !other->Talking()) {
+            co_return;
+        }
+        speaker->_dialogRoutine = speaker->StartRoutine(speaker->DoDialog(line));
+        co_await speaker->_dialogRoutine;
+        speaker->ShowObject(speaker->_talkBox, false);
+        co_await Seconds(LinePauseSeconds);
+    }
+    co_await Seconds(ConversationEndSeconds);
+    SetTalking(false, CharacterDirection::Left, nullptr);
+    if (other) {
+        other->SetTalking(false, CharacterDirection::Left, nullptr);
+        other->CoolConversation(*this);
+        CoolConversation(*other);
+    }
+    _talkingTo = nullptr;
+}
+
+Routine CharacterPathController::DoDialog(GameConfig::Narration line) {
+    ShowObject(_talkBox, true);
+    if (_stateController && !line.Mood.empty()) {
+        _stateController->TriggerAnimation(line.Mood);
+    }
+    const std::string text = Utils::LocalizeDict(line.Speech, SpeechTable);
+    std::string shown;
+    if (_dialogText) {
+        _dialogText->SetText(shown);
+    }
+    for (const char each : text) {
+        if (each == ' ' && _maxCharacters > 0 && int(shown.size()) >= _maxCharacters) {
+            for (int dot = 0; dot < 3; ++dot) {
+                shown += '.';
+                if (_dialogText) {
+                    _dialogText->SetText(shown);
+                }
+                co_await Seconds(_typingDelay);
+            }
+            co_await Seconds(_typingDelay);
+            co_await Seconds(FullBubbleSeconds);
+            shown.clear();
+        } else {
+            shown += each;
+        }
+        if (_dialogText) {
+            _dialogText->SetText(shown);
+        }
+        co_await Seconds(_typingDelay);
+    }
+}
+
+Routine CharacterPathController::DoMonolog(GameConfig::Narration line) {
+    SetTalking(true, CharacterDirection::Right, nullptr);
+    co_await DoDialog(line);
+    co_await Seconds(MonologueEndSeconds);
+    SetTalking(false, CharacterDirection::Left, nullptr);
+}
+
+Routine CharacterPathController::InterruptConersation() {
+    co_await NextFrame();
+    _moving = false;
+    _conversation.Stop();
+    _dialogRoutine.Stop();
+    _talking = false;
+    _talkingTo = nullptr;
+    ShowObject(_talkBox, false);
+    FreeZone();
+    if (_stateController) {
+        _stateController->SetState(CharacterState::None);
+        co_await _stateController->TriggerActionAndWait(CharacterAction::Wave);
+    }
+    _moving = true;
+    SetWalkingDirection();
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AStar;
@@ -49,6 +50,10 @@ public:
     static constexpr float RetrySeconds = 1;
     /// The set-up waits up to this long at random, so that characters do not all set off at once.
     static constexpr float MaxStartDelay = 2;
+    /// After a conversation the same two characters keep apart this long, on the device clock.
+    static constexpr double ConversationCoolDownSeconds = 10;
+    /// A tap reaction that plays an idle or dance variant lasts this long.
+    static constexpr float TapActionSeconds = 3;
 
     static void Describe(Schema<CharacterPathController>& schema);
 
@@ -100,8 +105,29 @@ public:
     void HitGround();
     void ReactionSound();
 
+    // Actions.
+    /// Starts the action offered at the cell, as the character stands beside it.
+    void StartAction(PathNode& cell);
+    /// Cuts the action under way short: the player grabs or taps the character, or a renovation completes.
+    void InterruptAction();
+
     /// A renovation has completed: the character dances a while and then walks on.
     void HandleRenovationComplete();
+
+    // Talking.
+    /// Starts a conversation with a character of this grid that agrees to one; true when one has begun.
+    bool CheckConversation();
+    /// Asked of the other side: true when this character is free to talk with `other` in their zone.
+    bool LetsTalk(CharacterPathController& other);
+    /// Forgets the pair's cool-down once it has passed.
+    void CheckConversationCoolDown(const CharacterPathController& other);
+    void CoolConversation(const CharacterPathController& other);
+    bool CoolingDownWith(const CharacterPathController& other) const;
+    void SetTalking(bool talking, CharacterDirection direction, Ref<CharacterPathController> other);
+    /// Turns the speech bubble toward the other character.
+    void SetTalkPosition(const Object& other);
+    Ref<CharacterPathController> TalkingTo() const { return _talkingTo; }
+    bool TapReactionRunning() const { return _tapHandlerRoutine.IsRunning(); }
 
     const std::vector<Ref<PathNode>>& Path() const { return _search.Path(); }
     Ref<PathNode> CurrentNode() const { return _search.CurrentNode(); }
@@ -134,6 +160,20 @@ public:
 private:
     Routine CoSetUp();
     Routine CoCelebrate();
+    Routine PerformAction(Ref<PathNode> cell);
+    /// The walk goes on after an action.
+    void WalkOn();
+    Routine TapHandler();
+    Routine DoTapAction(std::string name);
+    Routine DoConversation(Ref<CharacterPathController> other, GameConfig::Conversation conversation);
+    /// Types the line out in the speech bubble, emptying it and going on when it is full.
+    Routine DoDialog(GameConfig::Narration line);
+    Routine DoMonolog(GameConfig::Narration line);
+    /// Run on the partner of a character that is picked up mid-conversation.
+    Routine InterruptConersation();
+    /// Ends a talk cut short, freeing its zone.
+    void StopTalking();
+    void FreeZone();
     bool IsHome(const AStar& grid) const;
     bool HeadingHome() const;
     void GoHome();
@@ -187,6 +227,15 @@ private:
     /// With nothing within reach, the next try waits until then.
     double _retryTime = 0;
 
+    Ref<CharacterPathController> _talkingTo;
+    /// The partner, and the device-clock time until which the pair may not talk again.
+    std::vector<std::pair<Ref<CharacterPathController>, double>> _conversationCoolDown;
+    bool _subscribed = false;
+
+    RoutineHandle _actionCoroutine;
+    RoutineHandle _conversation;
+    RoutineHandle _monologCoroutine;
+    RoutineHandle _dialogRoutine;
     RoutineHandle _setUpRoutine;
     RoutineHandle _celebration;
     RoutineHandle _tapHandlerRoutine;

@@ -4,12 +4,15 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/animation/tween/Tween.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
 #include "game/renovation/props/Prop.h"
+#include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
+#include "game/renovation/yard/ThoughtController.h"
 
 REGISTER_COMPONENT(CharacterStateController);
 REGISTER_COMPONENT(AnimationEventHandler);
@@ -24,6 +27,7 @@ constexpr std::string_view IdleState = "Idle";
 constexpr std::string_view DanceTrigger = "Dance";
 constexpr std::string_view ActionCompleteEvent = "ActionComplete";
 constexpr std::string_view DoActionEvent = "DoAction";
+constexpr std::string_view GramaphoneSound = "Gramaphone";
 /// Depth layer of every cell in Mansion mode.
 constexpr int MansionDepth = 1;
 /// Variants of the dance, and of the idle that the Idle action picks, from 0.
@@ -135,6 +139,9 @@ void CharacterStateController::SetDirection(CharacterDirection direction) {
     } else if (_animatedSprite) {
         _animatedSprite->SetFlipX(Flipped());
     }
+    if (const Ref<ThoughtController> thoughts = GetComponent<ThoughtController>()) {
+        thoughts->SetFlip(Flipped());
+    }
     SetAnimatorBool(BackParameter, FaceBackwards());
 }
 
@@ -234,6 +241,83 @@ void CharacterStateController::DoAction(CharacterAction action) {
     }
 }
 
+void CharacterStateController::DoAction(CharacterActionTrigger& trigger) {
+    _currentTrigger = trigger;
+    _currentAction = trigger.Action();
+    trigger.InUse = true;
+    const Ref<Prop> prop = trigger.ActionProp();
+    const Ref<PathNode> propCell = prop ? prop->MyNode : nullptr;
+    const Ref<PathNode> standing = _pathController ? _pathController->CurrentNode() : nullptr;
+    if (trigger.ExplicitDirection()) {
+        SetDirection(trigger.Direction());
+    } else if (standing && propCell) {
+        SetDirection(AStar::DirectionToNode(*standing, *propCell));
+    }
+    if (prop && prop->OverrideSortingLayer() >= 0) {
+        DoDepth(prop->OverrideSortingLayer(), prop->OverrideSortingOrder());
+    } else if (propCell) {
+        DoDepth(propCell->Depth());
+    }
+    std::string state;
+    switch (trigger.Action()) {
+    case CharacterAction::WaterPlants: state = EnumName(CharacterState::Watering); break;
+    case CharacterAction::TakeOutTrash:
+    case CharacterAction::PickUpTrashCan:
+    case CharacterAction::PickUpPlanter: state = EnumName(CharacterState::PickUpTrash); break;
+    case CharacterAction::DropTrash: state = EnumName(CharacterState::DropObject); break;
+    case CharacterAction::Gramaphone:
+        if (prop) {
+            prop->DoAction();
+        }
+        _playingSound = GramaphoneSound;
+        Audio::Play(GramaphoneSound);
+        _soundEndingAction = StartRoutine(
+            PlaySoundThenDo(std::string(GramaphoneSound), {this, &CharacterStateController::EndSoundAction}));
+        state = EnumName(CharacterState::Dance);
+        break;
+    default:
+        // An action with no state of its own is shrugged at.
+        state = ParseEnum<CharacterState>(EnumName(trigger.Action())) ? std::string(EnumName(trigger.Action()))
+                                                                      : std::string(EnumName(CharacterState::Shrug));
+        break;
+    }
+    if (!trigger.CustomDuration()) {
+        _respondToAnimationEvents = true;
+        _busy = true;
+    }
+    SetState(state);
+}
+
+Routine CharacterStateController::PlaySoundThenDo(std::string sound, Callback<> then) {
+    SoundHandle playback = Audio::Play(sound);
+    co_await playback;
+    Log::Info("Do sound complete Action");
+    then();
+}
+
+void CharacterStateController::EndSoundAction() {
+    if (const Ref<Prop> playing = _currentTrigger.ActionProp()) {
+        playing->EndAction();
+    }
+    _busy = false;
+    _respondToAnimationEvents = false;
+    _soundEndingAction = RoutineHandle();
+}
+
+void CharacterStateController::InterruptSoundEndAction() {
+    _soundEndingAction.Stop();
+    _soundEndingAction = RoutineHandle();
+    _actionEndAction = nullptr;
+    if (!_playingSound.empty()) {
+        Audio::StopGroup(_playingSound);
+    }
+    if (const Ref<Prop> prop = _currentTrigger.ActionProp()) {
+        prop->EndAction();
+    }
+    _respondToAnimationEvents = false;
+    _busy = false;
+}
+
 Routine CharacterStateController::TriggerActionAndWait(CharacterAction action) {
     DoAction(action);
     co_await Until([this] { return !_busy; });
@@ -243,10 +327,32 @@ void CharacterStateController::HandleAnimationEvent(std::string_view event) {
     if (!_respondToAnimationEvents) {
         return;
     }
+    const Ref<Prop> prop = _currentTrigger.Action() == _currentAction ? _currentTrigger.ActionProp() : nullptr;
     if (event == ActionCompleteEvent) {
         _respondToAnimationEvents = false;
+        if (prop) {
+            prop->EndAction();
+        }
         _busy = false;
-    } else if (event != DoActionEvent) {
+    } else if (event == DoActionEvent) {
+        switch (_currentAction) {
+        case CharacterAction::PickUpTrashCan:
+        case CharacterAction::PickUpTrash:
+        case CharacterAction::PullWeeds:
+        case CharacterAction::KnockOver:
+        case CharacterAction::FillBirdSeed:
+        case CharacterAction::PickUpPoop:
+        case CharacterAction::FlipTurtle:
+        case CharacterAction::CatchBugs:
+        case CharacterAction::Salute:
+        case CharacterAction::Shovel:
+            if (prop) {
+                prop->DoAction();
+            }
+            break;
+        default: break;
+        }
+    } else {
         const std::string name = _pathController ? _pathController->CharacterName() : GetObject().Name();
         Log::Warning("Event message '{}' on {} is not valid and the charcater will do nothing in response. You should "
                      "double check what event message you are trying to send or remove this empty event from the "

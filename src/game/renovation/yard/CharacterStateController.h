@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/renovation/yard/CharacterActionTrigger.h"
 #include "game/renovation/yard/PathNode.h"
 
 #include <string>
@@ -59,54 +60,6 @@ enum class CharacterState {
     SitBack,
 };
 
-/// What a yard character can do at a cell.
-enum class CharacterAction {
-    None,
-    WaterPlants,
-    Hammer,
-    SitDown,
-    Idle,
-    TakeOutTrash,
-    DropTrash,
-    PickUpTrashCan,
-    PickUpTrash,
-    PullWeeds,
-    KnockOver,
-    ChaseCrows,
-    ThrowFrisbee,
-    ThrowSoftBall,
-    KickSoccerBall,
-    FillBirdSeed,
-    RunForIceCream,
-    Shrug,
-    PickUpPlanter,
-    KnockPlanterOver,
-    Poop,
-    PickUpPoop,
-    Dance,
-    Gramaphone,
-    Drone,
-    KickTires,
-    DogHouse,
-    FlipTurtle,
-    CatchBugs,
-    Salute,
-    Rake,
-    Pee,
-    CheckFire,
-    WipeTable,
-    WipeWindows,
-    LayOnBed,
-    LayOnSofa,
-    BuryBone,
-    Shovel,
-    Admire,
-    Shiver,
-    Wave,
-    SitBack,
-    ConvoKara,
-};
-
 /// The two events that animation clips send to a yard character.
 enum class AnimationEventType { ActionComplete, DoAction };
 
@@ -151,6 +104,10 @@ public:
 
     /// Idle, Shrug and Wave; any other action does nothing.
     void DoAction(CharacterAction action);
+    /// Plays the trigger's action at its prop; the trigger is in use from now on.
+    void DoAction(CharacterActionTrigger& trigger);
+    /// Stops the sound that would end a playing action, and ends the action now.
+    void InterruptSoundEndAction();
     /// Plays the action and waits while it is under way.
     Routine TriggerActionAndWait(CharacterAction action);
 
@@ -175,6 +132,8 @@ public:
     int Step() const { return _step; }
     void SetStep(int step);
     CharacterAction CurrentAction() const { return _currentAction; }
+    /// A copy of the trigger of the action being played.
+    const CharacterActionTrigger& CurrentTrigger() const { return _currentTrigger; }
     const std::string& State() const { return _state; }
     CharacterDirection Direction() const { return _direction; }
     bool Busy() const { return _busy; }
@@ -195,6 +154,9 @@ private:
     Ref<Renderer> PropRenderer() const;
     void Land(Callback<> landed);
     void SetAnimatorBool(std::string_view name, bool value);
+    /// Waits until a play of the sound group has finished, then runs the callback.
+    Routine PlaySoundThenDo(std::string sound, Callback<> then);
+    void EndSoundAction();
 
     Ref<CharacterPathController> _pathController;
     Ref<Animator> _animator;
@@ -215,6 +177,9 @@ private:
     Ref<Renderer> _mainRenderer;
     Callback<> _actionEndAction;
     CharacterAction _currentAction = CharacterAction::None;
+    CharacterActionTrigger _currentTrigger;
+    RoutineHandle _soundEndingAction;
+    std::string _playingSound;
     std::string _state;
     CharacterDirection _direction = CharacterDirection::Down;
     bool _busy = false;

@@ -19,6 +19,7 @@ void PathNode::Describe(Schema<PathNode>& schema) {
     schema.Field("isConnector", &PathNode::_isConnector);
     schema.Field("gridConnection", &PathNode::_gridConnection);
     schema.Field("connectionDirection", &PathNode::_connectionDirection);
+    schema.Field("trigger", &PathNode::_trigger);
 }
 
 void PathNode::OnCreate() {

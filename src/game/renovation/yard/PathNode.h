@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/renovation/yard/CharacterActionTrigger.h"
+#include "game/renovation/yard/YardTypes.h"
 
 #include <vector>
 
 class AStar;
 class PredefinedPath;
-
-/// Which way a yard character faces or a crossing goes. On a grid a larger row lies Down and a larger column Right.
-enum class CharacterDirection { Up, Down, Left, Right };
 
 /// What the editor's display of a grid shows.
 enum class GridEditMode { Blocked, Depth, Grass, Road, Talk };
@@ -41,6 +40,9 @@ public:
     Ref<PathNode> GridConnection() const { return _gridConnection; }
     CharacterDirection ConnectionDirection() const { return _connectionDirection; }
     Vec2 Position2D() const { return GetObject().Position(); }
+    /// The action this cell offers, if any.
+    CharacterActionTrigger& Trigger() { return _trigger; }
+    const CharacterActionTrigger& Trigger() const { return _trigger; }
 
     /// A cell takes its grid from its parents when the scene does not name it.
     void OnCreate() override;
@@ -58,6 +60,7 @@ private:
     bool _isConnector = false;
     Ref<PathNode> _gridConnection;
     CharacterDirection _connectionDirection = CharacterDirection::Left;
+    CharacterActionTrigger _trigger;
 };
 
 /// A plain list of cells: one row of a grid, or one expanded predefined path from its start.

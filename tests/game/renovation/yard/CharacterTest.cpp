@@ -38,29 +38,16 @@ REGISTER_COMPONENT(PropActions);
 /// pair of connectors. Kara lives on the lawn alone; Theo is at home on both.
 class YardCharacterTest : public YardTest {
 protected:
-    /// The screen is 72 pixels to a world unit, with the world's origin in its middle.
-    static Vec2 ScreenOf(Vec2 world) { return Vec2(640, 360) + world * 72.0f; }
-
     void SetUp() override {
         YardTest::SetUp();
-        AddFile("animators/YardCharacter.xml", R"(
-            <Animator>
-              <Int name="Step"/>
-              <Bool name="Back"/>
-              <Bool name="Carrying"/>
-              <State name="Idle" trigger="Idle" loop="true" length="1"/>
-              <State name="Walk" trigger="Walk" loop="true" length="1"/>
-              <State name="Run" trigger="Run" loop="true" length="1"/>
-              <State name="Grabbed" trigger="Grabbed" loop="true" length="1"/>
-              <State name="Dance" trigger="Dance" loop="true" length="1"/>
+        AddFile("animators/YardCharacter.xml", YardAnimator(R"(
               <State name="Shrug" trigger="Shrug" length="0.5">
                 <Event time="0.2" call="DoAnimationEvent" argument="DoAction"/>
                 <Event time="0.4" call="DoAnimationEvent" argument="ActionComplete"/>
               </State>
               <State name="Wave" trigger="Wave" length="0.5">
                 <Event time="0.2" call="DoAnimationEvent" argument="Wink"/>
-              </State>
-            </Animator>)");
+              </State>)"));
     }
 
     static std::string CharacterXml(std::string_view name, std::string_view fields, std::string_view more = "") {

@@ -45,6 +45,25 @@ protected:
 
     static PathNode& Cell(std::string_view path) { return Find<PathNode>(path); }
 
+    /// An animator for yard characters with the states that walking needs, and more.
+    static std::string YardAnimator(std::string_view moreStates) {
+        return fmt::format(R"(
+            <Animator>
+              <Int name="Step"/>
+              <Bool name="Back"/>
+              <Bool name="Carrying"/>
+              <State name="Idle" trigger="Idle" loop="true" length="1"/>
+              <State name="Walk" trigger="Walk" loop="true" length="1"/>
+              <State name="Run" trigger="Run" loop="true" length="1"/>
+              <State name="Grabbed" trigger="Grabbed" loop="true" length="1"/>
+              <State name="Dance" trigger="Dance" loop="true" length="1"/>{}
+            </Animator>)",
+                           moreStates);
+    }
+
+    /// Under a camera of size 5, the screen is 72 pixels to a world unit, with the world's origin in its middle.
+    static Vec2 ScreenOf(Vec2 world) { return Vec2(640, 360) + world * 72.0f; }
+
     /// The cells of a path, "R0C0 R0C1 ...", from where the follower stands to its destination.
     static std::string Walk(const std::vector<Ref<PathNode>>& path) {
         std::string text;
