@@ -154,7 +154,7 @@ TEST_F(SanctuarySelectorPlay, AFlingGlidesAndSlowsByThreePercentAFrameInsideTheM
     EXPECT_FALSE(camera.Gliding());
     const Camera& view = *camera.GetCamera();
     const float halfWidth = view.OrthoSize() * view.Aspect();
-    EXPECT_GE(view.GetObject().Position().x - halfWidth, -15.01f) << "the view stays on the map";
+    EXPECT_GE(view.GetObject().Position().x - halfWidth, -14.01f) << "the view stays on the map";
 }
 
 TEST_F(SanctuarySelectorPlay, TheMenuOfSanctuariesLogsAChoiceAsInformation) {
