@@ -51,9 +51,8 @@ TEST_P(FeatureLooks, EachFeatureIsRuinedInDirtyGroundAndHasThreeLooksOfItsOwn) {
     std::vector<std::string> names;
     std::set<std::vector<const Sprite*>> looks;
     for (const GameConfig::House& house : ConfigPlugin::Current()->Houses) {
-        // A habitat that is not restored yet has nothing to restore.
         const Ref<Habitat> habitat = sanctuary.GetHabitat(house.Name);
-        if (!habitat || !habitat->UpgradeController()) {
+        if (!habitat) {
             continue;
         }
         for (const Ref<UpgradeableFeature>& feature : habitat->UpgradeController()->Upgrades()) {
