@@ -17,8 +17,6 @@ REGISTER_COMPONENT(SanctuaryCameraController);
 namespace {
 
 constexpr std::string_view HabitatZoneLayer = "HabitatZone";
-/// The highest pointer id that drags or pinches: the first two fingers, and the mouse below them.
-constexpr int LastHandledPointer = 1;
 constexpr float GlideStopSpeed = 0.001f;
 constexpr float FollowMovedDistanceSquared = 1e-10f;
 constexpr float ZoomBackSeconds = 0.3f;
@@ -140,85 +138,39 @@ void SanctuaryCameraController::ScrollRight(float distance) {
     MoveView(CameraPosition() + Vec3(2 * distance * _dragSpeed.x, 0, 0), 0.5f);
 }
 
-SanctuaryCameraController::FingerInfo* SanctuaryCameraController::GetFinger(int pointerId) {
-    if (pointerId > LastHandledPointer) {
-        return nullptr;
-    }
-    const auto found = std::ranges::find(_fingers, pointerId, &FingerInfo::PointerId);
-    if (found != _fingers.end()) {
-        return &*found;
-    }
-    return &_fingers.emplace_back(FingerInfo{.PointerId = pointerId});
-}
-
-void SanctuaryCameraController::RemoveFinger(int pointerId) {
-    std::erase_if(_fingers, [pointerId](const FingerInfo& finger) { return finger.PointerId == pointerId; });
-}
-
 void SanctuaryCameraController::OnPointerDown(const PointerEvent& event) {
     _isGliding = false;
-    if (FingerInfo* finger = GetFinger(event.pointerId)) {
-        finger->LastPosition = event.position;
-    }
+    _fingers.Down(event);
 }
 
 void SanctuaryCameraController::OnPointerUp(const PointerEvent& event) {
-    RemoveFinger(event.pointerId);
+    _fingers.Up(event);
 }
 
 void SanctuaryCameraController::OnBeginDrag(const PointerEvent& event) {
-    if (!_draggable) {
-        return;
+    if (_draggable) {
+        _fingers.BeginDrag(event);
     }
-    FingerInfo* finger = GetFinger(event.pointerId);
-    if (!finger) {
-        return;
-    }
-    if (!_isDragging) {
-        _isDragging = true;
-        _draggingPointerId = event.pointerId;
-    }
-    finger->IsDragging = true;
-    finger->LastPosition = event.position;
 }
 
 void SanctuaryCameraController::OnDrag(const PointerEvent& event) {
     if (!_draggable) {
         return;
     }
-    FingerInfo* finger = GetFinger(event.pointerId);
-    if (!finger) {
-        return;
-    }
     // The finger is tracked while the view follows something, so that the drag goes on from where it is afterwards.
-    const Vec2 old = finger->LastPosition;
-    finger->LastPosition = event.position;
-    if (_entityToFollow) {
-        return;
-    }
-    if (_isDragging && event.pointerId == _draggingPointerId) {
-        MoveCamera(_camera->ScreenToWorld(old - event.position) - _camera->ScreenToWorld(Vec2(0)));
+    const std::optional<Vec2> delta = _fingers.Drag(event);
+    if (delta && !_entityToFollow) {
+        MoveCamera(_camera->ScreenToWorld(*delta) - _camera->ScreenToWorld(Vec2(0)));
     }
 }
 
 void SanctuaryCameraController::OnEndDrag(const PointerEvent& event) {
-    if (!_draggable || event.pointerId > LastHandledPointer) {
-        return;
+    if (_draggable && _fingers.EndDrag(event)) {
+        EndDrag();
     }
-    RemoveFinger(event.pointerId);
-    if (!_isDragging || event.pointerId != _draggingPointerId) {
-        return;
-    }
-    const auto next = std::ranges::find(_fingers, true, &FingerInfo::IsDragging);
-    if (next != _fingers.end()) {
-        _draggingPointerId = next->PointerId;
-        return;
-    }
-    EndDrag();
 }
 
 void SanctuaryCameraController::EndDrag() {
-    _isDragging = false;
     if (_lastCameraPositions.size() < 2) {
         _lastCameraPositions.clear();
         return;
@@ -239,7 +191,7 @@ void SanctuaryCameraController::OnLateUpdate() {
         } else {
             _isPinching = false;
         }
-        if (_isDragging) {
+        if (_fingers.IsDragging()) {
             RecordPosition();
         } else if (_isGliding) {
             Glide();

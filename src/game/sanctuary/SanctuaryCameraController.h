@@ -3,6 +3,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
+#include "game/sanctuary/DragFingers.h"
 
 #include <deque>
 
@@ -80,19 +81,10 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
-    struct FingerInfo {
-        int PointerId = 0;
-        bool IsDragging = false;
-        Vec2 LastPosition{0};
-    };
-
     static constexpr int MAX_LAST_TOUCHES = 10;
     static constexpr float FRICTION = 0.97f;
     static constexpr float PINCH_COEF = 0.0065f;
 
-    /// Null for a pointer that never drags: a third finger or more.
-    FingerInfo* GetFinger(int pointerId);
-    void RemoveFinger(int pointerId);
     void EndDrag();
 
     void Pinch();
@@ -123,8 +115,6 @@ private:
 
     bool _draggable = true;
     std::deque<Vec3> _lastCameraPositions;
-    bool _isDragging = false;
-    int _draggingPointerId = 0;
     bool _isPinching = false;
     float _pinchStartDelta = 0;
     float _pinchStartCamOrtho = 0;
@@ -136,7 +126,7 @@ private:
     Tween _followTweener;
     int _habitatZoneLayer = 0;
     std::string _currentHoveredHouseId;
-    std::vector<FingerInfo> _fingers;
+    DragFingers _fingers;
     const GameConfig::Config* _config = nullptr;
     float _leftLimit = 0;
     float _rightLimit = 0;

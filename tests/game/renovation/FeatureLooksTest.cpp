@@ -15,13 +15,19 @@
 
 namespace {
 
-/// The game's own sanctuary, as a new player finds it: nothing restored yet.
-class FeatureLooks : public SanctuaryFixture {
+struct SanctuaryCase {
+    const char* scene;
+    std::size_t features;
+    const char* first;
+};
+
+/// Each of the game's own sanctuaries, as a new player finds it: nothing restored yet.
+class FeatureLooks : public SanctuaryFixture, public testing::WithParamInterface<SanctuaryCase> {
 protected:
     void SetUp() override {
         SanctuaryFixture::SetUp();
         player->NewHouseAdded = false;
-        Scenes::LoadNow("Sanctuary");
+        Scenes::LoadNow(GetParam().scene);
         Step();
     }
 
@@ -38,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(FeatureLooks, EachOfTheNineFeaturesIsRuinedInDirtyGroundAndHasThreeLooksOfItsOwn) {
+TEST_P(FeatureLooks, EachFeatureIsRuinedInDirtyGroundAndHasThreeLooksOfItsOwn) {
     const Sanctuary& sanctuary = *Sanctuary::Instance();
     const Tilemap& base = *sanctuary.BaseTilemap();
     const Tilemap& dirt = *sanctuary.DirtyBaseTilemap();
@@ -68,8 +74,15 @@ TEST_F(FeatureLooks, EachOfTheNineFeaturesIsRuinedInDirtyGroundAndHasThreeLooksO
             }
         }
     }
-    ASSERT_EQ(names.size(), 9u);
-    EXPECT_EQ(names.front(), "Sign");
+    ASSERT_EQ(names.size(), GetParam().features);
+    EXPECT_EQ(names.front(), GetParam().first);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sanctuaries, FeatureLooks,
+                         testing::Values(SanctuaryCase{"Sanctuary", 9, "Sign"},
+                                         SanctuaryCase{"Sanctuary2", 3, "Lookout"}),
+                         [](const testing::TestParamInfo<SanctuaryCase>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 } // namespace
