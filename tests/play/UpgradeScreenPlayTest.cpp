@@ -181,14 +181,16 @@ TEST_F(UpgradeScreenPlay, EveryKitchenHasAScreenWithAnItemForEachUpgradeAndAPict
         std::string house;
         int restaurant;
     };
-    for (const auto& [houseNumber, house, restaurant] :
-         {Kitchen{0, "FirstHouse", 0}, Kitchen{0, "FirstHouse", 1}, Kitchen{1, "Lakeside", 0}}) {
+    for (const auto& [houseNumber, house, restaurant] : {Kitchen{0, "FirstHouse", 0}, Kitchen{0, "FirstHouse", 1},
+                                                         Kitchen{1, "Lakeside", 0}, Kitchen{2, "Hilltop", 0}}) {
         SCOPED_TRACE(fmt::format("{} {}", house, restaurant));
+        // Back in the sanctuary of the kitchen before, as if this one were the last played.
+        Play("back \n until SanctuaryUI/Play");
         RestaurantRoundInfo& round = *RestaurantRoundInfo::Instance();
         round.HouseNumber = houseNumber;
         round.CurrentHouse = house;
         round.RestaurantNumber = restaurant;
-        Play("back \n until SanctuaryUI/Play \n tap UpgradesButton \n until UpgradeScreen/Items \n wait 1");
+        Play("tap UpgradesButton \n until UpgradeScreen/Items \n wait 1");
         const UpgradeScreen& screen = *UpgradeScreen::Instance();
         EXPECT_EQ(screen.HouseId(), house);
         EXPECT_EQ(screen.RestaurantNum(), restaurant);

@@ -60,7 +60,7 @@ protected:
         int level;
     };
     static constexpr LateLevel LateLevels[] = {
-        {"FirstHouse", 0, 19, 19}, {"FirstHouse", 1, 44, 24}, {"Lakeside", 0, 69, 24}};
+        {"FirstHouse", 0, 19, 19}, {"FirstHouse", 1, 44, 24}, {"Lakeside", 0, 69, 24}, {"Hilltop", 0, 94, 24}};
 
     /// For a player who has come that far, and opened every kitchen on the way.
     void EnterLateLevel(const LateLevel& kitchen) {

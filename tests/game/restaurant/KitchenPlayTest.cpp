@@ -209,7 +209,8 @@ std::vector<KitchenAtPace> EveryKitchenAtEveryPace() {
         int restaurant;
         int levels;
     };
-    constexpr Kitchen Kitchens[] = {{"FirstHouse", 0, 20}, {"FirstHouse", 1, 25}, {"Lakeside", 0, 25}};
+    constexpr Kitchen Kitchens[] = {
+        {"FirstHouse", 0, 20}, {"FirstHouse", 1, 25}, {"Lakeside", 0, 25}, {"Hilltop", 0, 25}};
     std::vector<KitchenAtPace> all;
     int first = 0;
     for (const Kitchen& kitchen : Kitchens) {
