@@ -69,6 +69,44 @@ protected:
         }
         return helicopter && Sanctuary::Instance();
     }
+
+    /// Plays a habitat-unlock task as the task menu does, reading the narration as it goes, and says in which sanctuary
+    /// each of those lines was told and whether the helicopter flew in between.
+    std::vector<std::string> Unlock(int houseNum, const std::vector<std::string>& keys) {
+        const auto line = [](std::string_view key) {
+            return LocalizationManager::Instance()->GetLocalization(key, "Narration");
+        };
+        std::vector<std::string> seen;
+        const auto note = [&seen](std::string what) {
+            if (seen.empty() || seen.back() != what) {
+                seen.push_back(std::move(what));
+            }
+        };
+        HabitatUnlockTask task;
+        task.HouseNum = houseNum;
+        TaskSystem::Instance()->GetObject().CreateChild("HabitatUnlocker")->AddComponent<HabitatUnlocker>()->Show(task);
+        for (int frame = 0; frame < 60 * 60 && !NewHomePopup::Instance(); ++frame) {
+            const Ref<NarrativeDialog> dialog =
+                NarrativeManager::Instance()->InProgress() ? NarrativeManager::Instance()->Dialog() : nullptr;
+            if (dialog) {
+                for (const Ref<Label>& label : dialog->GetObject().GetComponentsInChildren<Label>()) {
+                    for (const std::string& key : keys) {
+                        if (label->Text() == line(key)) {
+                            note(fmt::format("{} in {}", key, LoadedSanctuary()));
+                        }
+                    }
+                }
+                // As a tap on the bubble does: the whole line first, then the next.
+                dialog->CompleteOnClick();
+            }
+            const Ref<Object> look = Scenes::Find("LoadingRoot/Helicopter");
+            if (LoadingScreen::IsUp() && look && look->IsActiveInTree()) {
+                note("helicopter");
+            }
+            Play("wait 0.0167");
+        }
+        return seen;
+    }
 };
 
 TEST_F(SanctuarySelectorPlay, TheButtonWaitsForTheHilltopsKitchen) {
@@ -175,39 +213,8 @@ TEST_F(SanctuarySelectorPlay, UnlockingTheHilltopSaysFarewellFliesThereAndIntrod
     RestaurantRoundInfo::Instance()->CurrentHouse = "Lakeside";
     Play("state states/Sanctuary \n until SanctuaryUI/Play \n wait 1");
 
-    const auto line = [](std::string_view key) {
-        return LocalizationManager::Instance()->GetLocalization(key, "Narration");
-    };
-    std::vector<std::string> seen;
-    const auto note = [&seen](std::string what) {
-        if (seen.empty() || seen.back() != what) {
-            seen.push_back(std::move(what));
-        }
-    };
-    HabitatUnlockTask task;
-    task.HouseNum = 2;
-    TaskSystem::Instance()->GetObject().CreateChild("HabitatUnlocker")->AddComponent<HabitatUnlocker>()->Show(task);
-    for (int frame = 0; frame < 60 * 60 && !NewHomePopup::Instance(); ++frame) {
-        const Ref<NarrativeDialog> dialog =
-            NarrativeManager::Instance()->InProgress() ? NarrativeManager::Instance()->Dialog() : nullptr;
-        if (dialog) {
-            for (const Ref<Label>& label : dialog->GetObject().GetComponentsInChildren<Label>()) {
-                for (const char* key : {"Lakeside_Farewell_01", "Lakeside_Farewell_02", "Hilltop_Intro_01",
-                                        "Hilltop_Intro_02", "Hilltop_Intro_03"}) {
-                    if (label->Text() == line(key)) {
-                        note(fmt::format("{} in {}", key, LoadedSanctuary()));
-                    }
-                }
-            }
-            // As a tap on the bubble does: the whole line first, then the next.
-            dialog->CompleteOnClick();
-        }
-        const Ref<Object> look = Scenes::Find("LoadingRoot/Helicopter");
-        if (LoadingScreen::IsUp() && look && look->IsActiveInTree()) {
-            note("helicopter");
-        }
-        Play("wait 0.0167");
-    }
+    const std::vector<std::string> seen = Unlock(2, {"Lakeside_Farewell_01", "Lakeside_Farewell_02", "Hilltop_Intro_01",
+                                                     "Hilltop_Intro_02", "Hilltop_Intro_03"});
     ASSERT_TRUE(NewHomePopup::Instance());
     EXPECT_EQ(LoadedSanctuary(), "Sanctuary2");
     EXPECT_THAT(seen, testing::ElementsAre("Lakeside_Farewell_01 in Sanctuary", "Lakeside_Farewell_02 in Sanctuary",
@@ -217,6 +224,21 @@ TEST_F(SanctuarySelectorPlay, UnlockingTheHilltopSaysFarewellFliesThereAndIntrod
     EXPECT_EQ(player.CurrentHouseIndex, 2);
     Play("wait 1");
     EXPECT_FALSE(Scenes::Find("HabitatUnlocker")) << "the unlocker is gone once its notice is up";
+}
+
+/// The hilltop's last task opens the meadow beside it: no flight, only a pan.
+TEST_F(SanctuarySelectorPlay, UnlockingTheMeadowSaysFarewellAndIntroducesItInTheSameSanctuary) {
+    ReachTheHilltop(3);
+    RestaurantRoundInfo::Instance()->CurrentHouse = "Hilltop";
+    Play("state states/Sanctuary \n until SanctuarySelectorButton \n wait 1");
+    ASSERT_EQ(LoadedSanctuary(), "Sanctuary2");
+
+    const std::vector<std::string> seen =
+        Unlock(3, {"Hilltop_Farewell_01", "Hilltop_Farewell_02", "Meadow_Intro_01", "Meadow_Intro_02"});
+    ASSERT_TRUE(NewHomePopup::Instance());
+    EXPECT_THAT(seen, testing::ElementsAre("Hilltop_Farewell_01 in Sanctuary2", "Hilltop_Farewell_02 in Sanctuary2",
+                                           "Meadow_Intro_01 in Sanctuary2", "Meadow_Intro_02 in Sanctuary2"));
+    EXPECT_EQ(RestaurantRoundInfo::Instance()->CurrentHouse, "Meadow");
 }
 
 } // namespace

@@ -51,8 +51,9 @@ TEST_P(FeatureLooks, EachFeatureIsRuinedInDirtyGroundAndHasThreeLooksOfItsOwn) {
     std::vector<std::string> names;
     std::set<std::vector<const Sprite*>> looks;
     for (const GameConfig::House& house : ConfigPlugin::Current()->Houses) {
+        // A habitat that is not restored yet has nothing to restore.
         const Ref<Habitat> habitat = sanctuary.GetHabitat(house.Name);
-        if (!habitat) {
+        if (!habitat || !habitat->UpgradeController()) {
             continue;
         }
         for (const Ref<UpgradeableFeature>& feature : habitat->UpgradeController()->Upgrades()) {
