@@ -396,7 +396,7 @@ TEST_F(TasksPlay, ARelaunchDuringAPurchasesPresentationKeepsWhatWasBought) {
 
 TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBoughtAndPlaysOn) {
     // Halfway, the player quits and comes back a day later.
-    Play("tap 960 540 \n onboard \n campaign 35 \n clock +1440 \n relaunch \n campaign 70 EndOfContentPopUp/Collect \n "
+    Play("tap 960 540 \n onboard \n campaign 35 \n clock +1440 \n relaunch \n campaign 95 EndOfContentPopUp/Collect \n "
          "wait 1");
     const TaskSystem& tasks = *TaskSystem::Instance();
     EXPECT_EQ(PlayerData::Profile::Instance()->LevelIndex(), ConfigPlugin::Current()->GetNumLevels());
@@ -409,7 +409,7 @@ TEST_F(TasksPlay, APlayerWhoBuysWhatTheStarsPayForReachesTheEndWithEverythingBou
     Play("tap EndOfContentPopUp/Collect \n gone EndOfContentPopUp \n wait 2");
     EXPECT_GT(PlayerData::Profile::Instance()->PremiumMoney(), hats);
     // The sanctuary stays open to the player, before and after a relaunch, with nothing more to buy.
-    Play("relaunch \n wait 2 \n tap Play \n until Sanctuary/Effects \n until SettingsButton \n wait 2");
+    Play("relaunch \n wait 2 \n tap Play \n until SanctuaryUI/Progress \n until SettingsButton \n wait 2");
     EXPECT_FALSE(EndOfContentPopUp::Instance());
     EXPECT_FALSE(Scenes::Find("TasksButton", Include::Inactive)->IsActive());
     Play("tap SettingsButton \n until OptionsMenu \n back \n gone OptionsMenu");

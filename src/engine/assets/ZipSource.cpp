@@ -7,6 +7,7 @@
 
 #include <array>
 #include <fstream>
+#include <mutex>
 
 namespace fs = std::filesystem;
 
@@ -23,11 +24,31 @@ constexpr std::uint64_t ReadChunkBytes = 1 << 20;
 constexpr zip_uint16_t FixedTime = 0;
 constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
 
+/// The first opening of an archive in a process fills in which operations a source must support, in statics of the
+/// library that are not guarded: two threads that open their first archives at once can find one of them half set,
+/// and the archive then opens read-only. So the first opening is made once, alone, before any other.
+void FirstOpening() {
+    static std::once_flag done;
+    std::call_once(done, [] {
+        zip_error_t error;
+        zip_error_init(&error);
+        if (zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error)) {
+            if (zip* archive = zip_open_from_source(source, 0, &error)) {
+                zip_discard(archive);
+            } else {
+                zip_source_free(source);
+            }
+        }
+        zip_error_fini(&error);
+    });
+}
+
 [[noreturn]] void Fail(const fs::path& archive, std::string_view reason) {
     throw ContentError(fmt::format("{}: {}", archive.string(), reason));
 }
 
 Archive Open(const fs::path& path, int flags) {
+    FirstOpening();
     int code = 0;
     Archive archive(zip_open(path.c_str(), flags, &code), zip_discard);
     if (!archive) {
@@ -56,6 +77,7 @@ std::string ZipSource::Pack(const std::map<std::string, std::string>& files) {
     if (files.empty()) {
         throw ContentError("an archive needs at least one file");
     }
+    FirstOpening();
     zip_error_t error;
     zip_error_init(&error);
     const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> packed(zip_source_buffer_create(nullptr, 0, 0, &error),
