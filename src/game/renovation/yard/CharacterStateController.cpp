@@ -151,14 +151,18 @@ Ref<Renderer> CharacterStateController::PropRenderer() const {
     return _propSprite ? Ref<Renderer>(_propSprite->Sprite()) : nullptr;
 }
 
-void CharacterStateController::DoDepth(int depth) {
-    const SortingLayer layer =
-        SortingLayer::Named(DepthLayerName(_characterMode == CharacterMode::Mansion ? MansionDepth : depth));
+std::vector<Ref<Renderer>> CharacterStateController::Renderers() const {
     std::vector<Ref<Renderer>> renderers = _underlay;
     renderers.push_back(PropRenderer());
     renderers.push_back(_mainRenderer);
     renderers.insert(renderers.end(), _overlay.begin(), _overlay.end());
-    for (const Ref<Renderer>& renderer : renderers) {
+    return renderers;
+}
+
+void CharacterStateController::DoDepth(int depth) {
+    const SortingLayer layer =
+        SortingLayer::Named(DepthLayerName(_characterMode == CharacterMode::Mansion ? MansionDepth : depth));
+    for (const Ref<Renderer>& renderer : Renderers()) {
         if (renderer) {
             renderer->SetSortingLayer(layer);
         }
@@ -171,11 +175,7 @@ void CharacterStateController::DoDepth(int layerDepth, int order) {
         Log::Info("Setting chracter depth {}", name);
     }
     const SortingLayer layer = SortingLayer::Named(name);
-    std::vector<Ref<Renderer>> renderers = _underlay;
-    renderers.push_back(PropRenderer());
-    renderers.push_back(_mainRenderer);
-    renderers.insert(renderers.end(), _overlay.begin(), _overlay.end());
-    for (const Ref<Renderer>& renderer : renderers) {
+    for (const Ref<Renderer>& renderer : Renderers()) {
         if (renderer) {
             renderer->SetSortingLayer(layer);
             renderer->SetSortingOrder(order++);

@@ -152,6 +152,8 @@ public:
 private:
     Ref<Object> AnimatedObject() const;
     Ref<Renderer> PropRenderer() const;
+    /// In drawing order: the underlay, the prop in its hands, the body, the overlay. Any may be empty.
+    std::vector<Ref<Renderer>> Renderers() const;
     void Land(Callback<> landed);
     void SetAnimatorBool(std::string_view name, bool value);
     /// Waits until a play of the sound group has finished, then runs the callback.
