@@ -9,6 +9,7 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/input/InputLocker.h"
+#include "game/foundation/narration/NarrativeDialog.h"
 #include "game/foundation/narration/NarrativeManager.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/foundation/states/RestaurantState.h"
@@ -254,6 +255,15 @@ TEST_F(SanctuaryScene, ANewHabitatIsShownAndWelcomedOrTheEndOfTheGameIsToldPastT
     Controller().ShowHabitatIntro(task);
     Wait(3.2f);
     EXPECT_EQ(CameraAt(), Vec2(Controller().GetHabitat("Lakeside")->FocusPosition()));
+    ASSERT_TRUE(StepUntil([] { return NarrativeManager::Instance()->InProgress(); })) << "the lake shore's welcome";
+    while (NarrativeManager::Instance()->InProgress()) {
+        EXPECT_FALSE(NewHomePopup::Instance()) << "the welcome is told first";
+        if (const Ref<NarrativeDialog> dialog = NarrativeManager::Instance()->Dialog()) {
+            dialog->CompleteOnClick();
+            dialog->ContinueButton();
+        }
+        Wait(0.5f);
+    }
     ASSERT_TRUE(StepUntil([] { return bool(NewHomePopup::Instance()); }));
     EXPECT_FALSE(EndOfContentPopUp::Instance());
     TearDown();

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/foundation/utilities/Easing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Mathfx {
@@ -55,6 +57,15 @@ float MyBerp(float start, float end, float value, float bounces, float modifier)
 
 float Bounce(float x) {
     return std::abs((1 - x) * std::sin(3.14f * (x + 1) * (x + 1)));
+}
+
+float KeyedCurve(const std::vector<float>& keys, float fraction) {
+    if (keys.size() < 2) {
+        return keys.empty() ? 0 : keys.front();
+    }
+    const float place = std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(keys.size() - 1);
+    const auto key = std::min(static_cast<std::size_t>(place), keys.size() - 2);
+    return std::lerp(keys[key], keys[key + 1], place - static_cast<float>(key));
 }
 
 float Gaussian(float x, float median, float variance) {

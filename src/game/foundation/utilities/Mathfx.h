@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <vector>
+
 /// Curves, angles and a little geometry. Angles are in degrees.
 namespace Mathfx {
 
@@ -35,6 +37,9 @@ T Berp(const T& start, const T& end, float value) {
 float MyBerp(float start, float end, float value, float bounces = 4, float modifier = 0.5f);
 /// The height of a ball that bounces to rest as `x` goes from 0 to 1.
 float Bounce(float x);
+/// The height at a fraction of the way of a curve given by evenly spaced keys, the first at 0 and the last at 1;
+/// 0 without keys.
+float KeyedCurve(const std::vector<float>& keys, float fraction);
 /// The density of the normal distribution.
 float Gaussian(float x, float median, float variance);
 

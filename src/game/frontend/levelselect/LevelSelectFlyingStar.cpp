@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/utilities/Mathfx.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ REGISTER_COMPONENT(LevelSelectFlyingStar);
 
 void LevelSelectFlyingStar::Describe(Schema<LevelSelectFlyingStar>& schema) {
     schema.Required("starImage", &LevelSelectFlyingStar::_starImage);
-    schema.Field("hopHeight", &LevelSelectFlyingStar::_hopHeight);
+    schema.Field("animationCurve", &LevelSelectFlyingStar::_animationCurve);
     schema.Field("starSpriteFrames", &LevelSelectFlyingStar::_starSpriteFrames);
 }
 
@@ -35,7 +36,7 @@ void LevelSelectFlyingStar::OnUpdate() {
     }
     _elapsed += Time::Delta();
     const float t = std::min(_elapsed / FlightSeconds, 1.0f);
-    const float hop = 4 * t * (1 - t) * _hopHeight;
+    const float hop = Mathfx::KeyedCurve(_animationCurve, t) * HopLift;
     Object& picture = _starImage->GetObject();
     picture.SetPosition(Vec2(GetObject().Position()) + Vec2(0, hop));
     const float swell = std::sin(t * std::numbers::pi_v<float>);

@@ -15,6 +15,8 @@ class LevelSelectFlyingStar final : public Component {
 public:
     static constexpr float FlightSeconds = 1.5f;
     static constexpr float SecondsPerFrame = 0.03f;
+    /// How far a height of 1 on the hop's curve lifts the picture, in world units.
+    static constexpr float HopLift = 1.5f;
 
     static void Describe(Schema<LevelSelectFlyingStar>& schema);
 
@@ -28,8 +30,8 @@ private:
     void Land();
 
     Ref<Image> _starImage;
-    /// The height of the hop at its middle, in world units.
-    float _hopHeight = 1;
+    /// The hop's heights over the flight, evenly spaced from take-off to landing.
+    std::vector<float> _animationCurve{0, 1, 0};
     std::vector<Asset<Sprite>> _starSpriteFrames;
 
     Tween _sequence;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/scene/Schema.h"
+#include "game/foundation/utilities/Mathfx.h"
 
 REGISTER_COMPONENT(RewardEnvelope);
 
@@ -31,15 +32,6 @@ void RewardEnvelope::Deliver() {
 void RewardEnvelope::OnUpdate() {
     if (_moving) {
         const float fraction = std::min(Time::SecondsSince(_moveStart) / DeliverySeconds, 1.0f);
-        _imageHolder->SetLocalPosition(Vec3(0, _lift * CurveAt(fraction), 0));
+        _imageHolder->SetLocalPosition(Vec3(0, _lift * Mathfx::KeyedCurve(_curve, fraction), 0));
     }
-}
-
-float RewardEnvelope::CurveAt(float fraction) const {
-    if (_curve.size() < 2) {
-        return _curve.empty() ? 0 : _curve.front();
-    }
-    const float place = fraction * static_cast<float>(_curve.size() - 1);
-    const auto key = std::min(static_cast<std::size_t>(place), _curve.size() - 2);
-    return std::lerp(_curve[key], _curve[key + 1], place - static_cast<float>(key));
 }

@@ -15,9 +15,6 @@ public:
     void OnUpdate() override;
 
 private:
-    /// The curve's height at a fraction of the way, between its evenly spaced keys.
-    float CurveAt(float fraction) const;
-
     Ref<Animator> _animator;
     Ref<Object> _imageHolder;
     /// Heights along the way, evenly spaced from its beginning to its end.
