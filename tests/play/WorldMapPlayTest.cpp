@@ -155,4 +155,25 @@ TEST_F(WorldMapPlay, TheLevelNoteStartsTheCurrentLevelOrOffersLives) {
     EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, Player().LevelIndex());
 }
 
+// A level in a kitchen that is still locked waits for its task to be bought: the note starts nothing until then.
+TEST_F(WorldMapPlay, TheLevelNoteStartsNothingInAKitchenThatIsStillLocked) {
+    OpenTheMap();
+    int plays = 0;
+    Owner listener;
+    SanctuaryEvents::PlayButtonEvent.Subscribe(&listener, [&] { ++plays; });
+    const GameConfig::Config& config = *ConfigPlugin::Current();
+    while (Utilities::LevelInfo::Parse(config.GetLevel(Player().LevelIndex()))->Restaurant == 0) {
+        Player().FakeProcessLevelComplete(Player().LevelIndex());
+    }
+    ASSERT_NE(FirstHouse().GetRestaurant(1)->State, RestaurantState::Available);
+    On<WorldMapLayout>("Map").Layout();
+    Play("wait 1\ntap Map/Level\nwait 2");
+    EXPECT_EQ(plays, 0);
+    EXPECT_TRUE(Scenes::FindComponent<WorldMapLayout>()) << "still on the map";
+
+    FirstHouse().GetRestaurant(1)->State = RestaurantState::Available;
+    Play("tap Map/Level\nuntil LevelStartMenu/Play 60");
+    EXPECT_EQ(plays, 1);
+}
+
 } // namespace
