@@ -10,16 +10,19 @@
 #include "game/renovation/yard/YardFixture.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
-/// A prop that notes what characters do to it. Acted on, it is done, and it can hand its cell a new action with
-/// another prop.
+/// A prop that notes what characters do to it. Acted on, it is done, unless it is there to be done `again`, and it can
+/// hand its cell a new action with another prop.
 struct NotingProp final : Prop {
     static void Describe(Schema<NotingProp>& schema) {
         schema.Inherit<Prop>();
         schema.Field("becomes", &NotingProp::becomes);
         schema.Field("handsOver", &NotingProp::handsOver);
+        schema.Field("again", &NotingProp::again);
         schema.Handler("SetThrowDirection", &NotingProp::SetThrowDirection);
     }
 
@@ -39,11 +42,16 @@ struct NotingProp final : Prop {
             trigger->SetProp(handsOver);
         }
     }
-    void EndAction() override { notes += "end "; }
+    void EndAction() override {
+        notes += "end ";
+        Completed = Completed && !again;
+    }
     void SetThrowDirection(std::string direction) { notes += "aim " + direction + " "; }
 
     CharacterAction becomes = CharacterAction::None;
     Ref<Prop> handsOver;
+    /// Ready for its action again once it is over.
+    bool again = false;
     std::string notes;
 };
 
@@ -377,4 +385,70 @@ TEST_F(CharacterActionTableTest, ADroppingIsLeftOnTheNearestFreeCellButNotUnderT
     EXPECT_TRUE(cell->Blocked());
     EXPECT_EQ(cell->Trigger().Action(), CharacterAction::PickUpPoop) << "ready to be cleared";
     EXPECT_FALSE(Cell("/Lawn/R0C2").Blocked());
+}
+
+TEST_F(CharacterActionTableTest, TwoCharactersPlayTheYardsActionsForAnHourAndNeitherIsEverStuck) {
+    const std::string again = R"( again="true")";
+    // Bags are put down on cells that a can already takes up.
+    LoadScene(
+        R"(<Object name="Main Camera" position="0 0 -10"><EventSystem/><Camera orthoSize="5"/><ColliderRaycaster/></Object>)" +
+        GridXml("Lawn", {".....#....", "..........", "........#."}, Vec2(-5, 0),
+                {{"R2C1", R"(<trigger actionDestination="/Lawn/R1C5"/>)"},
+                 {"R1C5", R"(<trigger action="DropTrash" actionDestination="/Lawn/R0C5"/>)"},
+                 {"R0C2", R"(<trigger actionDestination="/Lawn/R1C2"/>)"},
+                 {"R2C9", R"(<trigger actionDestination="/Lawn/R0C0"/>)"},
+                 {"R1C8", R"(<trigger actionDestination="/Lawn/R2C7"/>)"},
+                 {"R2C7", R"(<trigger action="DropTrash" actionDestination="/Lawn/R2C8"/>)"}}) +
+        PropXml("Bench", "R0C2", R"(myAction="SitDown")" + again) +
+        PropXml("Frisbee", "R0C7", R"(myAction="ThrowFrisbee" propType="Frisbee")" + again) +
+        PropXml("Crows", "R2C9", R"(myAction="ChaseCrows")" + again) +
+        PropXml("Table", "R2C4", R"(myAction="WipeTable")" + again) +
+        PropXml("Bag", "R2C1", R"(myAction="TakeOutTrash" propType="Garbage")") +
+        PropXml("Leaves", "R1C8", R"(myAction="Rake" becomes="TakeOutTrash" handsOver="/Bags")") +
+        R"(<Object name="Bags" tag="Action" position="3 -1 -1">
+             <NotingProp groundPivot="Pivot" myNode="/Lawn/R1C8" propType="Garbage"/><Object name="Pivot"/>
+           </Object>
+        <Object name="Kara" template="yard/YardCharacter" position="-5 0 -2">
+          <CharacterPathController characterName="Kara" moveSpeed="1.5" aStar="/Lawn" startNode="/Lawn/R0C0"/>
+        </Object>
+        <Object name="Theo" template="yard/YardCharacter" position="4 -2 -2">
+          <CharacterPathController characterName="Theo" moveSpeed="2" allowDiagonal="true" aStar="/Lawn" startNode="/Lawn/R1C9"/>
+        </Object>)");
+    struct Watch {
+        double lastBusy = 0;
+        double longestStill = 0;
+        double actingSince = -1;
+        double longestActing = 0;
+    };
+    std::map<std::string, Watch> watches;
+    std::set<std::string> played;
+    const std::vector<Ref<CharacterPathController>> characters = {&Find<CharacterPathController>("Kara"),
+                                                                  &Find<CharacterPathController>("Theo")};
+    Wait(3);
+    for (int frame = 0; frame < int(60 * 60 / FrameSeconds); ++frame) {
+        Step();
+        const double now = Time::Now();
+        for (const Ref<CharacterPathController>& character : characters) {
+            Watch& watch = watches[character->CharacterName()];
+            watch.lastBusy = character->Walking() || character->DoingAction() ? now : watch.lastBusy;
+            watch.lastBusy = frame == 0 ? now : watch.lastBusy;
+            watch.longestStill = std::max(watch.longestStill, now - watch.lastBusy);
+            watch.actingSince = character->DoingAction() ? (watch.actingSince < 0 ? now : watch.actingSince) : -1;
+            watch.longestActing = std::max(watch.longestActing, watch.actingSince < 0 ? 0 : now - watch.actingSince);
+            played.insert(character->StateController()->State());
+            ASSERT_FALSE(character->CurrentNode()->Blocked())
+                << character->CharacterName() << " stands on " << character->CurrentNode()->GetObject().Path();
+        }
+    }
+    for (const auto& [name, watch] : watches) {
+        EXPECT_LE(watch.longestStill, 10) << name;
+        EXPECT_LE(watch.longestActing, 30) << name << " is never caught in an action";
+    }
+    for (const std::string state : {"SitDown", "Throw", "Run", "WipeTable", "PickUpTrash", "DropObject", "Rake"}) {
+        EXPECT_TRUE(played.contains(state)) << state;
+    }
+    EXPECT_TRUE(Cell("/Lawn/R0C5").Blocked() &&
+                Find("Bag").Position() == Vec3(Cell("/Lawn/R0C5").Position2D() + Vec2(0, 0.2f), 0))
+        << "the bag is in its place";
+    EXPECT_EQ(Vec2(Find("Bags").Position()), Cell("/Lawn/R2C8").Position2D()) << "and so are the raked leaves";
 }
