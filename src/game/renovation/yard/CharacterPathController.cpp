@@ -407,6 +407,21 @@ void CharacterPathController::SetWalkingDirection() {
 }
 
 void CharacterPathController::CheckPath() {
+    // A cell taken up under the character's feet, as by litter spilled there, is no place to stand: the character
+    // counts as on the nearest free cell beside it, and walks from where it is.
+    if (const Ref<PathNode> standing = CurrentNode(); !_held && standing && standing->Blocked() && AStarGrid()) {
+        const Vec3 at = GetObject().Position();
+        Ref<PathNode> free = AStar::GetNearestWalkableNode(at.x, at.y, AStarGrid()->GetAdjacentNodes(*standing, true));
+        free = free ? free : AStarGrid()->GetNearestWalkableNode(at.x, at.y);
+        if (free) {
+            SetCurrentNode(free);
+            if (_hasPath) {
+                _hasPath = false;
+                PickNewNode(DestinationNode());
+            }
+            return;
+        }
+    }
     if (_hasPath && std::ranges::any_of(Path(), [](const Ref<PathNode>& each) { return each && each->Blocked(); })) {
         _hasPath = false;
         PickNewNode(DestinationNode());

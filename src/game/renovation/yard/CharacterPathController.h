@@ -74,7 +74,8 @@ public:
     // Walking.
     void DoMove();
     void SetWalkingDirection();
-    /// The grid blocked a cell: a path through a blocked cell is searched again to the same destination.
+    /// The grid blocked a cell: a path through a blocked cell is searched again to the same destination, and a
+    /// character whose own cell was blocked steps off it to the nearest free one.
     void CheckPath();
     /// Looks ahead for other characters in the way, and waits for them a while.
     void CheckPathNodes();
