@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Template.h"
+#include "game/renovation/house/HomeScreen.h"
 #include "game/renovation/props/YardProps.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
@@ -451,4 +452,55 @@ TEST_F(CharacterActionTableTest, TwoCharactersPlayTheYardsActionsForAnHourAndNei
                 Find("Bag").Position() == Vec3(Cell("/Lawn/R0C5").Position2D() + Vec2(0, 0.2f), 0))
         << "the bag is in its place";
     EXPECT_EQ(Vec2(Find("Bags").Position()), Cell("/Lawn/R2C8").Position2D()) << "and so are the raked leaves";
+}
+
+TEST_F(CharacterActionTableTest, HeldPastAnEdgeACharacterStaysOnScreenAndPullsTheViewAlong) {
+    LoadLawn(R"(
+        <Object name="House" position="0 7">
+          <DragHome dragCamera="/Main Camera" draggableBox="." orthoSize="5" maxOrthoSize="9.6" minFOV="3"
+                    dragLimits="0.5 1.5" dragSpeed="0.4 0.4"/>
+          <BoxCollider size="26 14" offset="0 -7" backdrop="true"/>
+        </Object>)");
+    const Object& house = Find("House");
+    Vec2 held = PickUp(Find("Kara"));
+    ASSERT_TRUE(kara->Held());
+    // Up to the top of the screen: she hangs at the camera's size less the vertical limit, and the view scrolls.
+    const float top = 5 - 1.5f;
+    for (int move = 0; move < 12; ++move) {
+        held = Vec2(held.x, 715);
+        hands.Move(held - Vec2(0, float(move % 2)));
+    }
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(Find("Kara").Position().y, top);
+    EXPECT_LT(house.Position().y, 7 - 0.3f) << "the picture moves down under her";
+    // Out to the left edge: the same with the horizontal limit.
+    const float side = 5 * 16.0f / 9 - 0.5f;
+    const float houseX = house.Position().x;
+    for (int move = 0; move < 12; ++move) {
+        hands.Move(Vec2(2 + float(move % 2), 360));
+    }
+    Wait(0.6f);
+    EXPECT_NEAR(Find("Kara").Position().x, -side, 1e-4f);
+    EXPECT_GT(house.Position().x, houseX + 0.3f) << "the picture moves right under her";
+    EXPECT_EQ(Find("Kara").Position().z, CharacterPathController::HeldZ);
+    hands.Release(Vec2(3, 360));
+    EXPECT_TRUE(StepUntil([&] { return !kara->Held() && kara->Walking(); }, 2));
+}
+
+TEST_F(CharacterActionTableTest, ACharacterDancesWhileARenovationIsUnderWayAndAWhileAfter) {
+    LoadLawn(R"(<Object name="Home"><HomeScreen/></Object>)");
+    HomeScreen& screen = Find<HomeScreen>("Home");
+    // She joined the screen's event as she set off.
+    screen.SetInProgress(true);
+    screen.TestComplete();
+    Step();
+    EXPECT_TRUE(looks->Dancing());
+    Wait(8);
+    EXPECT_TRUE(looks->Dancing()) << "for as long as the renovation lasts";
+    screen.SetInProgress(false);
+    Wait(2.4f);
+    EXPECT_TRUE(looks->Dancing());
+    Wait(1.7f);
+    EXPECT_FALSE(looks->Dancing());
+    EXPECT_TRUE(StepUntil([&] { return kara->Walking(); }, 1));
 }
