@@ -521,6 +521,8 @@ void CharacterStateController::PutDownCarried() {
     Object& bag = carried->GetObject();
     const Vec2 scale = bag.LocalScale();
     const float rotation = bag.LocalRotation();
+    // Taken in the hands, where a bag whose ground is its own origin stands at zero.
+    const Vec2 foot = carried->Offset() * scale.y;
     if (const Ref<HomeScreen> screen = HomeScreen::Instance()) {
         bag.SetParent(screen->GetObject(), Keep::World);
     } else {
@@ -529,7 +531,7 @@ void CharacterStateController::PutDownCarried() {
     bag.SetLocalScale(scale);
     bag.SetLocalRotation(rotation);
     if (landing) {
-        bag.SetPosition(Vec3(landing->Position2D() - carried->Offset() * scale.y, 0));
+        bag.SetPosition(Vec3(landing->Position2D() - foot, 0));
     }
     _propSprite = nullptr;
     if (landing && landing->Grid()) {

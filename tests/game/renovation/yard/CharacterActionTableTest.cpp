@@ -407,7 +407,7 @@ TEST_F(CharacterActionTableTest, TwoCharactersPlayTheYardsActionsForAnHourAndNei
         PropXml("Bag", "R2C1", R"(myAction="TakeOutTrash" propType="Garbage")") +
         PropXml("Leaves", "R1C8", R"(myAction="Rake" becomes="TakeOutTrash" handsOver="/Bags")") +
         R"(<Object name="Bags" tag="Action" position="3 -1 -1">
-             <NotingProp groundPivot="Pivot" myNode="/Lawn/R1C8" propType="Garbage"/><Object name="Pivot"/>
+             <NotingProp groundPivot="." myNode="/Lawn/R1C8" propType="Garbage"/>
            </Object>
         <Object name="Kara" template="yard/YardCharacter" position="-5 0 -2">
           <CharacterPathController characterName="Kara" moveSpeed="1.5" aStar="/Lawn" startNode="/Lawn/R0C0"/>
@@ -451,7 +451,8 @@ TEST_F(CharacterActionTableTest, TwoCharactersPlayTheYardsActionsForAnHourAndNei
     EXPECT_TRUE(Cell("/Lawn/R0C5").Blocked() &&
                 Find("Bag").Position() == Vec3(Cell("/Lawn/R0C5").Position2D() + Vec2(0, 0.2f), 0))
         << "the bag is in its place";
-    EXPECT_EQ(Vec2(Find("Bags").Position()), Cell("/Lawn/R2C8").Position2D()) << "and so are the raked leaves";
+    EXPECT_EQ(Vec2(Find("Bags").Position()), Cell("/Lawn/R2C8").Position2D())
+        << "and so are the raked leaves' bags, whose ground is their own origin";
 }
 
 TEST_F(CharacterActionTableTest, HeldPastAnEdgeACharacterStaysOnScreenAndPullsTheViewAlong) {
