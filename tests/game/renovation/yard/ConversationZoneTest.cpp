@@ -1,4 +1,5 @@
 #include "game/data/config/ConfigPlugin.h"
+#include "game/renovation/house/HomeScreen.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
 #include "game/renovation/yard/CharacterStateController.h"
@@ -22,7 +23,8 @@ protected:
         }
         LoadScene(
             R"(<Object name="Main Camera" position="0 0 -10"><EventSystem/><Camera orthoSize="5"/><ColliderRaycaster/></Object>
-               <Object name="Config"><ConfigPlugin pluginName="ConfigPlugin"/></Object>)" +
+               <Object name="Config"><ConfigPlugin pluginName="ConfigPlugin"/></Object>
+               <Object name="Home"><HomeScreen/></Object>)" +
             GridXml("Lawn", {"......."}, Vec2(-3, 0), zones) + R"(
             <Object name="Kara" template="yard/YardCharacter" position="-3 0 -2">
               <CharacterPathController characterName="Kara" moveSpeed="2" aStar="/Lawn" startNode="/Lawn/R0C0"/>
@@ -119,4 +121,18 @@ TEST_F(ConversationZoneTest, PickedUpMidTalkACharacterLeavesItsPartnerToWaveAndW
     ASSERT_TRUE(StepUntil([&] { return theo->StateController()->State() == "Wave"; }, 1));
     EXPECT_FALSE(theo->Talking());
     EXPECT_TRUE(StepUntil([&] { return theo->Moving(); }, 2)) << "and he walks on";
+}
+
+TEST_F(ConversationZoneTest, ARenovationFinishedMidTalkEndsTheTalkAndFreesTheZoneForTheNext) {
+    Load(0);
+    ASSERT_TRUE(StepUntil([&] { return kara->Talking(); }, 5));
+    Find<HomeScreen>("Home").TestComplete();
+    Step();
+    EXPECT_TRUE(kara->StateController()->Dancing());
+    EXPECT_TRUE(theo->StateController()->Dancing());
+    EXPECT_THAT(lawn->BusyZones, IsEmpty());
+    ASSERT_TRUE(StepUntil([&] { return !kara->StateController()->Dancing() && kara->Walking(); }, 6));
+    EXPECT_FALSE(kara->Talking());
+    EXPECT_FALSE(theo->Talking());
+    EXPECT_FALSE(kara->CoolingDownWith(*theo)) << "the talk was not over, so they may take it up again";
 }
