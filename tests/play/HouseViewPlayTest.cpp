@@ -130,6 +130,8 @@ void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view 
         std::set<std::string> grids;
         double awaySince = -1;
         double longestAway = 0;
+        double actingSince = -1;
+        double longestActing = 0;
     };
     std::map<std::string, Watch> watches;
     int conversations = 0;
@@ -151,6 +153,9 @@ void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view 
                 watch.lastBusy = now;
             }
             watch.longestStill = std::max(watch.longestStill, now - watch.lastBusy);
+            // An action that never ends would look busy for ever.
+            watch.actingSince = character->DoingAction() ? (watch.actingSince < 0 ? now : watch.actingSince) : -1;
+            watch.longestActing = std::max(watch.longestActing, watch.actingSince < 0 ? 0 : now - watch.actingSince);
             const Ref<PathNode> cell = character->CurrentNode();
             ASSERT_TRUE(cell) << character->CharacterName();
             ASSERT_FALSE(cell->Blocked()) << character->CharacterName() << " stands on " << cell->GetObject().Path();
@@ -177,6 +182,7 @@ void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view 
     EXPECT_GE(Time::Now() - start, 60 * 60 - 1) << "an hour has passed";
     for (const auto& [name, watch] : watches) {
         EXPECT_LE(watch.longestStill, 10) << name;
+        EXPECT_LE(watch.longestActing, 60) << name << " is never caught in an action";
     }
     EXPECT_LE(watches[std::string(homebody)].longestAway, 5) << homebody << " keeps to the lawn";
     EXPECT_EQ(watches[std::string(roamer)].grids, (std::set<std::string>{"Deck", "Lawn"})) << roamer << " goes up too";

@@ -83,6 +83,8 @@ void CharacterPathController::Describe(Schema<CharacterPathController>& schema) 
     schema.Handler("NodeRight", &CharacterPathController::NodeRight);
     schema.Handler("NodeUp", &CharacterPathController::NodeUp);
     schema.Handler("NodeDown", &CharacterPathController::NodeDown);
+    schema.Handler("ClearBehaviour", &CharacterPathController::ClearBehaviour);
+    schema.Handler("MoveToNearestGrid", &CharacterPathController::MoveToNearestGrid);
 }
 
 // Set-up
@@ -156,6 +158,9 @@ void CharacterPathController::OnUpdate() {
         GoHome();
         return;
     }
+    if (!_held && CarryBag()) {
+        return;
+    }
     if (_pathBlocked && !_doingAction) {
         if (Time::Now() - _blockedTime > BlockedWaitSeconds) {
             _running = false;
@@ -176,6 +181,27 @@ void CharacterPathController::OnUpdate() {
             DoMove();
         }
     }
+}
+
+bool CharacterPathController::CarryingBag() const {
+    const Ref<Prop> carried = _stateController ? _stateController->PropSprite() : nullptr;
+    return carried && carried->PropType() == Props::Garbage;
+}
+
+bool CharacterPathController::CarryBag() {
+    if (_doingAction || !CarryingBag() || !_stateController->PropSprite()->MyNode) {
+        return false;
+    }
+    // The bag's walk was cut short, by a drop or a tap: its cell's trigger still says where it goes.
+    CharacterActionTrigger carrying = _stateController->PropSprite()->MyNode->Trigger();
+    carrying.SetAction(CharacterAction::TakeOutTrash);
+    _stateController->SetCurrentTrigger(carrying);
+    _doingAction = true;
+    const Ref<PathNode> destination = carrying.ActionDestination();
+    if (Path().empty() || Path().front() != destination) {
+        PickNewNode(destination);
+    }
+    return true;
 }
 
 bool CharacterPathController::IsHome(const AStar& grid) const {
@@ -263,6 +289,11 @@ void CharacterPathController::RetryPick() {
 }
 
 void CharacterPathController::LookForNewPaths() {
+    if (_doingAction && _stateController && _stateController->CurrentAction() == CharacterAction::TakeOutTrash &&
+        CarryingBag()) {
+        PickNewNode(_stateController->CurrentTrigger().ActionDestination());
+        return;
+    }
     const Ref<PathNode> current = CurrentNode();
     if (current && !current->Paths().empty()) {
         SetPath(*current);
@@ -304,10 +335,18 @@ void CharacterPathController::DoMove() {
         SetCurrentNode(target);
         _search.Path().pop_back();
         _socialZone = target->SocialZone();
+        if (_doingAction && _stateController && _stateController->CurrentTrigger().ActionDestination() == target) {
+            Log::Info("Check Drop Trash");
+            StartAction(*target);
+            if (_doingAction) {
+                Log::Info("Dropping Trash - Moving = {}", _moving);
+                return;
+            }
+        }
         if (TryNearestAction(*target)) {
             return;
         }
-        if (CheckConversation()) {
+        if (!_doingAction && CheckConversation()) {
             return;
         }
         if (!Path().empty()) {
@@ -368,6 +407,21 @@ void CharacterPathController::SetWalkingDirection() {
 }
 
 void CharacterPathController::CheckPath() {
+    // A cell taken up under the character's feet, as by litter spilled there, is no place to stand: the character
+    // counts as on the nearest free cell beside it, and walks from where it is.
+    if (const Ref<PathNode> standing = CurrentNode(); !_held && standing && standing->Blocked() && AStarGrid()) {
+        const Vec3 at = GetObject().Position();
+        Ref<PathNode> free = AStar::GetNearestWalkableNode(at.x, at.y, AStarGrid()->GetAdjacentNodes(*standing, true));
+        free = free ? free : AStarGrid()->GetNearestWalkableNode(at.x, at.y);
+        if (free) {
+            SetCurrentNode(free);
+            if (_hasPath) {
+                _hasPath = false;
+                PickNewNode(DestinationNode());
+            }
+            return;
+        }
+    }
     if (_hasPath && std::ranges::any_of(Path(), [](const Ref<PathNode>& each) { return each && each->Blocked(); })) {
         _hasPath = false;
         PickNewNode(DestinationNode());
@@ -597,6 +651,16 @@ void CharacterPathController::HitGround() {
     _held = false;
     ShowObject(_targetIcon, false);
     _search.Path().clear();
+    const Ref<PathNode> actionDestination =
+        _doingAction && _stateController ? _stateController->CurrentTrigger().ActionDestination() : nullptr;
+    if (actionDestination) {
+        // Put down with the bag still in hand, the character takes it on.
+        PickNewNode(actionDestination);
+        _stateController->CompleteTrashGrab();
+        _moving = true;
+        SetWalkingDirection();
+        return;
+    }
     if (const Ref<PathNode> destination = DestinationNode()) {
         _search.Path().push_back(destination);
         _hasPath = true;
@@ -679,7 +743,8 @@ Routine CharacterPathController::PerformAction(Ref<PathNode> cell) {
         } else {
             co_await While([this] { return _stateController && _stateController->Busy(); });
         }
-        if (!(CurrentNode() && CurrentNode()->Trigger().Action() == CharacterAction::TakeOutTrash)) {
+        // A bag taken up is still to be carried to its place.
+        if (!CarryingBag()) {
             _doingAction = false;
             trigger.InUse = false;
             _stateController->EndAction();
@@ -710,6 +775,12 @@ void CharacterPathController::WalkOn() {
 }
 
 void CharacterPathController::InterruptAction() {
+    if (_stateController && _stateController->CurrentAction() == CharacterAction::TakeOutTrash && CarryingBag()) {
+        // The bag stays in hand, and the walk to where it goes is still to come.
+        _actionCoroutine.Stop();
+        _actionCoroutine = RoutineHandle();
+        return;
+    }
     if (_actionCoroutine.IsRunning() && _stateController) {
         _actionCoroutine.Stop();
         _actionCoroutine = RoutineHandle();
@@ -726,6 +797,23 @@ void CharacterPathController::InterruptAction() {
             MoveTo(current.ActionDestination());
             _stateController->ClearAction();
             return;
+        case CharacterAction::DropTrash:
+            // The bag is put down where it was going.
+            _stateController->HandleAnimationEvent("DoAction");
+            break;
+        case CharacterAction::ThrowFrisbee:
+        case CharacterAction::ThrowSoftBall: {
+            _doingAction = false;
+            const Ref<Prop> toy = _stateController->PropSprite();
+            const Ref<Object> mount = _stateController->PropMount();
+            if (toy && mount && mount->ChildCount() > 0) {
+                if (CharacterActionTrigger* onCell = toy->GetTrigger()) {
+                    onCell->ClearAction();
+                }
+                toy->GetObject().Destroy();
+            }
+            return;
+        }
         // Both used to leave the action under way with nothing left to end it, so that the character never took
         // up another: they end here like the rest.
         case CharacterAction::Dance: Log::Info("HEY I WAS DANCING!!"); break;
@@ -734,6 +822,14 @@ void CharacterPathController::InterruptAction() {
         }
     }
     _doingAction = false;
+}
+
+bool CharacterPathController::CheckConversationKara(const PathNode& /*cell*/) const {
+    return false;
+}
+
+Routine CharacterPathController::DoConversationKara(GameConfig::Conversation /*conversation*/, Ref<PathNode> /*cell*/) {
+    co_return;
 }
 
 // Tap reactions

@@ -74,7 +74,8 @@ public:
     // Walking.
     void DoMove();
     void SetWalkingDirection();
-    /// The grid blocked a cell: a path through a blocked cell is searched again to the same destination.
+    /// The grid blocked a cell: a path through a blocked cell is searched again to the same destination, and a
+    /// character whose own cell was blocked steps off it to the nearest free one.
     void CheckPath();
     /// Looks ahead for other characters in the way, and waits for them a while.
     void CheckPathNodes();
@@ -92,6 +93,9 @@ public:
 
     /// Sets the grid without joining its characters.
     void AttachToGrid(Ref<AStar> grid);
+    /// Editor controls that ask nothing of a yard character.
+    void ClearBehaviour() {}
+    void MoveToNearestGrid() {}
     /// Leaves the current grid's characters and joins the new one's.
     void SetGrid(Ref<AStar> grid);
 
@@ -126,6 +130,9 @@ public:
     void SetTalking(bool talking, CharacterDirection direction, Ref<CharacterPathController> other);
     /// Turns the speech bubble toward the other character.
     void SetTalkPosition(const Object& other);
+    /// A conversation bound to a cell: no cell holds one, so there is never one to start.
+    bool CheckConversationKara(const PathNode& cell) const;
+    Routine DoConversationKara(GameConfig::Conversation conversation, Ref<PathNode> cell);
     Ref<CharacterPathController> TalkingTo() const { return _talkingTo; }
     bool TapReactionRunning() const { return _tapHandlerRoutine.IsRunning(); }
 
@@ -174,6 +181,10 @@ private:
     /// Ends a talk cut short, freeing its zone.
     void StopTalking();
     void FreeZone();
+    /// A bag in hand is taken on to where it goes; true when that is under way.
+    bool CarryBag();
+    /// The bag in hand, when the character carries one.
+    bool CarryingBag() const;
     bool IsHome(const AStar& grid) const;
     bool HeadingHome() const;
     void GoHome();

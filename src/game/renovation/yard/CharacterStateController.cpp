@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
+#include "game/renovation/house/HomeScreen.h"
 #include "game/renovation/props/Prop.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
@@ -58,6 +59,7 @@ void CharacterStateController::Describe(Schema<CharacterStateController>& schema
     schema.Field("animatedSprite", &CharacterStateController::_animatedSprite);
     schema.Field("animationEventHandler", &CharacterStateController::_animationEventHandler);
     schema.Field("dropEffect", &CharacterStateController::_dropEffect);
+    schema.Field("poopPrefab", &CharacterStateController::_poopPrefab);
     schema.Field("availableActions", &CharacterStateController::_availableActions);
     schema.Field("ignoreActions", &CharacterStateController::_ignoreActions);
     schema.Field("propMount", &CharacterStateController::_propMount);
@@ -69,6 +71,24 @@ void CharacterStateController::Describe(Schema<CharacterStateController>& schema
 
 std::string CharacterStateController::DepthLayerName(int depth) {
     return fmt::format("HouseDepth{}", depth);
+}
+
+std::string CharacterStateController::StateOf(CharacterAction action) {
+    switch (action) {
+    case CharacterAction::WaterPlants: return std::string(EnumName(CharacterState::Watering));
+    case CharacterAction::TakeOutTrash:
+    case CharacterAction::PickUpTrashCan:
+    case CharacterAction::PickUpPlanter: return std::string(EnumName(CharacterState::PickUpTrash));
+    case CharacterAction::DropTrash: return std::string(EnumName(CharacterState::DropObject));
+    case CharacterAction::ChaseCrows: return std::string(EnumName(CharacterState::Run));
+    case CharacterAction::ThrowFrisbee:
+    case CharacterAction::ThrowSoftBall: return std::string(EnumName(CharacterState::Throw));
+    case CharacterAction::KickSoccerBall: return std::string(EnumName(CharacterState::KickBall));
+    case CharacterAction::Gramaphone: return std::string(EnumName(CharacterState::Dance));
+    default:
+        return std::string(ParseEnum<CharacterState>(EnumName(action)) ? EnumName(action)
+                                                                       : EnumName(CharacterState::Shrug));
+    }
 }
 
 void CharacterStateController::OnEnable() {
@@ -248,6 +268,7 @@ void CharacterStateController::DoAction(CharacterActionTrigger& trigger) {
     const Ref<Prop> prop = trigger.ActionProp();
     const Ref<PathNode> propCell = prop ? prop->MyNode : nullptr;
     const Ref<PathNode> standing = _pathController ? _pathController->CurrentNode() : nullptr;
+    const Ref<PathNode> destination = trigger.ActionDestination();
     if (trigger.ExplicitDirection()) {
         SetDirection(trigger.Direction());
     } else if (standing && propCell) {
@@ -258,13 +279,43 @@ void CharacterStateController::DoAction(CharacterActionTrigger& trigger) {
     } else if (propCell) {
         DoDepth(propCell->Depth());
     }
-    std::string state;
     switch (trigger.Action()) {
-    case CharacterAction::WaterPlants: state = EnumName(CharacterState::Watering); break;
-    case CharacterAction::TakeOutTrash:
-    case CharacterAction::PickUpTrashCan:
-    case CharacterAction::PickUpPlanter: state = EnumName(CharacterState::PickUpTrash); break;
-    case CharacterAction::DropTrash: state = EnumName(CharacterState::DropObject); break;
+    case CharacterAction::SitDown:
+    case CharacterAction::LayOnBed:
+    case CharacterAction::LayOnSofa:
+    case CharacterAction::SitBack:
+        if (prop) {
+            GetObject().SetPosition(Vec3(Vec2(prop->GetObject().Position()), GetObject().Position().z));
+        }
+        // Back on its feet where the seat lets it off.
+        _actionEndAction = {this, [this, destination] {
+                                if (_pathController) {
+                                    _pathController->MoveTo(destination);
+                                }
+                            }};
+        break;
+    case CharacterAction::ChaseCrows:
+        // The crows take off and the character runs after them: there is no end to wait for.
+        if (prop) {
+            prop->DoAction();
+        }
+        if (_pathController) {
+            _pathController->RunTo(destination);
+        }
+        SetState(CharacterState::Run);
+        return;
+    case CharacterAction::ThrowFrisbee:
+    case CharacterAction::ThrowSoftBall:
+        SetStep(0);
+        if (prop) {
+            prop->UnBlockNode();
+        }
+        break;
+    case CharacterAction::KickSoccerBall:
+        if (prop) {
+            prop->UnBlockNode();
+        }
+        break;
     case CharacterAction::Gramaphone:
         if (prop) {
             prop->DoAction();
@@ -273,19 +324,21 @@ void CharacterStateController::DoAction(CharacterActionTrigger& trigger) {
         Audio::Play(GramaphoneSound);
         _soundEndingAction = StartRoutine(
             PlaySoundThenDo(std::string(GramaphoneSound), {this, &CharacterStateController::EndSoundAction}));
-        state = EnumName(CharacterState::Dance);
         break;
-    default:
-        // An action with no state of its own is shrugged at.
-        state = ParseEnum<CharacterState>(EnumName(trigger.Action())) ? std::string(EnumName(trigger.Action()))
-                                                                      : std::string(EnumName(CharacterState::Shrug));
+    case CharacterAction::DogHouse:
+        if (destination) {
+            GetObject().SetPosition(Vec3(destination->Position2D(), GetObject().Position().z));
+            DoDepth(destination->Depth(), DogHouseOrder);
+        }
+        SetDirection(CharacterDirection::Down);
         break;
+    default: break;
     }
     if (!trigger.CustomDuration()) {
         _respondToAnimationEvents = true;
         _busy = true;
     }
-    SetState(state);
+    SetState(StateOf(trigger.Action()));
 }
 
 Routine CharacterStateController::PlaySoundThenDo(std::string sound, Callback<> then) {
@@ -330,28 +383,36 @@ void CharacterStateController::HandleAnimationEvent(std::string_view event) {
     const Ref<Prop> prop = _currentTrigger.Action() == _currentAction ? _currentTrigger.ActionProp() : nullptr;
     if (event == ActionCompleteEvent) {
         _respondToAnimationEvents = false;
-        if (prop) {
-            prop->EndAction();
-        }
-        _busy = false;
-    } else if (event == DoActionEvent) {
         switch (_currentAction) {
-        case CharacterAction::PickUpTrashCan:
-        case CharacterAction::PickUpTrash:
-        case CharacterAction::PullWeeds:
-        case CharacterAction::KnockOver:
-        case CharacterAction::FillBirdSeed:
-        case CharacterAction::PickUpPoop:
-        case CharacterAction::FlipTurtle:
-        case CharacterAction::CatchBugs:
-        case CharacterAction::Salute:
-        case CharacterAction::Shovel:
+        case CharacterAction::TakeOutTrash:
+            if (_pathController) {
+                _pathController->PickNewNode(_currentTrigger.ActionDestination());
+            }
+            CompleteTrashGrab();
+            break;
+        case CharacterAction::ThrowFrisbee:
+        case CharacterAction::ThrowSoftBall:
+            if (_step == 1) {
+                // The toy is in hand and the throw's second half is still to come.
+                _respondToAnimationEvents = true;
+                return;
+            }
+            SetStep(0);
+            break;
+        case CharacterAction::Poop: LeaveDropping(); break;
+        case CharacterAction::Pee:
             if (prop) {
                 prop->DoAction();
             }
             break;
         default: break;
         }
+        if (prop) {
+            prop->EndAction();
+        }
+        _busy = false;
+    } else if (event == DoActionEvent) {
+        MidAction(prop);
     } else {
         const std::string name = _pathController ? _pathController->CharacterName() : GetObject().Name();
         Log::Warning("Event message '{}' on {} is not valid and the charcater will do nothing in response. You should "
@@ -359,6 +420,150 @@ void CharacterStateController::HandleAnimationEvent(std::string_view event) {
                      "character.",
                      event, name);
     }
+}
+
+void CharacterStateController::MidAction(const Ref<Prop>& prop) {
+    switch (_currentAction) {
+    case CharacterAction::TakeOutTrash:
+        if (prop) {
+            _propSprite = prop;
+            if (_propMount) {
+                prop->GetObject().SetParent(*_propMount, Keep::Local);
+                prop->GetObject().SetLocalPosition(Vec3(0));
+                prop->GetObject().SetLocalRotation(0);
+            }
+            prop->DoAction();
+            if (CharacterActionTrigger* onCell = prop->GetTrigger()) {
+                onCell->ClearAction();
+            }
+        }
+        break;
+    case CharacterAction::DropTrash: PutDownCarried(); break;
+    case CharacterAction::PickUpTrashCan:
+    case CharacterAction::PickUpTrash:
+    case CharacterAction::PullWeeds:
+    case CharacterAction::KnockOver:
+    case CharacterAction::FillBirdSeed:
+    case CharacterAction::PickUpPoop:
+    case CharacterAction::FlipTurtle:
+    case CharacterAction::CatchBugs:
+    case CharacterAction::Salute:
+    case CharacterAction::Shovel:
+        if (prop) {
+            prop->DoAction();
+        }
+        break;
+    case CharacterAction::ThrowFrisbee:
+    case CharacterAction::ThrowSoftBall:
+        if (!prop) {
+            break;
+        }
+        if (_step == 0) {
+            _propSprite = prop;
+            if (_propMount) {
+                prop->GetObject().SetParent(*_propMount, Keep::Local);
+                prop->GetObject().SetLocalPosition(Vec3(0));
+            }
+            if (const Ref<SpriteRenderer> sprite = prop->Sprite()) {
+                sprite->SetSortingOrder(HeldToyOrder);
+            }
+            SetStep(1);
+            TriggerAnimation(_state);
+        } else if (_step == 1) {
+            prop->GetObject().SetLocalRotation(0);
+            AimToy(*prop);
+            prop->DoAction();
+            SetStep(2);
+        }
+        break;
+    case CharacterAction::KickSoccerBall:
+        if (prop) {
+            _propSprite = prop;
+            AimToy(*prop);
+            prop->DoAction();
+            prop->UnBlockNode();
+        }
+        break;
+    case CharacterAction::Rake:
+        SetStep(_step + 1);
+        if (_step >= RakeStrokes) {
+            SetStep(0);
+            if (prop) {
+                prop->DoAction();
+                // The raked leaves now offer their bags to take out; leaves that offer raking still are not raked
+                // again, or the rake would never end.
+                if (prop->MyNode && prop->MyNode->Trigger().Action() != CharacterAction::Rake) {
+                    DoAction(prop->MyNode->Trigger());
+                }
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+void CharacterStateController::AimToy(Prop& toy) {
+    const bool left = GetObject().Position().x < 0;
+    toy.GetObject().CallHandler("SetThrowDirection", left ? "left" : "right");
+    SetDirection(left ? CharacterDirection::Left : CharacterDirection::Right);
+}
+
+void CharacterStateController::PutDownCarried() {
+    SetAnimatorBool(CarryingParameter, false);
+    _carrying = false;
+    const Ref<Prop> carried = _propSprite;
+    const Ref<PathNode> landing = _currentTrigger.ActionDestination();
+    if (!carried) {
+        return;
+    }
+    carried->DoAction(landing);
+    // Its own size and uprightness, not those of the hands that held it.
+    Object& bag = carried->GetObject();
+    const Vec2 scale = bag.LocalScale();
+    const float rotation = bag.LocalRotation();
+    // Taken in the hands, where a bag whose ground is its own origin stands at zero.
+    const Vec2 foot = carried->Offset() * scale.y;
+    if (const Ref<HomeScreen> screen = HomeScreen::Instance()) {
+        bag.SetParent(screen->GetObject(), Keep::World);
+    } else {
+        bag.Unparent();
+    }
+    bag.SetLocalScale(scale);
+    bag.SetLocalRotation(rotation);
+    if (landing) {
+        bag.SetPosition(Vec3(landing->Position2D() - foot, 0));
+    }
+    _propSprite = nullptr;
+    if (landing && landing->Grid()) {
+        landing->Grid()->BlockNode(*landing);
+    }
+}
+
+void CharacterStateController::LeaveDropping() {
+    const Ref<AStar> grid = _pathController ? _pathController->AStarGrid() : nullptr;
+    if (!_poopPrefab || !grid) {
+        return;
+    }
+    const Ref<PathNode> standing = _pathController->CurrentNode();
+    std::vector<Ref<PathNode>> free = grid->OpenNodes();
+    std::erase(free, standing);
+    const Vec3 at = GetObject().Position();
+    const Ref<PathNode> cell = AStar::GetNearestWalkableNode(at.x, at.y, free);
+    const Ref<Object> copy = HomeScreen::Instance() ? _poopPrefab.Instantiate(HomeScreen::Instance()->GetObject())
+                                                    : _poopPrefab.Instantiate();
+    const Ref<Prop> dropping = copy ? copy->GetComponent<Prop>() : nullptr;
+    if (!dropping || !cell) {
+        if (copy) {
+            copy->Destroy();
+        }
+        return;
+    }
+    // On a cell of its own, so that the character is never left standing on a blocked one.
+    copy->SetPosition(Vec3(cell->Position2D(), 0));
+    dropping->MyNode = cell;
+    dropping->SetReady(true);
+    dropping->DoDepth();
+    dropping->StartRoutine(dropping->AttachToGrid());
 }
 
 void CharacterStateController::EndAction() {
@@ -371,6 +576,12 @@ void CharacterStateController::ClearAction() {
     _respondToAnimationEvents = false;
     _actionEndAction = nullptr;
     DoAction(CharacterAction::Idle);
+}
+
+void CharacterStateController::ResumeAction(Prop& prop) {
+    if (prop.PropType() == Props::BaseBall && prop.MyNode) {
+        DoAction(prop.MyNode->Trigger());
+    }
 }
 
 bool CharacterStateController::WillDo(CharacterAction action) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "game/renovation/yard/CharacterActionTrigger.h"
 #include "game/renovation/yard/PathNode.h"
 
@@ -63,6 +64,14 @@ enum class CharacterState {
 /// The two events that animation clips send to a yard character.
 enum class AnimationEventType { ActionComplete, DoAction };
 
+/// An animation state of a yard character, as an animator is drawn up: whether it has a view from behind, and how
+/// often it is picked among its variants.
+struct StateInfo {
+    std::string Name;
+    bool HasBackState = false;
+    float Weight = 1;
+};
+
 /// The presentation side of a yard character: its animation state, facing, drawing depth, the prop in its hands,
 /// and being lifted and dropped by the player. Where it walks is `CharacterPathController`'s business.
 ///
@@ -76,11 +85,17 @@ public:
     static constexpr std::string_view GrabbedLayer = "GrabbedCharacter";
     /// Sorting order that `DoDepth` gives a character standing in a dog house.
     static constexpr int DogHouseOrder = 12;
+    /// Sorting order of a toy in the character's hands, above the character.
+    static constexpr int HeldToyOrder = 1006;
+    /// A rake's third stroke gathers the leaves.
+    static constexpr int RakeStrokes = 3;
 
     static void Describe(Schema<CharacterStateController>& schema);
 
     /// "HouseDepth" followed by the depth.
     static std::string DepthLayerName(int depth);
+    /// The state that plays an action at a prop; Shrug for an action with no state of its own.
+    static std::string StateOf(CharacterAction action);
 
     void SetState(CharacterState state);
     void SetState(std::string_view state);
@@ -116,6 +131,8 @@ public:
 
     void EndAction();
     void ClearAction();
+    /// A ball put back on its cell is played again.
+    void ResumeAction(Prop& prop);
     /// The callback runs when the current action ends.
     void SetActionEnd(Callback<> callback) { _actionEndAction = std::move(callback); }
     bool WillDo(CharacterAction action) const;
@@ -134,6 +151,11 @@ public:
     CharacterAction CurrentAction() const { return _currentAction; }
     /// A copy of the trigger of the action being played.
     const CharacterActionTrigger& CurrentTrigger() const { return _currentTrigger; }
+    /// Makes the trigger the current action without playing it, as for a bag taken on to where it goes.
+    void SetCurrentTrigger(const CharacterActionTrigger& trigger) {
+        _currentTrigger = trigger;
+        _currentAction = trigger.Action();
+    }
     const std::string& State() const { return _state; }
     CharacterDirection Direction() const { return _direction; }
     bool Busy() const { return _busy; }
@@ -155,6 +177,13 @@ private:
     /// In drawing order: the underlay, the prop in its hands, the body, the overlay. Any may be empty.
     std::vector<Ref<Renderer>> Renderers() const;
     void Land(Callback<> landed);
+    /// Sends a toy the way the character throws it: left when the character stands left of the middle.
+    void AimToy(Prop& toy);
+    /// Does what the animation's "DoAction" asks of the current action's prop.
+    void MidAction(const Ref<Prop>& prop);
+    /// The dropping of a Poop action, on the walkable cell nearest to the character but its own.
+    void LeaveDropping();
+    void PutDownCarried();
     void SetAnimatorBool(std::string_view name, bool value);
     /// Waits until a play of the sound group has finished, then runs the callback.
     Routine PlaySoundThenDo(std::string sound, Callback<> then);
@@ -166,6 +195,7 @@ private:
     Ref<SpriteRenderer> _animatedSprite;
     Ref<AnimationEventHandler> _animationEventHandler;
     Ref<ParticleSystem> _dropEffect;
+    Template _poopPrefab;
     std::vector<CharacterAction> _availableActions;
     std::vector<CharacterAction> _ignoreActions;
     Ref<Object> _propMount;

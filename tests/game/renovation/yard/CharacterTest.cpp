@@ -176,6 +176,18 @@ TEST_F(YardCharacterTest, BlockingACellOnAPathMakesItsWalkerSearchAgain) {
     EXPECT_EQ(path.front(), Ref<PathNode>(Cell("/Lawn/R4C6")));
     EXPECT_EQ(std::ranges::count_if(path, [](const Ref<PathNode>& cell) { return cell->Blocked(); }), 0);
     EXPECT_EQ(path.size(), 9U);
+
+    // Blocked under her feet, she steps off to the nearest free cell and goes on from there.
+    karaPath->MoveTo(Cell("/Lawn/R3C0"));
+    karaPath->PickNewNode(Cell("/Lawn/R3C5"));
+    ASSERT_TRUE(StepUntil([&] { return karaPath->CurrentNode() == Ref<PathNode>(Cell("/Lawn/R3C1")); }));
+    lawnGrid->BlockNode(Cell("/Lawn/R3C1"));
+    ASSERT_TRUE(karaPath->CurrentNode());
+    EXPECT_FALSE(karaPath->CurrentNode()->Blocked());
+    EXPECT_LE(glm::length(karaPath->CurrentNode()->Position2D() - Vec2(Find("Kara").Position())), 1.5f);
+    EXPECT_EQ(karaPath->Path().back(), karaPath->CurrentNode()) << "she walks from where she is";
+    EXPECT_EQ(karaPath->Path().front(), Ref<PathNode>(Cell("/Lawn/R3C5")));
+    EXPECT_TRUE(StepUntil([&] { return karaPath->CurrentNode() == Ref<PathNode>(Cell("/Lawn/R3C5")); }));
 }
 
 TEST_F(YardCharacterTest, ADragPicksTheCharacterUpOnlyAfterAMomentAndDropsItOnTheNearestGrid) {

@@ -14,7 +14,8 @@
 /// its column's x and minus its row's y, one world unit apart, from the grid's origin.
 class YardTest : public EngineTest {
 protected:
-    /// Extra fields of some cells' `PathNode`, by cell name; after a '|', extra components of the cell.
+    /// Extra fields of some cells' `PathNode`, by cell name, and from a '<' on what the `PathNode` holds, such as its
+    /// `<trigger/>`; after a '|', extra components of the cell.
     using CellFields = std::map<std::string, std::string>;
 
     static std::string GridXml(std::string_view name, const std::vector<std::string>& rows, Vec2 origin = Vec2(0),
@@ -32,10 +33,11 @@ protected:
                 const auto found = fields.find(cell);
                 const std::string extra = found == fields.end() ? "" : found->second;
                 const std::size_t bar = std::min(extra.find('|'), extra.size());
+                const std::size_t inner = std::min(extra.find('<'), bar);
                 cells += fmt::format(
-                    R"(<Object name="{}" position="{} {}"><PathNode row="{}" column="{}" {} {}/>{}</Object>)", cell,
-                    origin.x + float(column), origin.y - float(row), row, column,
-                    mark == '#' ? R"(blocked="true")" : "", extra.substr(0, bar),
+                    R"(<Object name="{}" position="{} {}"><PathNode row="{}" column="{}" {} {}>{}</PathNode>{}</Object>)",
+                    cell, origin.x + float(column), origin.y - float(row), row, column,
+                    mark == '#' ? R"(blocked="true")" : "", extra.substr(0, inner), extra.substr(inner, bar - inner),
                     extra.substr(std::min(bar + 1, extra.size())));
             }
         }
@@ -63,6 +65,17 @@ protected:
 
     /// Under a camera of size 5, the screen is 72 pixels to a world unit, with the world's origin in its middle.
     static Vec2 ScreenOf(Vec2 world) { return Vec2(640, 360) + world * 72.0f; }
+
+    /// Presses on the character, waits past the pick-up delay and drags it by this much; answers where the pointer
+    /// is, still pressed.
+    Vec2 PickUp(const Object& character, Vec2 by = Vec2(32, 0)) {
+        const Vec2 at = ScreenOf(Vec2(character.Position()) + Vec2(0, 0.5f));
+        hands.Press(at);
+        Wait(0.2f);
+        hands.Move(at + by * 0.5f);
+        hands.Move(at + by);
+        return at + by;
+    }
 
     /// The cells of a path, "R0C0 R0C1 ...", from where the follower stands to its destination.
     static std::string Walk(const std::vector<Ref<PathNode>>& path) {
