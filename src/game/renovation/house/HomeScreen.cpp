@@ -48,7 +48,9 @@ void HomeScreen::Describe(Schema<HomeScreen>& schema) {
 
 void HomeScreen::OnEnable() {
     _instance = this;
-    if (const Ref<NarrativeManager> narrator = NarrativeManager::Instance()) {
+    // A view drawn on its own, without the game around it, has no narrator.
+    if (NarrativeManager::IsNotNull()) {
+        const Ref<NarrativeManager> narrator = NarrativeManager::Instance();
         narrator->SetupNarration(narrator->DefaultDialog());
     }
 }
