@@ -44,17 +44,17 @@ void HummingBird::Describe(Schema<HummingBird>& schema) {
 }
 
 void HummingBird::OnEnable() {
-    ApplyDirection();
+    SetDirection();
     _startPos = GetObject().LocalPosition();
     offset = Random::Shared().Range(0.0f, LatestBobStart);
 }
 
 void HummingBird::SetDirection(CharacterDirection direction) {
     _direction = direction;
-    ApplyDirection();
+    SetDirection();
 }
 
-void HummingBird::ApplyDirection() {
+void HummingBird::SetDirection() {
     if (_sprite) {
         _sprite->SetFlipX(_direction == CharacterDirection::Left || _direction == CharacterDirection::Right);
     }

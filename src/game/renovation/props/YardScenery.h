@@ -26,6 +26,8 @@ class HummingBird final : public Component {
 public:
     static void Describe(Schema<HummingBird>& schema);
 
+    /// Faces the bird its way: mirrored to the sides, turned away up and to the left.
+    void SetDirection();
     void SetDirection(CharacterDirection direction);
 
     void OnEnable() override;
@@ -35,8 +37,6 @@ public:
     float offset = 0;
 
 private:
-    void ApplyDirection();
-
     CharacterDirection _direction = CharacterDirection::Down;
     Ref<SpriteRenderer> _sprite;
     Ref<Animator> _animator;

@@ -405,3 +405,26 @@ TEST_F(YardPropsTest, AnEagleActedOnIsNoLongerReadyTakesOffOnItsAnimationsCueAnd
     ASSERT_TRUE(StepUntil([&] { return Gone("Eagle"); }, 8));
     EXPECT_EQ(Cell("/Lawn/R0C1").Trigger().Action(), CharacterAction::None);
 }
+
+TEST_F(YardPropsTest, AGateOpensForAShadowPassingThroughAndShutsAfterItsSeconds) {
+    const auto walker = [](std::string_view name) {
+        return fmt::format(R"(<Object name="{}" position="5 0"><BoxCollider size="0.5 0.5"/></Object>)", name);
+    };
+    LoadYard(R"(
+        <Object name="Gate">
+          <DoorOpen doorOpen="Open" doorClosed="Closed" seconds="1"/>
+          <BoxCollider size="1 1"/>
+          <Object name="Open" active="false"/><Object name="Closed"/>
+        </Object>)" +
+             walker("Body") + walker("Shadow"));
+    Find("Body").SetPosition(Vec2(0, 0));
+    Step(2);
+    EXPECT_FALSE(Shown("Gate/Open")) << "only a shadow opens it";
+    Find("Shadow").SetPosition(Vec2(0, 0));
+    Step(2);
+    EXPECT_TRUE(Shown("Gate/Open"));
+    EXPECT_FALSE(Shown("Gate/Closed"));
+    Wait(1.1f);
+    EXPECT_FALSE(Shown("Gate/Open"));
+    EXPECT_TRUE(Shown("Gate/Closed"));
+}
