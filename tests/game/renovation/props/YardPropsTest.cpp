@@ -428,3 +428,45 @@ TEST_F(YardPropsTest, AGateOpensForAShadowPassingThroughAndShutsAfterItsSeconds)
     EXPECT_FALSE(Shown("Gate/Open"));
     EXPECT_TRUE(Shown("Gate/Closed"));
 }
+
+TEST_F(YardPropsTest, ACharacterWalkingPastFlipsTheTurtleOnItsAnimationsCueAndTheTurtleWalksOff) {
+    AddFile("animators/Flipper.xml", YardAnimator(R"(
+          <State name="FlipTurtle" trigger="FlipTurtle" next="Idle" length="1">
+            <Event time="0.5" call="DoAnimationEvent" argument="DoAction"/>
+            <Event time="0.9" call="DoAnimationEvent" argument="ActionComplete"/>
+          </State>)"));
+    LoadYard(R"(
+        <Object name="Lawn"><AStar width="6" height="2"/>
+          <Object name="R0C0" position="0 0"><PathNode row="0" column="0"/></Object>
+          <Object name="R0C1" position="1 0"><PathNode row="0" column="1"/></Object>
+          <Object name="R0C2" position="2 0"><PathNode row="0" column="2"/></Object>
+          <Object name="R0C3" position="3 0"><PathNode row="0" column="3"><trigger actionDestination="/Lawn/R1C5"/></PathNode></Object>
+          <Object name="R0C4" position="4 0"><PathNode row="0" column="4"/></Object>
+          <Object name="R0C5" position="5 0"><PathNode row="0" column="5"/></Object>
+          <Object name="R1C5" position="5 -1"><PathNode row="1" column="5"/></Object>
+        </Object>)" +
+             PropXml("Turtle", "R0C3", {3, 0}, R"(PropTurtle myAction="FlipTurtle" pathFinder="." speed="3")",
+                     R"(<PathFinder aStar="/Lawn"/><BoxCollider size="2.4 2.4"/>)") +
+             R"(
+        <Object name="Kara" position="0 0 -2">
+          <CharacterPathController characterName="Kara" moveSpeed="2" gender="Other" stateController="."
+                                   actionManager="." aStar="/Lawn" startNode="/Lawn/R0C0"/>
+          <CharacterStateController pathController="." animator="." animatedSprite="Body"
+                                    animationEventHandler="." availableActions="FlipTurtle"/>
+          <ActionManager stateController="."/>
+          <Animator graph="Flipper"/>
+          <AnimationEventHandler/>
+          <BoxCollider size="0.8 1.2"/>
+          <Object name="Body"><SpriteRenderer/></Object>
+        </Object>)");
+    auto& kara = Find<CharacterPathController>("Kara");
+    ASSERT_TRUE(StepUntil([&] { return kara.Walking(); }));
+    kara.MoveTo(Cell("/Lawn/R0C0"));
+    kara.PickNewNode(Cell("/Lawn/R0C2"));
+    ASSERT_TRUE(StepUntil([&] { return kara.DoingAction(); }, 3));
+    EXPECT_TRUE(Cell("/Lawn/R0C3").Blocked()) << "still on its back until the cue";
+    ASSERT_TRUE(StepUntil([&] { return Find<PropTurtle>("Turtle").Walking(); }, 2));
+    EXPECT_FALSE(Cell("/Lawn/R0C3").Blocked());
+    EXPECT_TRUE(StepUntil([&] { return Gone("Turtle"); }, 3)) << "off to the corner, and gone";
+    EXPECT_TRUE(StepUntil([&] { return !kara.DoingAction(); }, 2));
+}
