@@ -29,7 +29,8 @@ protected:
         return count;
     }
 
-    /// Every kind of prop and every piece of scenery is in the yard, the props on cells that they take up.
+    /// Every kind of prop and every piece of scenery is in the yard as it opens, before anyone has tidied up, the props
+    /// on cells that they take up.
     static void ExpectEveryKind(std::string_view house) {
         SCOPED_TRACE(house);
         EXPECT_GE(Count<BirdHouse>(), 1);
@@ -68,11 +69,11 @@ protected:
 
 TEST_F(HouseViewProps, EachHouseViewHoldsOneOfEveryKindOfPropAndScenery) {
     WinTheFirstLevel();
-    Play("tap HouseViewButton \n until /House/Hazel \n wait 1");
+    Play("tap HouseViewButton \n until /House/Hazel");
     ExpectEveryKind("FirstHouse");
     RestaurantRoundInfo::Instance()->CurrentHouse = "Lakeside";
     GameState::GameStateManager::Instance()->SwitchStateTo<HomeScreenState>(
         GameState::AbstractGameState::LoadingModeType::Normal);
-    Play("until /House/Pearl \n wait 1");
+    Play("until /House/Pearl");
     ExpectEveryKind("Lakeside");
 }
