@@ -202,6 +202,11 @@ TEST_F(HouseViewPlay, AThoughtPopsUpInItsCloudWithItsPictureAndFoldsAwayAfterAWh
     ThoughtController& thoughts = *Character("Hazel").GetObject().GetComponent<ThoughtController>();
     const Object& bubble = *Character("Hazel").GetObject().Find("ThoughtBubble");
     const Image& picture = *bubble.Find("Cloud/Thought")->GetComponent<Image>();
+    // Turning, to a prop or to a partner in a talk, turns the thought away: she stands still, and the two have just
+    // talked.
+    Character("Hazel").SetMoving(false);
+    Character("Hazel").CoolConversation(Character("Otto"));
+    Character("Otto").CoolConversation(Character("Hazel"));
     thoughts.TapThink("Flower", true);
     Play("wait 0.5");
     EXPECT_TRUE(thoughts.Thinking());

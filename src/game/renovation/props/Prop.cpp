@@ -77,7 +77,20 @@ void Prop::AttachToNode(PathNode& cell) {
     }
     GetObject().SetPosition(Vec3(cell.Position2D(), GetObject().Position().z));
     DoDepth();
-    StartRoutine(AttachToGrid());
+    StartAttach();
+}
+
+void Prop::StartAttach() {
+    if (_attaching.IsDone()) {
+        _attaching = StartRoutine(AttachToGrid());
+    }
+}
+
+void Prop::OnStart() {
+    if (MyNode) {
+        DoDepth();
+        StartAttach();
+    }
 }
 
 Routine Prop::AttachToGrid() {

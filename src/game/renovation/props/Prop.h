@@ -65,6 +65,8 @@ public:
     void AttachToNode(PathNode& cell);
     /// Once the cell is on a grid and the prop is ready: blocks the cell and puts the prop's action on its trigger.
     Routine AttachToGrid();
+    /// Starts `AttachToGrid`, unless it is already waiting.
+    void StartAttach();
     /// The trigger of its cell; none off the grid.
     CharacterActionTrigger* GetTrigger() const;
     Ref<PathNode> MyNode;
@@ -90,12 +92,18 @@ public:
     Ref<Object> Spot() const { return _transformSpot; }
     Ref<::Habitat> Habitat() const { return _habitat; }
 
+    /// A prop that the scene stands on a cell takes the cell up as one placed by code does.
+    void OnStart() override;
     /// A held keeper over the prop: once it is let go here, it goes to work on the prop.
     void OnTriggerEnter(Collider& other) override;
     /// A keeper still held over the prop as it goes is no longer over it.
     void OnDestroy() override;
 
     bool Completed = false;
+
+protected:
+    /// The depth controller of a prop drawn with several renderers; none for a single sprite.
+    Ref<DepthController> DepthControl() const { return _depthController; }
 
 private:
     Routine CoWaitForDrop();
@@ -118,6 +126,7 @@ private:
     Ref<::Habitat> _habitat;
     Ref<SanctuaryCharacter> _character;
     Ref<Collider> _other;
+    RoutineHandle _attaching;
     /// Held keepers whose drop is still to be tested.
     std::vector<Ref<SanctuaryCharacter>> _waiting;
 };
