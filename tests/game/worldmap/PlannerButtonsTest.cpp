@@ -1,13 +1,17 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/ui/text/Label.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/HouseData.h"
 #include "game/events/streaks/StreakManager.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/alerts/GenericInfoPopUp.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
+#include "game/sanctuary/SanctuaryFixture.h"
 #include "game/worldmap/BonusLevelButton.h"
 #include "game/worldmap/LevelButton.h"
+#include "game/worldmap/PlannerAssetRepo.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -173,6 +177,45 @@ TEST_F(PlannerButtons, ALevelJoinsTheStreakOnlyAtAPlaceFromOneToTheStreaksLength
     Find("Note/Streak").SetActive(true);
     level.RegisterStreakLevel(StreakManager::Instance());
     EXPECT_FALSE(Find("Note/Streak").IsActive());
+}
+
+using SeasonalPlanner = SanctuaryFixture;
+
+// A round of the running event dresses the buttons that its look overrides, and only those; other rounds, and an event
+// that is over, keep the usual ones.
+TEST_F(SeasonalPlanner, ASeasonalRoundTakesTheEventsTemplatesWhereItHasThem) {
+    player->GetHouse("FirstHouse")->GetRestaurant(0)->State = PlayerData::RestaurantData::RestaurantState::Available;
+    TimeManager::Instance()->SetServerTime(DeviceClock::UtcNow());
+    const DateTime now = TimeManager::Instance()->GetServerUTC();
+    ConfigPlugin::Current()->SeasonalEventDefinitions = {
+        {.EventId = "Harvest1", .Start = now.AddMinutes(-60), .End = now.AddMinutes(60), .ConfigName = "Harvest"}};
+    AddFile("assets/Harvest.xml", R"(<SeasonalEvent name="Harvest" levelButton="worldmap/CrateButton"/>)");
+    const std::string_view repo =
+        R"(<Object name="Repo"><PlannerAssetRepo themeButton="worldmap/ThemeButton" levelButton="worldmap/LevelButton"
+             bonusLevelButton="worldmap/BonusLevelButton" crateButton="worldmap/CrateButton"
+             houseButton="worldmap/HouseButton" seasonalEvents="Harvest"/></Object>)";
+    LoadScene(repo);
+    Step();
+    const PlannerAssetRepo& planner = Find<PlannerAssetRepo>("Repo");
+    ASSERT_TRUE(planner.Initialized());
+    ASSERT_TRUE(planner.ActiveEvent());
+    EXPECT_EQ(planner.ActiveEvent()->Name, "Harvest");
+    EXPECT_EQ(planner.GetLevelButton().Name(), "worldmap/LevelButton") << "not in a round of the event";
+
+    RestaurantRoundInfo::Instance()->IsSeasonalEvent = true;
+    EXPECT_EQ(planner.GetLevelButton().Name(), "worldmap/CrateButton");
+    EXPECT_EQ(planner.GetThemeButton().Name(), "worldmap/ThemeButton") << "a look without that override";
+
+    // Once the event is over, a scene that starts outside its rounds ends it.
+    RestaurantRoundInfo::Instance()->IsSeasonalEvent = false;
+    ConfigPlugin::Current()->SeasonalEventDefinitions[0].End = now.AddMinutes(-1);
+    Find("Repo").Destroy();
+    LoadScene(repo);
+    Step();
+    const PlannerAssetRepo& after = Find<PlannerAssetRepo>("Repo");
+    EXPECT_TRUE(after.Initialized());
+    EXPECT_FALSE(after.ActiveEvent());
+    EXPECT_TRUE(player->IsSeasonalEventComplete("Harvest1"));
 }
 
 } // namespace
