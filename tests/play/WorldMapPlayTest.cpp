@@ -176,4 +176,35 @@ TEST_F(WorldMapPlay, TheLevelNoteStartsNothingInAKitchenThatIsStillLocked) {
     EXPECT_EQ(plays, 1);
 }
 
+// The hilltop has its map too. A player whose next level is the pancake lookout's first starts it from there; the
+// blimp of a bonus level that the hilltop has not reached stays out of the sky.
+TEST_F(WorldMapPlay, TheHilltopsMapStartsItsNextLevel) {
+    OpenTheMap();
+    const GameConfig::Config& config = *ConfigPlugin::Current();
+    const int hilltop = config.GetHouse("Hilltop")->HouseNum;
+    int first = 0;
+    while (first < config.GetNumLevels() && Utilities::LevelInfo::Parse(config.GetLevel(first))->House != hilltop) {
+        ++first;
+    }
+    ASSERT_LT(first, config.GetNumLevels());
+    for (int level = Player().LevelIndex(); level < first; ++level) {
+        Player().FakeProcessLevelComplete(level);
+    }
+    Player().GetHouse("Hilltop")->GetRestaurant(0)->State = RestaurantState::Available;
+    RestaurantRoundInfo::Instance()->SetRoundInfo(first);
+    Play("state states/WorldMap\nuntil Map/Themes/Pancakes 60\nwait 1");
+
+    EXPECT_TRUE(On<ThemeButton>("Map/Themes/Pancakes").IsAvailable());
+    EXPECT_EQ(On<LevelButton>("Map/Level").LevelToLoad(), first);
+    EXPECT_EQ(On<BonusLevelBlimp>("Map/BonusLevels/Bonus2").GetState(), BonusLevelButton::State::Locked);
+    EXPECT_FALSE(Shown("Map/BonusLevels/Bonus2/Blimp"));
+    const std::vector<Ref<HouseSelectorButton>> houses = On<HouseSelector>("Map/Houses").Buttons();
+    ASSERT_EQ(houses.size(), 3U);
+    EXPECT_TRUE(houses[2]->IsSelected());
+
+    Play("tap Map/Level\nuntil LevelStartMenu/Play 60");
+    EXPECT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, first);
+    EXPECT_EQ(RestaurantRoundInfo::Instance()->HouseNumber, hilltop);
+}
+
 } // namespace

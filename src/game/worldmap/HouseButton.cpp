@@ -7,6 +7,7 @@
 #include "game/foundation/widgets/SpriteBank.h"
 
 REGISTER_COMPONENT(HouseButton);
+REGISTER_COMPONENT(HouseEnterButton);
 
 void HouseButton::Describe(Schema<HouseButton>& schema) {
     schema.Inherit<PolaroidButton>();
@@ -23,4 +24,8 @@ void HouseButton::SetButton(int houseNumber, int location) {
 
 void HouseButton::GiveLetter() {
     Log::Info("Got Letter {0} ", _location);
+}
+
+void HouseEnterButton::Describe(Schema<HouseEnterButton>& schema) {
+    schema.Required("houseImage", &HouseEnterButton::_houseImage);
 }

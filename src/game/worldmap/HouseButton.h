@@ -21,3 +21,13 @@ private:
     int _houseNumber = 0;
     int _location = 0;
 };
+
+/// The way into a house, drawn on its map. The house's own screen is not reached from the map, so it only shows the
+/// house.
+class HouseEnterButton final : public Component {
+public:
+    static void Describe(Schema<HouseEnterButton>& schema);
+
+private:
+    Ref<Image> _houseImage;
+};

@@ -6,6 +6,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/save/Profile.h"
+#include "game/events/streaks/StreakManager.h"
 #include "game/foundation/sound/SoundPicker.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/restaurant/menus/NewBoosterPopUp.h"
@@ -17,6 +18,7 @@ namespace {
 
 /// Past the third sub-level a level is not started from the map.
 constexpr int LastSubLevelFromMap = 2;
+constexpr float LetterDelaySeconds = 1;
 
 } // namespace
 
@@ -36,6 +38,13 @@ void LevelButton::Describe(Schema<LevelButton>& schema) {
     schema.Field("lightBurst", &LevelButton::_lightBurst);
     schema.Field("animator", &LevelButton::_animator);
     schema.Field("boostIcon", &LevelButton::_boostIcon);
+    schema.Field("streakNumber", &LevelButton::_streakNumber);
+    schema.Field("streakCompleteImage", &LevelButton::_streakCompleteImage);
+    schema.Field("streakIncompleteImage", &LevelButton::_streakIncompleteImage);
+    schema.Field("streakChestImage", &LevelButton::_streakChestImage);
+    schema.Field("streakOverlay", &LevelButton::_streakOverlay);
+    schema.Field("streakEffect", &LevelButton::_streakEffect);
+    schema.Handler("OnStreakTap", &LevelButton::OnStreakTap);
 }
 
 void LevelButton::SetButton(int levelToLoad, int displayLevel, int houseNumber, int restaurantNumber, int subLevel,
@@ -72,6 +81,32 @@ void LevelButton::HandleButton() {
         return;
     }
     SanctuaryPlayButton::StartCurrentLevel();
+}
+
+void LevelButton::RegisterStreakLevel(StreakManager* streaks) {
+    if (_streakOverlay) {
+        _streakOverlay->SetActive(false);
+    }
+    if (!streaks) {
+        return;
+    }
+    const int streakId = streaks->GetStreakId(_houseNumber, _restaurantNumber, _displayLevel);
+    if (streakId > 0 && streakId <= streaks->streakLevelsRequired) {
+        streaks->AddStreakLevel(*this);
+    }
+}
+
+void LevelButton::OnStreakTap() {
+    StreakPopUp::Show();
+}
+
+void LevelButton::DebugShowLetter() {
+    StartRoutine(CoShowLetter());
+}
+
+Routine LevelButton::CoShowLetter() {
+    co_await Seconds(LetterDelaySeconds);
+    ShowEnvelope();
 }
 
 void LevelButton::SetEnvelope(bool visible) {

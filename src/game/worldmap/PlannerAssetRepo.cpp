@@ -19,16 +19,6 @@ bool IsSeasonalRound() {
 
 } // namespace
 
-void SeasonalEventSkin::Describe(Schema<SeasonalEventSkin>& schema) {
-    schema.Required("name", &SeasonalEventSkin::Name);
-    schema.Field("levelButton", &SeasonalEventSkin::LevelButton);
-    schema.Field("envelope", &SeasonalEventSkin::Envelope);
-    schema.Field("crateButton", &SeasonalEventSkin::CrateButton);
-    schema.Field("houseButton", &SeasonalEventSkin::HouseButton);
-    schema.Field("themeButton", &SeasonalEventSkin::ThemeButton);
-    schema.Field("bonusLevelButton", &SeasonalEventSkin::BonusLevelButton);
-}
-
 void PlannerAssetRepo::Describe(Schema<PlannerAssetRepo>& schema) {
     schema.Required("themeButton", &PlannerAssetRepo::_themeButton);
     schema.Required("levelButton", &PlannerAssetRepo::_levelButton);
@@ -51,8 +41,10 @@ void PlannerAssetRepo::OnStart() {
         if (!IsSeasonalRound() && time && time->IsPast(definition->End)) {
             EndSeasonalEvent();
         } else {
-            const auto skin = std::ranges::find(_seasonalEvents, definition->ConfigName, &SeasonalEventSkin::Name);
-            _activeEvent = skin == _seasonalEvents.end() ? nullptr : &*skin;
+            const auto skin = std::ranges::find_if(_seasonalEvents, [definition](const Ref<SeasonalEvent>& event) {
+                return event && event->Name == definition->ConfigName;
+            });
+            _activeEvent = skin == _seasonalEvents.end() ? nullptr : skin->Get();
         }
     }
     _initialized = true;
@@ -66,7 +58,7 @@ void PlannerAssetRepo::EndSeasonalEvent() {
 }
 
 const Template& PlannerAssetRepo::Pick(Template PlannerAssetRepo::* fallback,
-                                       Template SeasonalEventSkin::* override) const {
+                                       Template SeasonalEvent::* override) const {
     if (IsSeasonalRound() && _activeEvent && _activeEvent->*override) {
         return _activeEvent->*override;
     }

@@ -2,24 +2,10 @@
 
 #include "engine/scene/Template.h"
 #include "game/data/config/records/Features.h"
+#include "game/events/seasonal/SeasonalEvent.h"
 #include "game/foundation/Singleton.h"
 
 #include <optional>
-
-/// How a seasonal event dresses the planner: the templates that take the place of the usual buttons while a round
-/// of the event is played. A template left empty keeps the usual one.
-struct SeasonalEventSkin {
-    static void Describe(Schema<SeasonalEventSkin>& schema);
-
-    /// The configuration's `ConfigName` of the event.
-    std::string Name;
-    Template LevelButton;
-    Template Envelope;
-    Template CrateButton;
-    Template HouseButton;
-    Template ThemeButton;
-    Template BonusLevelButton;
-};
 
 /// The templates of the planner's buttons, and those of the running seasonal event.
 class PlannerAssetRepo final : public Singleton<PlannerAssetRepo> {
@@ -28,32 +14,32 @@ public:
 
     void OnStart() override;
 
-    /// The skin of the running seasonal event, or null.
-    const SeasonalEventSkin* ActiveEvent() const { return _activeEvent; }
+    /// The look of the running seasonal event, or null.
+    const SeasonalEvent* ActiveEvent() const { return _activeEvent; }
     const std::optional<GameConfig::SeasonalEventDefinition>& EventDefinition() const { return _eventDefinition; }
     bool Initialized() const { return _initialized; }
     /// Marks the event complete in the save and puts its skin away.
     void EndSeasonalEvent();
 
     const Template& GetLevelButton() const {
-        return Pick(&PlannerAssetRepo::_levelButton, &SeasonalEventSkin::LevelButton);
+        return Pick(&PlannerAssetRepo::_levelButton, &SeasonalEvent::LevelButton);
     }
-    const Template& GetEnvelope() const { return Pick(&PlannerAssetRepo::_envelope, &SeasonalEventSkin::Envelope); }
+    const Template& GetEnvelope() const { return Pick(&PlannerAssetRepo::_envelope, &SeasonalEvent::Envelope); }
     const Template& GetCrateButton() const {
-        return Pick(&PlannerAssetRepo::_crateButton, &SeasonalEventSkin::CrateButton);
+        return Pick(&PlannerAssetRepo::_crateButton, &SeasonalEvent::CrateButton);
     }
     const Template& GetHouseButton() const {
-        return Pick(&PlannerAssetRepo::_houseButton, &SeasonalEventSkin::HouseButton);
+        return Pick(&PlannerAssetRepo::_houseButton, &SeasonalEvent::HouseButton);
     }
     const Template& GetThemeButton() const {
-        return Pick(&PlannerAssetRepo::_themeButton, &SeasonalEventSkin::ThemeButton);
+        return Pick(&PlannerAssetRepo::_themeButton, &SeasonalEvent::ThemeButton);
     }
     const Template& GetBonusLevelButton() const {
-        return Pick(&PlannerAssetRepo::_bonusLevelButton, &SeasonalEventSkin::BonusLevelButton);
+        return Pick(&PlannerAssetRepo::_bonusLevelButton, &SeasonalEvent::BonusLevelButton);
     }
 
 private:
-    const Template& Pick(Template PlannerAssetRepo::* fallback, Template SeasonalEventSkin::* override) const;
+    const Template& Pick(Template PlannerAssetRepo::* fallback, Template SeasonalEvent::* override) const;
 
     Template _themeButton;
     Template _levelButton;
@@ -64,9 +50,9 @@ private:
     Template _envelope;
     Template _coinReward;
     Template _weeklyFlyUpItem;
-    std::vector<SeasonalEventSkin> _seasonalEvents;
+    std::vector<Ref<SeasonalEvent>> _seasonalEvents;
 
-    const SeasonalEventSkin* _activeEvent = nullptr;
+    const SeasonalEvent* _activeEvent = nullptr;
     std::optional<GameConfig::SeasonalEventDefinition> _eventDefinition;
     bool _initialized = false;
 };

@@ -18,6 +18,10 @@ REGISTER_COMPONENT(ThemeButton);
 
 using RestaurantState = PlayerData::RestaurantData::RestaurantState;
 
+void ThemeIconList::Describe(Schema<ThemeIconList>& schema) {
+    schema.Field("icons", &ThemeIconList::Icons);
+}
+
 void ThemeButton::Describe(Schema<ThemeButton>& schema) {
     schema.Inherit<PolaroidButton>();
     schema.Field("progressText", &ThemeButton::_progressText);

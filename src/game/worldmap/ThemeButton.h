@@ -7,6 +7,13 @@
 class Sprite;
 class Wiggle;
 
+/// Pictures of the kitchens, one for each theme.
+struct ThemeIconList {
+    static void Describe(Schema<ThemeIconList>& schema);
+
+    std::vector<Asset<Sprite>> Icons;
+};
+
 /// A kitchen of the house, pinned to the map. It reads its restaurant's record: an open kitchen offers its upgrades
 /// and wiggles, a closed one shows how far there is still to go and, on a tap, what it will look like.
 class ThemeButton final : public PolaroidButton {

@@ -5,6 +5,7 @@
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/config/LevelInfo.h"
 #include "game/data/save/Profile.h"
+#include "game/events/streaks/StreakManager.h"
 #include "game/worldmap/BonusLevelButton.h"
 #include "game/worldmap/HouseButton.h"
 #include "game/worldmap/HouseSelector.h"
@@ -37,6 +38,8 @@ void WorldMapLayout::Describe(Schema<WorldMapLayout>& schema) {
     schema.Required("levelButton", &WorldMapLayout::_levelButton);
     schema.Field("levelOffset", &WorldMapLayout::_levelOffset);
     schema.Field("bonusLevelButtons", &WorldMapLayout::_bonusLevelButtons);
+    schema.Field("bonusLevelBlimps", &WorldMapLayout::_bonusLevelBlimps);
+    schema.Field("avoidObjects", &WorldMapLayout::_avoidObjects);
     schema.Field("bonusLevels", &WorldMapLayout::_bonusLevels);
     schema.Field("houseSelector", &WorldMapLayout::_houseSelector);
 }
@@ -81,6 +84,7 @@ void WorldMapLayout::LayoutLevel() {
     }
     _levelButton->SetButton(levelIndex, level->ToDisplayNumber(), level->House, level->Restaurant, level->Sublevel,
                             false);
+    _levelButton->RegisterStreakLevel(StreakManager::Instance());
     const Object& theme = _themeButtons[level->Restaurant]->GetObject();
     button.SetAnchoredPosition(theme.AnchoredPosition() + _levelOffset);
 }
@@ -91,22 +95,36 @@ void WorldMapLayout::LayoutBonusLevels() {
     const auto placed = configured.LevelLocations.find(
         configured.LevelLocations.contains(house.Name) ? std::string_view(house.Name) : "default");
     const std::vector<int>& locations = placed == configured.LevelLocations.end() ? _bonusLevels : placed->second;
+    PlayerData::HouseData& saved = *SavedHouse(_house);
     for (int i = 0; i < std::ssize(_bonusLevelButtons); ++i) {
         BonusLevelButton& button = *_bonusLevelButtons[i];
         const bool shown = i < std::ssize(locations);
         button.GetObject().SetActive(shown);
-        if (!shown) {
-            continue;
+        if (shown) {
+            button.SetButton(i, locations[i], house.HouseNum, RestaurantOf(house, locations[i]), saved,
+                             _levelButton->GetObject());
         }
-        // The house-wide level number counts from 1; the restaurant is the one that holds that level.
-        const int houseLevel = locations[i];
-        int restaurant = 0;
-        while (restaurant + 1 < std::ssize(house.Restaurants) &&
-               house.GetHouseLevelNum(restaurant + 1, 0) < houseLevel) {
-            ++restaurant;
-        }
-        button.SetButton(i, houseLevel, house.HouseNum, restaurant, *SavedHouse(_house), _levelButton->GetObject());
     }
+    for (int j = 0; j < std::ssize(_bonusLevelBlimps); ++j) {
+        BonusLevelBlimp& blimp = *_bonusLevelBlimps[j];
+        const int i = static_cast<int>(_bonusLevelButtons.size()) + j;
+        const bool shown = i < std::ssize(locations);
+        blimp.GetObject().SetActive(shown);
+        if (shown) {
+            // The map has no ice-cream drone to keep clear of the blimp.
+            blimp.SetButton(i, locations[i], house.HouseNum, RestaurantOf(house, locations[i]), saved,
+                            blimp.GetObject(), _avoidObjects, nullptr);
+        }
+    }
+}
+
+// The house-wide level number counts from 1.
+int WorldMapLayout::RestaurantOf(const GameConfig::House& house, int houseLevel) {
+    int restaurant = 0;
+    while (restaurant + 1 < std::ssize(house.Restaurants) && house.GetHouseLevelNum(restaurant + 1, 0) < houseLevel) {
+        ++restaurant;
+    }
+    return restaurant;
 }
 
 void WorldMapLayout::LayoutHouses() {

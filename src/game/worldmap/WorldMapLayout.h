@@ -2,6 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+namespace GameConfig {
+struct House;
+}
+
+class BonusLevelBlimp;
 class BonusLevelButton;
 class HouseButton;
 class HouseSelector;
@@ -22,6 +27,8 @@ private:
     void LayoutThemes();
     void LayoutLevel();
     void LayoutBonusLevels();
+    /// The restaurant of the house that holds the house-wide level.
+    static int RestaurantOf(const GameConfig::House& house, int houseLevel);
     void LayoutHouses();
 
     std::string _house;
@@ -30,6 +37,10 @@ private:
     /// Where the level button sits beside its kitchen's button.
     Vec2 _levelOffset;
     std::vector<Ref<BonusLevelButton>> _bonusLevelButtons;
+    /// The bonus levels after the buttons' fly as blimps, each above its own object, which marks the level's place.
+    std::vector<Ref<BonusLevelBlimp>> _bonusLevelBlimps;
+    /// What the blimps must not cover.
+    std::vector<Ref<Object>> _avoidObjects;
     /// The house-wide levels of the bonus levels, when the configuration places none in this house.
     std::vector<int> _bonusLevels;
     Ref<HouseSelector> _houseSelector;
