@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/config/ConfigPlugin.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/worldmap/BonusLevelButton.h"
 #include "game/worldmap/FirstMemoryPopUp.h"
@@ -97,9 +98,12 @@ TEST_P(Looks, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
     Play(HilltopMap);
     ASSERT_TRUE(Scenes::Find("Map/Themes/Pancakes"));
     auto& blimp = *Scenes::Find("Map/BonusLevels/Bonus2")->GetComponent<BonusLevelBlimp>();
-    ASSERT_EQ(blimp.GetState(), BonusLevelButton::State::Playable);
+    ASSERT_EQ(blimp.GetState(), BonusLevelButton::State::Locked) << "bonus levels are switched off";
+    // As the engagement service would switch them on, with this one just played.
+    ConfigPlugin::Current()->BonusLevels.Enabled = true;
     blimp.BonusLevelData().LockedUntil = TimeManager::Instance()->GetServerUTC().AddMinutes(90);
     Scenes::FindComponent<WorldMapLayout>()->Layout();
+    ConfigPlugin::Current()->BonusLevels.Enabled = false;
     Play("wait 1\ntap Map/BonusLevels/Bonus2/Blimp\nuntil GenericInfoPopUp/Okay\nwait 1\nlook 46c-BlimpCoolingDown\n"
          "tap GenericInfoPopUp/Okay\ngone GenericInfoPopUp");
     SwitchTheMap(false);

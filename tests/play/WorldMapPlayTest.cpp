@@ -87,7 +87,12 @@ TEST_F(WorldMapPlay, TheMapIsLaidOutFromTheConfigurationAndTheSaveAndOnlyReadsTh
     FirstHouse().GetRestaurant(0)->LastLevelUnlocked = 12;
     FirstHouse().GetRestaurant(1)->State = RestaurantState::Available;
     On<WorldMapLayout>("Map").Layout();
+    EXPECT_EQ(On<BonusLevelButton>("Map/BonusLevels/Bonus1").GetState(), BonusLevelButton::State::Locked)
+        << "bonus levels are switched off";
+    ConfigPlugin::Current()->BonusLevels.Enabled = true;
+    On<WorldMapLayout>("Map").Layout();
     EXPECT_EQ(On<BonusLevelButton>("Map/BonusLevels/Bonus1").GetState(), BonusLevelButton::State::Playable);
+    ConfigPlugin::Current()->BonusLevels.Enabled = false;
     EXPECT_TRUE(bakehouse.IsAvailable()) << "a kitchen that its task opened";
 
     // A kitchen at the house's first level is not opened by its button, nor by a letter: the record stays as it was.

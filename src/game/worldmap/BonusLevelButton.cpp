@@ -62,6 +62,11 @@ void BonusLevelButton::SetButton(int bonusLevelNumber, int houseLevelNumber, int
     SetVisibility();
 }
 
+void BonusLevelButton::KeepLocked() {
+    _state = State::Locked;
+    SetVisibility();
+}
+
 void BonusLevelButton::SetVisibility() {
     if (_lockImage) {
         _lockImage->SetActive(_state == State::Locked);
@@ -123,6 +128,11 @@ void BonusLevelBlimp::SetButton(int bonusLevelNumber, int houseLevelNumber, int 
     }
     _droneAvoidObjects = droneAvoidObjects;
     _state = BonusLevelButton::StateOf(house, houseLevelNumber, *_bonusLevelData);
+    SetVisibility();
+}
+
+void BonusLevelBlimp::KeepLocked() {
+    _state = BonusLevelButton::State::Locked;
     SetVisibility();
 }
 

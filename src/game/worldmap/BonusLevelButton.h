@@ -30,6 +30,8 @@ public:
     void SetButton(int bonusLevelNumber, int houseLevelNumber, int houseNumber, int restaurantNumber,
                    const PlayerData::HouseData& house, Ref<Object> levelNode);
     void SetVisibility();
+    /// Shows the level locked whatever the house's progress, while bonus levels are switched off.
+    void KeepLocked();
     void HandleButton() override;
     void OnUpdate() override;
 
@@ -67,6 +69,8 @@ public:
                    const PlayerData::HouseData& house, Ref<Object> levelNode,
                    const std::vector<Ref<Object>>& avoidObjects, std::vector<Ref<Object>>* droneAvoidObjects);
     void SetVisibility();
+    /// Keeps the blimp out of the sky, while bonus levels are switched off.
+    void KeepLocked();
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnUpdate() override;

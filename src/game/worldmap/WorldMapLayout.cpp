@@ -103,6 +103,9 @@ void WorldMapLayout::LayoutBonusLevels() {
         if (shown) {
             button.SetButton(i, locations[i], house.HouseNum, RestaurantOf(house, locations[i]), saved,
                              _levelButton->GetObject());
+            if (!configured.Enabled) {
+                button.KeepLocked();
+            }
         }
     }
     for (int j = 0; j < std::ssize(_bonusLevelBlimps); ++j) {
@@ -114,6 +117,9 @@ void WorldMapLayout::LayoutBonusLevels() {
             // The map has no ice-cream drone to keep clear of the blimp.
             blimp.SetButton(i, locations[i], house.HouseNum, RestaurantOf(house, locations[i]), saved,
                             blimp.GetObject(), _avoidObjects, nullptr);
+            if (!configured.Enabled) {
+                blimp.KeepLocked();
+            }
         }
     }
 }
