@@ -27,8 +27,9 @@ protected:
 TEST_P(KitchenScreen, TheKitchenShowsTheNextPetToRescueClearOfAllThatIsTapped) {
     // The pets rescued before the one that waits in each kitchen, and that one.
     const std::pair<const char*, const char*> rescuedAndNext[] = {
-        {nullptr, "ShibaInu"}, {"Bunny", "Hedgehog"}, {"Kitten", "Duckling"}};
-    for (int index = 0; index < 3; ++index) {
+        {nullptr, "ShibaInu"}, {"Bunny", "Hedgehog"}, {"Kitten", "Duckling"}, {"Collie", "FoxCub"}};
+    static_assert(std::size(rescuedAndNext) == std::size(LateLevels));
+    for (std::size_t index = 0; index < std::size(LateLevels); ++index) {
         const LateLevel& kitchen = LateLevels[index];
         const auto [rescued, next] = rescuedAndNext[index];
         SCOPED_TRACE(fmt::format("{} kitchen {}", kitchen.house, kitchen.restaurant));
