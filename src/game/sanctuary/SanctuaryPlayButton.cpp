@@ -10,7 +10,6 @@
 #include "game/foundation/states/RestaurantState.h"
 #include "game/frontend/effects/ThrobberEffect.h"
 #include "game/progression/tasks/TaskReminderManager.h"
-#include "game/progression/tasks/TaskSystem.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/sanctuary/SanctuaryEvents.h"
@@ -56,11 +55,6 @@ void SanctuaryPlayButton::StartCurrentLevel() {
     const Ref<Profile> player = Profile::Instance();
     const GameConfig::Config* config = ConfigPlugin::Current();
     if (!player || !config || player->LevelIndex() >= config->GetNumLevels()) {
-        return;
-    }
-    // A level in a kitchen whose task is not yet bought waits for it, wherever it is started from.
-    if (!TaskSystem::IsNextLevelThemeUnlocked()) {
-        SoundPicker::PlaySound(Sounds::GenericNegativeSound);
         return;
     }
     Profile& profile = *player;

@@ -13,8 +13,7 @@ public:
     static void Describe(Schema<SanctuaryPlayButton>& schema);
 
     void ButtonSelected();
-    /// Starts the player's next level, or offers lives when none is left. With every level won, or with the level's
-    /// kitchen still locked, it does nothing.
+    /// Starts the player's next level, or offers lives when none is left. With every level won it does nothing.
     static void StartCurrentLevel();
 
     void OnStart() override;

@@ -8,6 +8,7 @@
 #include "game/data/save/Profile.h"
 #include "game/events/streaks/StreakManager.h"
 #include "game/foundation/sound/SoundPicker.h"
+#include "game/progression/tasks/TaskSystem.h"
 #include "game/restaurant/menus/LevelFailReasonMenu.h"
 #include "game/restaurant/menus/NewBoosterPopUp.h"
 #include "game/sanctuary/SanctuaryPlayButton.h"
@@ -73,6 +74,11 @@ void LevelButton::HandleButton() {
     }
     if (_levelToLoad < 0) {
         Log::Error("Level state is not set.");
+        return;
+    }
+    // A level in a kitchen whose task is not yet bought waits for it: the sanctuary's reminder asks for the task.
+    if (!TaskSystem::IsNextLevelThemeUnlocked()) {
+        SoundPicker::PlaySound(Sounds::GenericNegativeSound);
         return;
     }
     const Ref<PlayerData::Profile> player = PlayerData::Profile::Instance();

@@ -127,8 +127,8 @@ Routine CharacterPathController::CoSetUp() {
         _subscribed = true;
     }
     _conversationCoolDown.clear();
-    // A character picked up before now is placed by its drop instead.
-    if (!_held) {
+    // A character picked up before now is placed by its drop instead, also once it has been let go.
+    if (!_held && !CurrentNode()) {
         SetCurrentNode(_startNode ? _startNode : AStarGrid()->GetRandomWalkableNode());
         MoveTo();
         if (_stateController && CurrentNode()) {
@@ -154,8 +154,8 @@ void CharacterPathController::OnUpdate() {
     if (_talking) {
         return;
     }
-    if (!_held && !_picking && !_myGrids.empty() && AStarGrid() && !IsHome(*AStarGrid()) && !HeadingHome()) {
-        GoHome();
+    if (!_held && !_picking && !_myGrids.empty() && AStarGrid() && !IsHome(*AStarGrid()) && !HeadingHome() &&
+        GoHome()) {
         return;
     }
     if (!_held && CarryBag()) {
@@ -218,18 +218,19 @@ bool CharacterPathController::HeadingHome() const {
            destination->GridConnection()->Grid() && IsHome(*destination->GridConnection()->Grid());
 }
 
-void CharacterPathController::GoHome() {
+bool CharacterPathController::GoHome() {
     const Vec3 position = GetObject().Position();
     const Ref<PathNode> way =
         _myGrids.front() ? AStarGrid()->GetConnection(*_myGrids.front(), position.x, position.y) : nullptr;
     if (!way) {
         // No connector leads home from here: the character stays and wanders where it is.
-        return;
+        return false;
     }
     Log::Info("FIND MY WAY HOME");
     PickNewNode(way);
     _running = true;
     SetWalkingDirection();
+    return true;
 }
 
 // Choosing where to go

@@ -187,7 +187,8 @@ private:
     bool CarryingBag() const;
     bool IsHome(const AStar& grid) const;
     bool HeadingHome() const;
-    void GoHome();
+    /// False when no connector leads home from here.
+    bool GoHome();
     /// Tries other cells within reach after a failed search, a few a frame.
     void RetryPick();
     /// Moves onto the linked grid's cell when standing on a connector.

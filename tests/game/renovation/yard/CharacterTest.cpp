@@ -244,6 +244,33 @@ TEST_F(YardCharacterTest, ACharacterGrabbedAsItAppearsStillJoinsItsGrid) {
         StepUntil([&] { return karaPath->Walking() && karaPath->CurrentNode() != Ref<PathNode>(Cell("/Lawn/R3C3")); }));
 }
 
+// Let go before its set-up has placed it, a character stays where it was dropped: it is neither put back on its
+// start nor left searching from a cell of the grid it has just left.
+TEST_F(YardCharacterTest, ACharacterDroppedBeforeItsSetUpEndsWalksOnFromWhereItLanded) {
+    LoadYard(R"(aStar="/Lawn" myGrids="/Lawn" startNode="/Lawn/R4C3")", R"(aStar="/Porch")");
+    const Vec2 at = ScreenOf(Vec2(0, 0));
+    hands.Press(at);
+    Wait(0.2f);
+    hands.Move(at + Vec2(30, 0));
+    ASSERT_TRUE(karaPath->Held());
+    const Vec2 porchCorner = Cell("/Porch/R2C2").Position2D();
+    hands.Move(ScreenOf(porchCorner - Vec2(0, 1.2f)));
+    hands.Release(ScreenOf(porchCorner - Vec2(0, 1.2f)));
+    ASSERT_TRUE(StepUntil([&] { return !karaPath->Held(); }, 2));
+    Vec2 last = Vec2(Find("Kara").Position());
+    float longestStep = 0;
+    for (int frame = 0; frame < int(3 / FrameSeconds); ++frame) {
+        Step();
+        const Vec2 now = Vec2(Find("Kara").Position());
+        longestStep = std::max(longestStep, glm::distance(now, last));
+        last = now;
+    }
+    // Crossing from the porch's connector to the lawn's is her longest step, two units; her start is further.
+    EXPECT_LE(longestStep, 2.01f) << "she walks from where she landed";
+    EXPECT_TRUE(StepUntil([&] { return lawnGrid->IsAttached(*karaPath) && karaPath->Walking(); }, 10))
+        << "and finds her way home";
+}
+
 TEST_F(YardCharacterTest, WalkingFacesTheNextCell) {
     LoadYard(R"(aStar="/Lawn" startNode="/Lawn/R3C3")", R"(aStar="/Porch")");
     ASSERT_TRUE(StepUntil([&] { return karaPath->Walking(); }));
