@@ -271,6 +271,24 @@ TEST_F(YardCharacterTest, ACharacterDroppedBeforeItsSetUpEndsWalksOnFromWhereItL
         << "and finds her way home";
 }
 
+// On a grid from which no connector leads home, a character wanders where it is rather than stand still for good.
+TEST_F(YardCharacterTest, ACharacterWithNoWayHomeWandersWhereItIs) {
+    LoadScene(
+        R"(<Object name="Main Camera" position="0 0 -10"><EventSystem/><Camera orthoSize="5"/><ColliderRaycaster/></Object>)" +
+        GridXml("Lawn", DefaultLawn(), Vec2(-5, 3)) + GridXml("Island", {"....", "...."}, Vec2(2, -2)) +
+        CharacterXml("Kara", R"(aStar="/Island" myGrids="/Lawn" startNode="/Island/R0C0")"));
+    karaPath = Find<CharacterPathController>("Kara");
+    std::set<std::string> cells;
+    for (int frame = 0; frame < int(20 / FrameSeconds); ++frame) {
+        Step();
+        if (const Ref<PathNode> cell = karaPath->CurrentNode()) {
+            cells.insert(cell->GetObject().Path());
+        }
+    }
+    EXPECT_GT(cells.size(), 2U);
+    EXPECT_TRUE(Find<AStar>("Island").IsAttached(*karaPath));
+}
+
 TEST_F(YardCharacterTest, WalkingFacesTheNextCell) {
     LoadYard(R"(aStar="/Lawn" startNode="/Lawn/R3C3")", R"(aStar="/Porch")");
     ASSERT_TRUE(StepUntil([&] { return karaPath->Walking(); }));
