@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "engine/animation/animator/AnimatorGraph.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -13,12 +14,14 @@
 #include "game/renovation/house/HomeScreen.h"
 #include "game/renovation/yard/AStar.h"
 #include "game/renovation/yard/CharacterPathController.h"
+#include "game/renovation/yard/CharacterStateController.h"
 #include "game/renovation/yard/ThoughtController.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -42,9 +45,10 @@ protected:
     static float CameraSize() { return View().DragCamera()->OrthoSize(); }
     static Vec2 Picture() { return Vec2(View().GetObject().Position()); }
 
-    /// Watches the two characters of the house in view for an hour of game time: the homebody lives on the lawn, the
-    /// roamer on the lawn and the deck.
-    void WanderForAnHour(std::string_view homebody, std::string_view roamer);
+    /// Watches the characters of the house in view for an hour of game time: the homebody lives on the lawn, the
+    /// roamer on the lawn and the deck, and the house's pup, if it has one, on the lawn, where it goes about a dog's
+    /// business.
+    void WanderForAnHour(std::string_view homebody, std::string_view roamer, std::string_view pup = {});
 };
 
 } // namespace
@@ -123,7 +127,74 @@ TEST_F(HouseViewPlay, ATapOnACharacterMakesItReactAndItWalksOnAfterwards) {
     EXPECT_EQ(spoken, 2) << "most taps get one of her lines, typed out to its end";
 }
 
-void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view roamer) {
+TEST_F(HouseViewPlay, EveryActionOfThePupPlaysAStateWhoseClipTellsWhenItIsOver) {
+    const CharacterStateController& pup = *Character("Biscuit").StateController();
+    const Asset<AnimatorGraph> graph = AnimatorGraph::Load("yard/firsthouse/YardDog");
+    const auto count = [&](const std::string& state, std::string_view event) {
+        const auto& events = graph->states[*graph->FindState(state)].events;
+        return std::ranges::count_if(events, [&](const auto& each) { return each.argument == event; });
+    };
+    for (const CharacterAction action :
+         {CharacterAction::DogHouse, CharacterAction::Poop, CharacterAction::Pee, CharacterAction::BuryBone}) {
+        EXPECT_TRUE(pup.WillDo(action)) << EnumName(action);
+    }
+    EXPECT_FALSE(pup.WillDo(CharacterAction::PickUpPoop)) << "his droppings are the people's to pick up";
+    for (int each = 0; each <= int(CharacterAction::ConvoKara); ++each) {
+        const auto action = CharacterAction(each);
+        // A chase has no end to wait for.
+        if (!pup.WillDo(action) || action == CharacterAction::ChaseCrows) {
+            continue;
+        }
+        const std::string state = CharacterStateController::StateOf(action);
+        ASSERT_TRUE(graph->FindState(state)) << EnumName(action) << " plays " << state;
+        EXPECT_EQ(count(state, "ActionComplete"), 1) << state;
+        EXPECT_EQ(count(state, "DoAction"), 1) << state;
+    }
+    // What he plays walking, running after crows, held, shrugging at a chore and hopping at a tap.
+    for (const char* state : {"Idle", "Walk", "Run", "Grabbed", "Talk", "Dance", "Shrug", "Wave"}) {
+        EXPECT_TRUE(graph->FindState(state)) << state;
+    }
+}
+
+TEST_F(HouseViewPlay, ATapOnThePupMakesItHopOrThinkOfABoneAndItNeverSpeaks) {
+    CharacterPathController& biscuit = Character("Biscuit");
+    const Object& talkBox = *biscuit.GetObject().Find("TalkBox");
+    const Object& bubble = *biscuit.GetObject().Find("ThoughtBubble");
+    const Image& picture = *bubble.Find("Cloud/Thought")->GetComponent<Image>();
+    int hops = 0;
+    int bones = 0;
+    for (int tap = 0; tap < 12 && (hops == 0 || bones == 0); ++tap) {
+        // Clear of the people, so that the tap is his.
+        const auto alone = [&] {
+            const Vec2 at = Vec2(biscuit.GetObject().Position());
+            return std::ranges::none_of(std::array{"Hazel", "Otto"}, [&](const char* name) {
+                return glm::distance(Vec2(Character(name).GetObject().Position()), at) < 2.5f;
+            });
+        };
+        ASSERT_TRUE(game->StepUntil(
+            [&] { return !biscuit.TapReactionRunning() && !biscuit.DoingAction() && !biscuit.Held() && alone(); }, 60));
+        game->hands.Tap(View().DragCamera()->WorldToScreen(Vec2(biscuit.GetObject().Position()) + Vec2(0, 0.5)));
+        ASSERT_TRUE(biscuit.TapReactionRunning()) << "a tap is answered at once";
+        bool hopped = false;
+        bool thought = false;
+        for (int frame = 0; frame < 60 * 8 && biscuit.TapReactionRunning(); ++frame) {
+            game->Step();
+            hopped = hopped || biscuit.StateController()->Dancing();
+            thought = thought || (bubble.IsActive() && picture.GetSprite()->Name().ends_with("Icon_Bone"));
+            ASSERT_FALSE(talkBox.IsActive()) << "a dog has no lines";
+        }
+        ASSERT_FALSE(biscuit.TapReactionRunning()) << "every reaction ends";
+        EXPECT_TRUE(hopped != thought) << "each tap gets a hop or a thought of a bone";
+        hops += hopped ? 1 : 0;
+        bones += thought ? 1 : 0;
+        ASSERT_TRUE(game->StepUntil([&] { return biscuit.Walking() || biscuit.DoingAction(); }, 3)) << "he trots on";
+    }
+    EXPECT_GT(hops, 0);
+    EXPECT_GT(bones, 0);
+    EXPECT_TRUE(log.Lines("Did not find Icon_Bone").empty());
+}
+
+void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view roamer, std::string_view pup) {
     struct Watch {
         double lastBusy = 0;
         double longestStill = 0;
@@ -137,7 +208,15 @@ void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view 
     int conversations = 0;
     bool wasTalking = false;
     double lastTalkEnd = -CharacterPathController::ConversationCoolDownSeconds;
-    const std::vector<Ref<CharacterPathController>> characters = {&Character(homebody), &Character(roamer)};
+    std::vector<Ref<CharacterPathController>> characters = {&Character(homebody), &Character(roamer)};
+    if (!pup.empty()) {
+        characters.emplace_back(&Character(pup));
+    }
+    // What only a dog does, each counted once as it starts.
+    const std::set<CharacterAction> dogsBusiness = {CharacterAction::DogHouse, CharacterAction::Poop,
+                                                    CharacterAction::Pee, CharacterAction::BuryBone};
+    int dogActions = 0;
+    bool pupWasActing = false;
     for (const Ref<CharacterPathController>& character : characters) {
         watches[character->CharacterName()].lastBusy = Time::Now();
     }
@@ -162,12 +241,22 @@ void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view 
             const std::string grid = character->AStarGrid()->GetObject().Name();
             watch.grids.insert(grid);
             // The homebody lives on the lawn: a walk onto the deck's connector takes it up, and it comes straight back.
-            if (character->CharacterName() == homebody && grid != "Lawn") {
+            if ((character->CharacterName() == homebody || character->CharacterName() == pup) && grid != "Lawn") {
                 watch.awaySince = watch.awaySince < 0 ? now : watch.awaySince;
                 watch.longestAway = std::max(watch.longestAway, now - watch.awaySince);
             } else {
                 watch.awaySince = -1;
             }
+        }
+        if (!pup.empty()) {
+            const CharacterPathController& dog = *characters[2];
+            const CharacterAction action = dog.StateController()->CurrentAction();
+            const bool acting = dog.DoingAction() && dogsBusiness.contains(action);
+            if (acting && !pupWasActing) {
+                ++dogActions;
+            }
+            pupWasActing = acting;
+            EXPECT_FALSE(dog.Talking()) << pup << " has nothing to say";
         }
         const bool talking = characters[0]->Talking() && characters[0]->TalkingTo() == characters[1];
         if (talking && !wasTalking) {
@@ -187,10 +276,14 @@ void HouseViewPlay::WanderForAnHour(std::string_view homebody, std::string_view 
     EXPECT_LE(watches[std::string(homebody)].longestAway, 5) << homebody << " keeps to the lawn";
     EXPECT_EQ(watches[std::string(roamer)].grids, (std::set<std::string>{"Deck", "Lawn"})) << roamer << " goes up too";
     EXPECT_GT(conversations, 0) << "the two meet and talk";
+    if (!pup.empty()) {
+        EXPECT_LE(watches[std::string(pup)].longestAway, 5) << pup << " keeps to the lawn";
+        EXPECT_GT(dogActions, 0) << pup << " goes about a dog's business";
+    }
 }
 
 TEST_F(HouseViewPlay, TheYardCharactersOfEachHouseWanderForAnHourAndAreNeverStuck) {
-    WanderForAnHour("Hazel", "Otto");
+    WanderForAnHour("Hazel", "Otto", "Biscuit");
     RestaurantRoundInfo::Instance()->CurrentHouse = "Lakeside";
     GameState::GameStateManager::Instance()->SwitchStateTo<HomeScreenState>(
         GameState::AbstractGameState::LoadingModeType::Normal);

@@ -541,12 +541,27 @@ void CharacterStateController::PutDownCarried() {
 
 void CharacterStateController::LeaveDropping() {
     const Ref<AStar> grid = _pathController ? _pathController->AStarGrid() : nullptr;
-    if (!_poopPrefab || !grid) {
+    // One at a time: with no one to clear them as fast, droppings would fill the yard until nobody could walk.
+    if (!_poopPrefab || !grid || _dropping) {
         return;
     }
     const Ref<PathNode> standing = _pathController->CurrentNode();
     std::vector<Ref<PathNode>> free = grid->OpenNodes();
     std::erase(free, standing);
+    // A cell that already leads to an action, such as where a bag is put down, keeps it: a dropping there would take
+    // its trigger over, and whoever is on the way with the bag could never put it down.
+    std::erase_if(free, [](const Ref<PathNode>& cell) {
+        return cell->Trigger().Action() != CharacterAction::None || cell->Trigger().ActionDestination();
+    });
+    // Nor under anyone else's feet or on their way: a walk cut short in the middle of an action would never end it.
+    for (const Ref<CharacterPathController>& other : grid->Characters()) {
+        if (other && other != _pathController) {
+            std::erase(free, other->CurrentNode());
+            for (const Ref<PathNode>& step : other->Path()) {
+                std::erase(free, step);
+            }
+        }
+    }
     const Vec3 at = GetObject().Position();
     const Ref<PathNode> cell = AStar::GetNearestWalkableNode(at.x, at.y, free);
     const Ref<Object> copy = HomeScreen::Instance() ? _poopPrefab.Instantiate(HomeScreen::Instance()->GetObject())
@@ -564,6 +579,7 @@ void CharacterStateController::LeaveDropping() {
     dropping->SetReady(true);
     dropping->DoDepth();
     dropping->StartRoutine(dropping->AttachToGrid());
+    _dropping = dropping;
 }
 
 void CharacterStateController::EndAction() {

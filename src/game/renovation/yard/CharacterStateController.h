@@ -181,7 +181,8 @@ private:
     void AimToy(Prop& toy);
     /// Does what the animation's "DoAction" asks of the current action's prop.
     void MidAction(const Ref<Prop>& prop);
-    /// The dropping of a Poop action, on the walkable cell nearest to the character but its own.
+    /// The dropping of a Poop action, on the nearest walkable cell that is nobody's and leads to no other action; none
+    /// while the last still lies there.
     void LeaveDropping();
     void PutDownCarried();
     void SetAnimatorBool(std::string_view name, bool value);
@@ -196,6 +197,8 @@ private:
     Ref<AnimationEventHandler> _animationEventHandler;
     Ref<ParticleSystem> _dropEffect;
     Template _poopPrefab;
+    /// The last dropping left, until it is cleared away.
+    Ref<Prop> _dropping;
     std::vector<CharacterAction> _availableActions;
     std::vector<CharacterAction> _ignoreActions;
     Ref<Object> _propMount;

@@ -388,6 +388,47 @@ TEST_F(CharacterActionTableTest, ADroppingIsLeftOnTheNearestFreeCellButNotUnderT
     EXPECT_FALSE(Cell("/Lawn/R0C2").Blocked());
 }
 
+TEST_F(CharacterActionTableTest, ADroppingKeepsOffCellsThatLeadToAnActionAndTheNextWaitsTillItIsCleared) {
+    // Both neighbours of R0C2 lead somewhere already: the one where a bag is put down, and the end of a chase; and
+    // Milo stands on the next nearest.
+    LoadLawn(PropXml("Bush", "R0C3", R"(myAction="Poop")") + R"(
+                 <Object name="Milo" template="yard/YardCharacter" position="-4 -1 -2">
+                   <CharacterPathController characterName="Milo" aStar="/Lawn" startNode="/Lawn/R1C1"/>
+                 </Object>)",
+             {{"R0C1", R"(<trigger action="DropTrash" actionDestination="/Lawn/R0C0"/>)"},
+              {"R1C2", R"(<trigger actionDestination="/Lawn/R1C5"/>)"}});
+    CharacterPathController& milo = Find<CharacterPathController>("Milo");
+    ASSERT_TRUE(StepUntil([&] { return milo.Walking(); }, 3));
+    milo.SetMoving(false);
+    milo.MoveTo(Cell("/Lawn/R1C1"));
+    milo.PickNewNode(Cell("/Lawn/R1C0"));
+    kara->SetMoving(false);
+    kara->MoveTo(Cell("/Lawn/R0C2"));
+    const auto poop = [&] {
+        looks->DoAction(Cell("/Lawn/R0C3").Trigger());
+        looks->HandleAnimationEvent("ActionComplete");
+        Step();
+    };
+    const auto droppings = [] {
+        return std::ranges::count_if(Scenes::FindComponents<NotingProp>(), [](const Ref<NotingProp>& each) {
+            return each->GetObject().Name() == "Dropping";
+        });
+    };
+    poop();
+    const Ref<Object> first = Scenes::Find("Dropping");
+    ASSERT_TRUE(first);
+    const Ref<PathNode> cell = first->GetComponent<Prop>()->MyNode;
+    EXPECT_EQ(cell, Ref<PathNode>(Cell("/Lawn/R1C3"))) << cell->GetObject().Name();
+    EXPECT_EQ(Cell("/Lawn/R0C1").Trigger().Action(), CharacterAction::DropTrash) << "the bag's place is kept";
+    poop();
+    EXPECT_EQ(droppings(), 1) << "no second while the first lies there";
+    first->Destroy();
+    Step();
+    ASSERT_EQ(droppings(), 0);
+    poop();
+    EXPECT_EQ(droppings(), 1) << "once it is cleared, the next one";
+}
+
 TEST_F(CharacterActionTableTest, TwoCharactersPlayTheYardsActionsForAnHourAndNeitherIsEverStuck) {
     const std::string again = R"( again="true")";
     // Bags are put down on cells that a can already takes up.
