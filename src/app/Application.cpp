@@ -54,6 +54,8 @@ Application::Application(const ApplicationOptions& options) {
     _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
     BackEnd::Use(*_backEnd);
     EngagementService::Use(_engagement);
+    _gameServices.emplace(std::make_unique<GameServicesDatabase>(Folders::Data()));
+    GameServices::Use(*_gameServices);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

@@ -77,6 +77,9 @@ struct Devices {
     KeySet keysPressed;
     std::vector<Keystroke> keystrokes;
     bool textEntry = false;
+    OwnerId keysClaimant;
+
+    bool AreKeysClaimed() const { return Owner::Find(keysClaimant) != nullptr; }
 
     Pointer* Find(int id) {
         if (id == MousePointerId) {
@@ -242,15 +245,36 @@ float Input::WheelAxis() {
 }
 
 bool Input::IsKeyHeld(Key key) {
-    return devices->keysDown.Has(key) || WasKeyPressed(key);
+    return !devices->AreKeysClaimed() && (devices->keysDown.Has(key) || devices->keysPressed.Has(key));
 }
 
 bool Input::WasKeyPressed(Key key) {
-    return devices->keysPressed.Has(key);
+    return !devices->AreKeysClaimed() && devices->keysPressed.Has(key);
 }
 
 std::span<const Keystroke> Input::Keystrokes() {
+    if (devices->AreKeysClaimed()) {
+        return {};
+    }
     return devices->keystrokes;
+}
+
+void Input::ClaimKeys(const Owner& owner) {
+    devices->keysClaimant = owner.GetOwnerId();
+}
+
+void Input::ReleaseKeys(const Owner& owner) {
+    if (devices->keysClaimant == owner.GetOwnerId()) {
+        devices->keysClaimant = {};
+        // What was pressed in this frame was the claimant's, and stays so for those who ask after it.
+        devices->keysPressed = {};
+        devices->keystrokes.clear();
+    }
+}
+
+bool Input::WasKeyPressedFor(const Owner& owner, Key key) {
+    return devices->keysClaimant == owner.GetOwnerId() && Owner::Find(owner.GetOwnerId()) &&
+           devices->keysPressed.Has(key);
 }
 
 void Input::SetTextEntry(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Owner.h"
 #include "engine/input/Key.h"
 #include "engine/input/Pointer.h"
 
@@ -36,6 +37,12 @@ public:
     static bool WasKeyPressed(Key key);
     /// What was typed in this frame, in order, with repeats.
     static std::span<const Keystroke> Keystrokes();
+    /// Keeps the keys from everyone else for as long as the owner lives, as a window in front of the game would: the
+    /// three above then answer nothing but to `WasKeyPressedFor` that owner. A later claim takes over an earlier one.
+    static void ClaimKeys(const Owner& owner);
+    /// Gives them back, if this owner holds them, from the next frame on.
+    static void ReleaseKeys(const Owner& owner);
+    static bool WasKeyPressedFor(const Owner& owner, Key key);
     /// Asks for the on-screen keyboard or input method, or dismisses it. Text arrives only while it is on.
     static void SetTextEntry(bool on);
     static bool IsTextEntryOn();

@@ -10,7 +10,7 @@
 #include "game/sanctuary/effects/SanctuaryAddDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
-#include "game/services/gameservices/AchievementSO.h"
+#include "game/progression/achievements/AchievementSO.h"
 
 REGISTER_COMPONENT(UpgradeableFeature);
 

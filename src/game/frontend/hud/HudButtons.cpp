@@ -46,11 +46,11 @@ void GameServices_Button::Describe(Schema<GameServices_Button>& schema) {
 void GameServices_Button::OnEnable() {
     _gameServicesPlugin = PluginManager::GetPlugin<GameServicesPlugin>();
     LocalizationManager::LanguageChangedEvent.Subscribe(
-        this, [this] { ShowLabel(_gameServicesPlugin && _gameServicesPlugin->IsSignedIn()); });
+        this, [this] { ShowLabel(_gameServicesPlugin && _gameServicesPlugin->IsUserAuthenticated()); });
     if (_gameServicesPlugin) {
         _gameServicesPlugin->LogInStatusChangedEvent.Subscribe(this, &GameServices_Button::HandleLogInStatusChanged);
     }
-    const bool loggedIn = _gameServicesPlugin && _gameServicesPlugin->IsSignedIn();
+    const bool loggedIn = _gameServicesPlugin && _gameServicesPlugin->IsUserAuthenticated();
     _buttonObject->SetActive(_gameServicesPlugin && _gameServicesPlugin->AchievementsEnabled() &&
                              !(_logInOnly && loggedIn));
     ShowLabel(loggedIn);

@@ -1,0 +1,67 @@
+#include "providers/gameservices/local/GameServicesDatabase.h"
+
+#include "engine/core/Log.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+
+namespace {
+
+constexpr int SchemaVersion = 1;
+
+constexpr const char* Tables = R"(
+    CREATE TABLE IF NOT EXISTS player (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        signed_out INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS achievements (
+        id TEXT PRIMARY KEY,
+        steps INTEGER NOT NULL CHECK (steps >= 0),
+        unlocked INTEGER NOT NULL);
+    INSERT OR IGNORE INTO player VALUES (1, 0);
+)";
+
+} // namespace
+
+GameServicesDatabase::GameServicesDatabase(const std::filesystem::path& folder) {
+    const std::string file = folder / FileName;
+    try {
+        _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        if (_database->execAndGet("PRAGMA user_version").getInt() > SchemaVersion) {
+            throw std::runtime_error("it was written by a newer version of the game");
+        }
+        SQLite::Transaction transaction(*_database);
+        _database->exec(Tables);
+        _database->exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
+        transaction.commit();
+    } catch (const std::exception& fault) {
+        throw std::runtime_error(fmt::format("Cannot use the achievements in {}: {}", file, fault.what()));
+    }
+}
+
+GameServicesDatabase::~GameServicesDatabase() = default;
+
+bool GameServicesDatabase::IsSignedOut() {
+    return _database->execAndGet("SELECT signed_out FROM player").getInt() != 0;
+}
+
+void GameServicesDatabase::SetSignedOut(bool signedOut) {
+    SQLite::Statement update(*_database, "UPDATE player SET signed_out = ?");
+    SQLite::bind(update, signedOut ? 1 : 0);
+    update.exec();
+}
+
+std::map<std::string, GameServicesDatabase::Achievement> GameServicesDatabase::ReadAchievements() {
+    std::map<std::string, Achievement> all;
+    SQLite::Statement rows(*_database, "SELECT id, steps, unlocked FROM achievements");
+    while (rows.executeStep()) {
+        all[rows.getColumn(0).getString()] = {rows.getColumn(1).getInt(), rows.getColumn(2).getInt() != 0};
+    }
+    return all;
+}
+
+void GameServicesDatabase::WriteAchievement(const std::string& id, const Achievement& achievement) {
+    SQLite::Statement write(*_database, "INSERT OR REPLACE INTO achievements VALUES (?, ?, ?)");
+    SQLite::bind(write, id, achievement.steps, achievement.unlocked ? 1 : 0);
+    write.exec();
+}
