@@ -54,6 +54,9 @@ Application::Application(const ApplicationOptions& options) {
     _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
     BackEnd::Use(*_backEnd);
     EngagementService::Use(_engagement);
+    if (!options.openingPush.empty()) {
+        _engagement.OpenWithPush(options.openingPush);
+    }
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);
