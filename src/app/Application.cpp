@@ -56,6 +56,9 @@ Application::Application(const ApplicationOptions& options) {
     EngagementService::Use(_engagement);
     _gameServices.emplace(std::make_unique<GameServicesDatabase>(Folders::Data()));
     GameServices::Use(*_gameServices);
+    if (!options.openingPush.empty()) {
+        _engagement.OpenWithPush(options.openingPush);
+    }
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

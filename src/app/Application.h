@@ -16,6 +16,8 @@ struct ApplicationOptions {
     std::string firstScene;
     /// Mounted over the shipped content, the last on top.
     std::vector<std::filesystem::path> contentFolders;
+    /// The push notification that the player tapped to start the game; empty for none.
+    std::string openingPush;
     /// To the terminal and to a file in the log folder.
     bool writesLog = false;
 };

@@ -11,12 +11,15 @@ constexpr int BadCommandLine = 2;
 int Play(int argc, char** argv) {
     std::string dataFolder;
     std::string settingsFile;
+    std::string openingPush;
     CLI::App commandLine("Cook against the clock, and rescue pets with the stars you win.", "pawvale");
     commandLine.set_version_flag("--version", fmt::format("pawvale {}", Device::AppVersion()));
     commandLine.add_option("--data-dir", dataFolder, "Keep the save, the cache and the log in this folder")
         ->type_name("DIR");
     commandLine.add_option("--settings", settingsFile, "Override the shipped settings with those of this JSON file")
         ->type_name("FILE");
+    commandLine.add_option("--open-push", openingPush, "Start as when the push notification of this name was tapped")
+        ->type_name("NAME");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -26,7 +29,7 @@ int Play(int argc, char** argv) {
         return BadCommandLine;
     }
 
-    ApplicationOptions options{.settingsFile = settingsFile, .writesLog = true};
+    ApplicationOptions options{.settingsFile = settingsFile, .openingPush = openingPush, .writesLog = true};
     options.engine.platform = PlatformOptions::ForPlayer(dataFolder);
     options.engine.sound = true;
     options.engine.display = {.mode = DisplayMode::Window, .title = "Pawvale"};

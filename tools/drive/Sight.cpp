@@ -11,6 +11,7 @@
 #include "engine/ui/text/TextBlock.h"
 #include "game/foundation/narration/NarrativeDialog.h"
 #include "game/frontend/tutorial/TutorialSystem.h"
+#include "providers/engagement/local/LocalMessageView.h"
 
 namespace {
 
@@ -261,6 +262,13 @@ std::optional<Rect> Sight::AreaOf(const Object& object) {
 }
 
 Sight::Reach Sight::ReachOf(Object& target) {
+    // The engagement service's messages take their taps themselves, while the game's input is off.
+    if (const Ref<LocalMessageView> view = target.GetComponentInParents<LocalMessageView>();
+        view && view->IsShowing()) {
+        const std::optional<Rect> area = AreaOf(target);
+        return area ? Reach{.point = area->Centre()}
+                    : Reach{.obstacle = fmt::format("{} is not visible", target.Path())};
+    }
     if (!EventSystem::IsOn()) {
         return {.obstacle = "the event system is off"};
     }

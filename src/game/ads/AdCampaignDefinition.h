@@ -16,4 +16,10 @@ public:
     std::string Id;
     std::string Name;
     std::optional<SwrveBridge::CampaignResources> Resources;
+    /// Caps as the engagement service overrides them; -1 is a cap too, with the ad system's meaning.
+    int MaxPerHour = 0;
+    int MaxPerDay = 0;
+    int MaxPerSession = 0;
+    bool DisableForPayingUsers = false;
+    bool DisableForNonpayingUsers = false;
 };

@@ -4,7 +4,9 @@
 #include "engine/core/Statics.h"
 #include "game/ads/AdCampaignDefinition.h"
 #include "game/ads/AdControlDefinition.h"
+#include "game/ads/AdNetworkDefinition.h"
 #include "game/foundation/analytics/AnalyticParameters.h"
+#include "game/services/engagement/SwrveEmbeddedCampaignAdObject.h"
 
 #include <optional>
 #include <string>
@@ -41,11 +43,26 @@ public:
     /// The configured campaigns, in their order.
     static std::vector<AdCampaignDefinition>& Campaigns() { return *_campaigns; }
     static AdControlDefinition& AdControl() { return *_adControl; }
+    /// Null when none has this id.
+    static AdCampaignDefinition* FindCampaign(std::string_view campaignId);
+
+    /// Without a network it never starts; `Start` is for the network that will.
+    static bool IsFullyInitialized() { return *_initialized; }
+    /// Tells `TavikAdEvents::Initialized`.
+    static void Start(bool success, std::vector<AdNetworkDefinition> networks);
+    /// Null when no network is active.
+    static AdNetworkDefinition* FirstActiveNetwork();
+
+    /// Keeps the engagement service's override of campaign caps and applies it to each campaign it names.
+    static void SetSwrveEmbeddedCampaign(const SwrveEmbeddedCampaignAdObject& adObject);
     /// Puts an embedded campaign's override back over what a resource has just set.
-    static void ApplySwrveEmbeddedCampaigns(std::string_view /*campaignId*/) {}
+    static void ApplySwrveEmbeddedCampaigns(std::string_view campaignId);
 
 private:
     static inline UntilReset<std::vector<AdCampaignDefinition>> _campaigns;
     static inline UntilReset<AdControlDefinition> _adControl;
     static inline UntilReset<std::optional<Request>> _lastRequest;
+    static inline UntilReset<bool> _initialized{false};
+    static inline UntilReset<std::vector<AdNetworkDefinition>> _networks;
+    static inline UntilReset<std::optional<SwrveEmbeddedCampaignAdObject>> _embeddedCampaign;
 };

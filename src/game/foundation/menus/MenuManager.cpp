@@ -1,6 +1,7 @@
 #include "game/foundation/menus/MenuManager.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 #include "game/foundation/input/InputLocker.h"
@@ -65,7 +66,8 @@ Ref<MenuBase> MenuManager::TopMenu() const {
 }
 
 void MenuManager::OnUpdate() {
-    if (!Input::WasKeyPressed(Key::Escape) || InputLocker::Instance()->IsLocked()) {
+    // The back key belongs to whatever covers the game while its input is off.
+    if (!Input::WasKeyPressed(Key::Escape) || InputLocker::Instance()->IsLocked() || !EventSystem::IsOn()) {
         return;
     }
     if (const Ref<MenuBase> top = TopMenu()) {

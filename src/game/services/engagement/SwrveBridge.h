@@ -2,13 +2,15 @@
 
 #include "engine/assets/Json.h"
 #include "engine/core/Statics.h"
-#include "game/services/engagement/SwrveListeners.h"
 #include "providers/engagement/EngagementResources.h"
 
 #include <functional>
 #include <memory>
 
 class AdCampaignDefinition;
+class SwrveEmbeddedCampaignHandler;
+class SwrveIAM;
+class SwrvePush;
 
 /// How the engagement client is set up before it starts.
 struct SwrveClientConfig {

@@ -6,7 +6,8 @@
 #include "providers/purchasing/PurchaseEvent.h"
 
 /// The game's end of the engagement service: it is set up once, then started for a player, and from then on keeps the
-/// resources that the service delivers and passes the player's reports on.
+/// resources that the service delivers, passes the player's reports on, and hands the service's messages, embedded
+/// campaigns and pushes to the listeners of its configuration.
 class SwrveClient final : public Component {
 public:
     void Init(int appId, std::string apiKey, SwrveClientConfig config);
@@ -22,6 +23,12 @@ public:
 private:
     void Send(EngagementReport report);
     void HandleResources(const EngagementResources& resources);
+    EngagementListeners MakeListeners();
+    void HandleMessageShown(const EngagementMessage& message);
+    void HandleMessageAction(const std::string& action);
+    void HandleMessageDismissed(const EngagementMessage& message);
+    void HandleEmbeddedMessage(const EngagementEmbedded& message);
+    void HandleOpenedFromPush(const EngagementPush& push);
 
     EngagementUser _user;
     SwrveClientConfig _config;

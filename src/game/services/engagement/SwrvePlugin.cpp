@@ -5,6 +5,9 @@
 #include "engine/scene/Schema.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
+#include "game/services/engagement/SwrveEmbeddedCampaignHandler.h"
+#include "game/services/engagement/SwrveIAM.h"
+#include "game/services/engagement/SwrvePush.h"
 #include "providers/settings/Settings.h"
 
 REGISTER_COMPONENT(SwrvePlugin);

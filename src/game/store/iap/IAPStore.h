@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "game/foundation/plugins/BasePlugin.h"
 
 struct StoreItem;
@@ -8,7 +9,9 @@ struct StoreItem;
 /// and turns every purchase down.
 class IAPStore final : public BasePlugin {
 public:
-    static bool IsInitialized() { return false; }
+    /// Whether the platform store has answered. None is connected, so in the game nothing sets it.
+    static bool IsInitialized() { return *Initialized; }
+    static inline UntilReset<bool> Initialized{false};
 
     void Init() override;
     /// Asks the store again for what was bought before. With none connected there is nothing to restore, and the

@@ -1,12 +1,22 @@
 #include "providers/engagement/local/LocalEngagementService.h"
 
+#include "engine/core/Strings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "providers/EditedJson.h"
+#include "providers/engagement/local/LocalMessageView.h"
 
 namespace {
 
 constexpr std::string_view ResourcesFile = "backend/resources.json";
+constexpr std::string_view CampaignsFile = "backend/messages.json";
 /// Enough to put the answer into the next frame.
 constexpr float ShortestDelay = 0.001f;
+
+bool IsTriggeredBy(const std::string& trigger, const std::string& eventName) {
+    return !trigger.empty() && Strings::EqualsIgnoreCase(trigger, eventName);
+}
 
 } // namespace
 
@@ -20,6 +30,10 @@ EngagementResources LocalEngagementService::LoadResources() {
         }
     }
     return loaded;
+}
+
+EngagementCampaigns LocalEngagementService::LoadCampaigns() {
+    return Files::Exists(CampaignsFile) ? EditedJson::Load<EngagementCampaigns>(CampaignsFile) : EngagementCampaigns();
 }
 
 void LocalEngagementService::FetchResources(const EngagementUser&, Callback<const EngagementResources&> onResources) {
@@ -36,4 +50,94 @@ void LocalEngagementService::Report(const EngagementUser&, const EngagementRepor
         payload += fmt::format(" {}={}", key, value);
     }
     Log::Info("Engagement: {} \"{}\"{}", EnumName(report.kind), report.name, payload);
+    if (report.kind == EngagementReport::Kind::NamedEvent && _listeners.messageShown) {
+        Trigger(report.name);
+    }
+}
+
+void LocalEngagementService::Listen(const EngagementUser& user, EngagementListeners listeners) {
+    const ServiceFault fault = _line.TakeFault({"Listen"});
+    if (fault.silent || fault.httpStatus != 0) {
+        return;
+    }
+    _line.Deliver(std::max(fault.delaySeconds, ShortestDelay),
+                  [this, listeners = std::move(listeners), language = user.language]() mutable {
+                      _listeners = std::move(listeners);
+                      _language = std::move(language);
+                      _campaigns = LoadCampaigns();
+                      HandOverOpeningPush();
+                      Trigger(std::string(SessionStartTrigger));
+                  });
+}
+
+void LocalEngagementService::Trigger(const std::string& eventName) {
+    for (const EngagementEmbedded& embedded : _campaigns.embedded) {
+        if (IsTriggeredBy(embedded.trigger, eventName)) {
+            _line.Deliver(ShortestDelay, [this, embedded] { _listeners.embeddedMessage(embedded); });
+        }
+    }
+    for (const EngagementMessage& message : _campaigns.messages) {
+        if (IsTriggeredBy(message.trigger, eventName) && !message.pages.empty() &&
+            _triggeredMessages.insert(message.name).second) {
+            _waitingMessages.push_back(message);
+        }
+    }
+    if (!_showing && !_waitingMessages.empty()) {
+        _line.Deliver(ShortestDelay, [this] { ShowNextMessage(); });
+    }
+}
+
+void LocalEngagementService::HandOverOpeningPush() {
+    const std::optional<std::string> name = std::exchange(_openingPush, std::nullopt);
+    if (!name) {
+        return;
+    }
+    const auto push = std::ranges::find(_campaigns.pushes, *name, &EngagementPush::name);
+    if (push == _campaigns.pushes.end()) {
+        Log::Warning("There is no push named \"{}\"", *name);
+        return;
+    }
+    _line.Deliver(ShortestDelay, [this, opened = *push] { _listeners.openedFromPush(opened); });
+}
+
+void LocalEngagementService::ShowNextMessage() {
+    if (_showing || _waitingMessages.empty() || !_listeners.messageShown) {
+        return;
+    }
+    const Ref<LocalMessageView> view = View();
+    if (!view) {
+        _waitingMessages.clear();
+        return;
+    }
+    _showing = std::move(_waitingMessages.front());
+    _waitingMessages.pop_front();
+    view->Show(*_showing, _language, _listeners.messageAction, {view.Get(), [this] { HandleMessageClosed(); }});
+    _listeners.messageShown(*_showing);
+}
+
+void LocalEngagementService::HandleMessageClosed() {
+    // The game hears of the dismissal in a later frame than of the action that caused it.
+    _line.Deliver(ShortestDelay, [this, closed = std::move(*_showing)] {
+        _listeners.messageDismissed(closed);
+        ShowNextMessage();
+    });
+    _showing.reset();
+}
+
+Ref<LocalMessageView> LocalEngagementService::ShowingView() const {
+    const Ref<LocalMessageView> view = _view;
+    return view && view->IsShowing() ? view : nullptr;
+}
+
+Ref<LocalMessageView> LocalEngagementService::View() {
+    if (!_view) {
+        const Template viewTemplate{std::string(ViewTemplate)};
+        if (!viewTemplate.Exists()) {
+            Log::Warning("The message view {} is missing", ViewTemplate);
+            return nullptr;
+        }
+        _view = viewTemplate.Instantiate<LocalMessageView>();
+        Scenes::MakePersistent(_view->GetObject());
+    }
+    return _view;
 }

@@ -1,21 +1,54 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "providers/ServiceLine.h"
 #include "providers/engagement/EngagementService.h"
 
-/// The engagement service on the player's own machine. Every player gets the resources of "backend/resources.json",
-/// and reports go no further than the log.
+#include <deque>
+#include <set>
+
+class LocalMessageView;
+
+/// The engagement service on the player's own machine. Every player gets the resources of "backend/resources.json"
+/// and the messages, embedded campaigns and pushes of "backend/messages.json"; reports go no further than the log,
+/// except that their names trigger what the messages file says. Its messages show in a view of its own.
 class LocalEngagementService final : public EngagementService {
 public:
-    /// Throws `ContentError` when the file is faulty.
+    /// The template of the message view.
+    static constexpr std::string_view ViewTemplate = "engagement/MessageView";
+
+    /// Throw `ContentError` when the file is faulty.
     static EngagementResources LoadResources();
+    static EngagementCampaigns LoadCampaigns();
 
     void FetchResources(const EngagementUser& user, Callback<const EngagementResources&> onResources) override;
     void Report(const EngagementUser& user, const EngagementReport& report) override;
+    void Listen(const EngagementUser& user, EngagementListeners listeners) override;
 
-    /// The call that it can disturb is "FetchResources".
+    /// The game starts as when the player has tapped the push of this name; it is handed over once listened for.
+    void OpenWithPush(std::string name) { _openingPush = std::move(name); }
+
+    /// Null while no message shows.
+    Ref<LocalMessageView> ShowingView() const;
+
+    /// The calls that it can disturb are "FetchResources" and "Listen".
     ServiceLine& Line() { return _line; }
 
 private:
+    void Trigger(const std::string& eventName);
+    void HandOverOpeningPush();
+    void ShowNextMessage();
+    void HandleMessageClosed();
+    Ref<LocalMessageView> View();
+
     ServiceLine _line;
+    EngagementCampaigns _campaigns;
+    EngagementListeners _listeners;
+    std::string _language;
+    std::optional<std::string> _openingPush;
+    /// A message shows at most once a run, however often its trigger comes.
+    std::set<std::string, std::less<>> _triggeredMessages;
+    std::deque<EngagementMessage> _waitingMessages;
+    std::optional<EngagementMessage> _showing;
+    Ref<LocalMessageView> _view;
 };

@@ -1,5 +1,6 @@
 #include "game/services/engagement/SwrvePlugin.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
 #include "game/data/config/ConfigPlugin.h"
@@ -7,6 +8,7 @@
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "providers/engagement/local/LocalEngagementService.h"
+#include "providers/engagement/local/LocalMessageView.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +87,77 @@ TEST_F(SwrvePluginTest, UserPropertiesWaitForTheClientAndEventsDoNot) {
     EXPECT_THAT(log.Lines("Engagement: "),
                 ElementsAre(testing::EndsWith(R"(UserUpdate "" house=2 payer=False)"),
                             testing::EndsWith(R"(NamedEvent "LEVEL.WON" level=4 name=Farm)")));
+}
+
+/// Two messages that the same event triggers, and a push with a gift.
+constexpr std::string_view MessagesFile = R"({
+  "messages": [
+    {"name": "Gift", "trigger": "LEVEL.WON", "pages": [
+      {"title": {"English": "Welcome"}, "buttons": [{"text": {"English": "More"}, "page": 1}]},
+      {"title": {"English": "A gift"}, "buttons": [{"text": {"English": "Claim"}, "action": "gift^Boost_Popsicle^2"}]}
+    ]},
+    {"name": "Survey", "trigger": "level.won", "backAction": "userprop^survey^skipped",
+     "pages": [{"buttons": [{"text": {"English": "Later"}}]}]}
+  ],
+  "pushes": [{"name": "Hats", "payload": {"_sd": "gift^ChefHats^2"}}]
+})";
+
+class SwrveMessageViewTest : public SwrvePluginTest {
+protected:
+    void SetUp() override {
+        SwrvePluginTest::SetUp();
+        AddFile("backend/messages.json", std::string(MessagesFile));
+    }
+
+    void Start() {
+        BootToSave();
+        LogIn();
+        save().AwardItemsEvent.Subscribe(&owner, [this](const std::vector<std::string>& ids, const Callback<>&,
+                                                        const Callback<>&) { awards.push_back(ids); });
+        save().AwardPremiumMoneyEvent.Subscribe(
+            &owner, [this](int amount, const Callback<>&, const Callback<>&) { hats.push_back(amount); });
+        ASSERT_TRUE(StepUntil(Started, 1));
+    }
+
+    PlayerData::Profile& save() { return *PluginManager::GetPlugin<SaveMaker>()->save; }
+    Ref<LocalMessageView> View() const { return service.ShowingView(); }
+    void TapButton(int index) { hands.Tap(View()->ButtonRect(index).value().Centre()); }
+
+    Owner owner;
+    std::vector<std::vector<std::string>> awards;
+    std::vector<int> hats;
+};
+
+TEST_F(SwrveMessageViewTest, AMessageTakesTheTapsWhileTheGameTakesNoneAndGivesThemBackAFrameAfterItsAction) {
+    Start();
+    PluginManager::GetPlugin<SwrvePlugin>()->ReportEvent("LEVEL.WON", {});
+    ASSERT_TRUE(StepUntil([this] { return bool(View()); }, 0.1f));
+    EXPECT_FALSE(EventSystem::IsOn());
+    TapButton(0);
+    ASSERT_TRUE(View()) << "the first page turns to the second";
+    EXPECT_THAT(awards, testing::IsEmpty());
+    TapButton(0);
+    EXPECT_THAT(awards, ElementsAre(ElementsAre("Boost_Popsicle", "Boost_Popsicle")));
+    EXPECT_FALSE(EventSystem::IsOn()) << "the dismissal comes a frame after the action";
+
+    // The second message that the event triggered follows, and the back key sends its back action.
+    ASSERT_TRUE(StepUntil([this] { return bool(View()); }, 0.1f));
+    hands.Strike(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return EventSystem::IsOn(); }, 0.1f));
+    EXPECT_FALSE(View());
+    EXPECT_THAT(log.Lines("Engagement: UserUpdate"), ElementsAre(testing::EndsWith("survey=skipped")));
+
+    // A message shows once a run.
+    PluginManager::GetPlugin<SwrvePlugin>()->ReportEvent("LEVEL.WON", {});
+    Wait(0.5f);
+    EXPECT_FALSE(View());
+}
+
+TEST_F(SwrveMessageViewTest, AGameOpenedByAPushRunsItsAction) {
+    service.OpenWithPush("Hats");
+    Start();
+    ASSERT_TRUE(StepUntil([this] { return !hats.empty(); }, 0.1f));
+    EXPECT_THAT(hats, ElementsAre(2));
 }
 
 TEST(SwrveBridgeTest, ReadersLeaveAValueAloneForTheSentinelAndForWhatIsNotThere) {

@@ -1,0 +1,34 @@
+#include "game/services/engagement/SwrveIAM.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scenes.h"
+#include "game/services/engagement/SwrveDeeplinkHandler.h"
+#include "game/services/engagement/SwrveMessageHandler.h"
+
+void SwrveIAM::OnShow(const EngagementMessage& /*message*/) {
+    _eventSystems = Scenes::FindComponents<EventSystem>();
+    for (const Ref<EventSystem>& eventSystem : *_eventSystems) {
+        eventSystem->SetEnabled(false);
+    }
+}
+
+void SwrveIAM::OnDismiss(const EngagementMessage& /*message*/) {
+    if (!_eventSystems || SwrveMessageHandler::IsMultiStageMessageInProgress()) {
+        return;
+    }
+    for (const Ref<EventSystem>& eventSystem : *_eventSystems) {
+        if (eventSystem) {
+            eventSystem->SetEnabled(true);
+        }
+    }
+}
+
+void SwrveIAM::OnAction(const std::string& customAction) {
+    SwrveDeeplinkHandler::HandleCustomAction(customAction);
+}
+
+void SwrveIAM::EnableAllEventSystems() {
+    for (const Ref<EventSystem>& eventSystem : Scenes::FindComponents<EventSystem>()) {
+        eventSystem->SetEnabled(true);
+    }
+}
