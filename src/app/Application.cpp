@@ -2,6 +2,7 @@
 
 #include "engine/assets/Files.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Scenes.h"
 #include "providers/settings/Settings.h"
 
@@ -59,6 +60,8 @@ Application::Application(const ApplicationOptions& options) {
     if (!options.openingPush.empty()) {
         _engagement.OpenWithPush(options.openingPush);
     }
+    _socialSignIn.emplace(Folders::Data());
+    SocialSignIn::Use(*_socialSignIn);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

@@ -5,6 +5,7 @@
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/engagement/local/LocalEngagementService.h"
 #include "providers/gameservices/local/LocalGameServices.h"
+#include "providers/social/local/LocalSocialSignIn.h"
 
 #include <optional>
 
@@ -35,12 +36,14 @@ public:
     LocalBackEnd& GetBackEnd() { return *_backEnd; }
     LocalEngagementService& GetEngagement() { return _engagement; }
     LocalGameServices& GetGameServices() { return *_gameServices; }
+    LocalSocialSignIn& GetSocialSignIn() { return *_socialSignIn; }
 
 private:
     std::optional<LogOutput> _logOutput;
     std::optional<LocalBackEnd> _backEnd;
     LocalEngagementService _engagement;
     std::optional<LocalGameServices> _gameServices;
+    std::optional<LocalSocialSignIn> _socialSignIn;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };

@@ -253,9 +253,6 @@ bool Input::WasKeyPressed(Key key) {
 }
 
 std::span<const Keystroke> Input::Keystrokes() {
-    if (devices->AreKeysClaimed()) {
-        return {};
-    }
     return devices->keystrokes;
 }
 

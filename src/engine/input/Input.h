@@ -38,7 +38,8 @@ public:
     /// What was typed in this frame, in order, with repeats.
     static std::span<const Keystroke> Keystrokes();
     /// Keeps the keys from everyone else for as long as the owner lives, as a window in front of the game would: the
-    /// three above then answer nothing but to `WasKeyPressedFor` that owner. A later claim takes over an earlier one.
+    /// two above then answer nothing but to `WasKeyPressedFor` that owner. A later claim takes over an earlier one.
+    /// What is typed still reaches the field being edited, which is the window's own while it is in front.
     static void ClaimKeys(const Owner& owner);
     /// Gives them back, if this owner holds them, from the next frame on.
     static void ReleaseKeys(const Owner& owner);
