@@ -6,6 +6,7 @@
 #include "game/data/config/LevelInfo.h"
 #include "game/data/save/Profile.h"
 #include "game/events/streaks/StreakManager.h"
+#include "game/progression/icecream/IceCreamTruck.h"
 #include "game/worldmap/BonusLevelButton.h"
 #include "game/worldmap/HouseButton.h"
 #include "game/worldmap/HouseSelector.h"
@@ -40,6 +41,7 @@ void WorldMapLayout::Describe(Schema<WorldMapLayout>& schema) {
     schema.Field("bonusLevelButtons", &WorldMapLayout::_bonusLevelButtons);
     schema.Field("bonusLevelBlimps", &WorldMapLayout::_bonusLevelBlimps);
     schema.Field("avoidObjects", &WorldMapLayout::_avoidObjects);
+    schema.Field("iceCreamTruck", &WorldMapLayout::_iceCreamTruck);
     schema.Field("bonusLevels", &WorldMapLayout::_bonusLevels);
     schema.Field("houseSelector", &WorldMapLayout::_houseSelector);
 }
@@ -114,9 +116,8 @@ void WorldMapLayout::LayoutBonusLevels() {
         const bool shown = i < std::ssize(locations);
         blimp.GetObject().SetActive(shown);
         if (shown) {
-            // The map has no ice-cream drone to keep clear of the blimp.
             blimp.SetButton(i, locations[i], house.HouseNum, RestaurantOf(house, locations[i]), saved,
-                            blimp.GetObject(), _avoidObjects, nullptr);
+                            blimp.GetObject(), _avoidObjects, _iceCreamTruck ? &_iceCreamTruck->AvoidObjs() : nullptr);
             if (!configured.Enabled) {
                 blimp.KeepLocked();
             }

@@ -10,6 +10,7 @@ class BonusLevelBlimp;
 class BonusLevelButton;
 class HouseButton;
 class HouseSelector;
+class IceCreamTruck;
 class LevelButton;
 class ThemeButton;
 
@@ -44,4 +45,6 @@ private:
     /// The house-wide levels of the bonus levels, when the configuration places none in this house.
     std::vector<int> _bonusLevels;
     Ref<HouseSelector> _houseSelector;
+    /// The map's ice-cream drone, which keeps clear of the blimps; none when the map has no drone.
+    Ref<IceCreamTruck> _iceCreamTruck;
 };
