@@ -54,6 +54,7 @@ Application::Application(const ApplicationOptions& options) {
     _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
     BackEnd::Use(*_backEnd);
     EngagementService::Use(_engagement);
+    AnalyticsService::Use(_analytics);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

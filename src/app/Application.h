@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/LogOutput.h"
+#include "providers/analytics/local/LocalAnalyticsService.h"
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/engagement/local/LocalEngagementService.h"
 
@@ -31,11 +32,13 @@ public:
     Engine& GetEngine() { return *_engine; }
     LocalBackEnd& GetBackEnd() { return *_backEnd; }
     LocalEngagementService& GetEngagement() { return _engagement; }
+    LocalAnalyticsService& GetAnalytics() { return _analytics; }
 
 private:
     std::optional<LogOutput> _logOutput;
     std::optional<LocalBackEnd> _backEnd;
     LocalEngagementService _engagement;
+    LocalAnalyticsService _analytics;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };
