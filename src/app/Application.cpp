@@ -62,6 +62,7 @@ Application::Application(const ApplicationOptions& options) {
     }
     _socialSignIn.emplace(Folders::Data());
     SocialSignIn::Use(*_socialSignIn);
+    AnalyticsService::Use(_analytics);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/LogOutput.h"
+#include "providers/analytics/local/LocalAnalyticsService.h"
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/engagement/local/LocalEngagementService.h"
 #include "providers/gameservices/local/LocalGameServices.h"
@@ -37,6 +38,7 @@ public:
     LocalEngagementService& GetEngagement() { return _engagement; }
     LocalGameServices& GetGameServices() { return *_gameServices; }
     LocalSocialSignIn& GetSocialSignIn() { return *_socialSignIn; }
+    LocalAnalyticsService& GetAnalytics() { return _analytics; }
 
 private:
     std::optional<LogOutput> _logOutput;
@@ -44,6 +46,7 @@ private:
     LocalEngagementService _engagement;
     std::optional<LocalGameServices> _gameServices;
     std::optional<LocalSocialSignIn> _socialSignIn;
+    LocalAnalyticsService _analytics;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };

@@ -1,4 +1,5 @@
 #include "content/check/ContentCheck.h"
+#include "providers/analytics/local/LocalAnalyticsService.h"
 #include "providers/backend/local/TitleContent.h"
 #include "providers/engagement/local/LocalEngagementService.h"
 
@@ -11,6 +12,8 @@ public:
         inspection.ForEach("backend", ".json", [](const std::string& name) {
             if (name == "resources") {
                 LocalEngagementService::LoadResources();
+            } else if (name == "predictions") {
+                LocalAnalyticsService::LoadFlags();
             } else {
                 TitleContent::Load();
             }

@@ -40,6 +40,10 @@ constexpr const char* WaysOn[] = {
     "HomeOptionsMenu/Accept",
     "NewHomePopup/Continue",
     "EndOfContentPopUp/Collect",
+    // Asked to rate the game, the campaign's player would rather play on.
+    "RatingPromptHavingFunMenu/Panel/Close",
+    "RatingPromptWantMoreMenu/Panel/Close",
+    "RatingPromptSorryMenu/Panel/Close",
     "GenericInfoPopUp/Okay",
     "ChooseTutorialCharMenu/Choose/Janet",
     "ChooseTutorialCharMenu/Sure/Board/Yes",

@@ -1,6 +1,22 @@
 #include "game/foundation/analytics/AnalyticParameters.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+std::string AnalyticValue::ToText() const {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return held;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return held ? "True" : "False";
+            } else {
+                return fmt::format("{}", held);
+            }
+        },
+        value);
+}
 
 void AnalyticParameters::Set(std::string name, AnalyticValue value) {
     if (const auto found = std::ranges::find(_entries, name, &Entry::first); found != _entries.end()) {

@@ -19,6 +19,9 @@ struct AnalyticValue {
 
     bool operator==(const AnalyticValue&) const = default;
 
+    /// As the services that take only texts want it: a flag as "True" or "False", a number in its shortest form.
+    std::string ToText() const;
+
     std::variant<bool, std::int64_t, double, std::string> value;
 };
 

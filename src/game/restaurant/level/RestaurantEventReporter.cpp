@@ -7,7 +7,7 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/restaurant/level/RestaurantRoundInfo.h"
-#include "game/services/analytics/FirebasePlugin.h"
+#include "game/services/analytics/FirebaseAnalyticsPlugin.h"
 
 using Entry = AnalyticParameters::Entry;
 
@@ -108,15 +108,16 @@ void RestaurantEventReporter::ReportMilestone(int livesUsed, bool rewardDoubled,
     const int number =
         ConfigPlugin::Current()->Houses.at(0).GetHouseLevelNum(_round.RestaurantNumber, _round.LevelNum) + 1;
     if (std::ranges::count(Milestones, number) > 0) {
-        FirebasePlugin::LogEvent(Format("Level{0}", number), {{"hats", _round.PremiumMoneyAward},
-                                                              {"coins", _round.CurrencyAward},
-                                                              {"livesUsed", livesUsed},
-                                                              MaxLevelBeat(),
-                                                              {"daysActive", Player().DaysActive()},
-                                                              {"coinBalance", _round.CurrencyBalanceAfterRound},
-                                                              {"hatBalance", _round.PremiumMoneyBalanceAfterRound},
-                                                              {"rewardDoubled", Text(rewardDoubled)},
-                                                              {"progress", progress}});
+        FirebaseAnalyticsPlugin::LogEvent(Format("Level{0}", number),
+                                          {{"hats", _round.PremiumMoneyAward},
+                                           {"coins", _round.CurrencyAward},
+                                           {"livesUsed", livesUsed},
+                                           MaxLevelBeat(),
+                                           {"daysActive", Player().DaysActive()},
+                                           {"coinBalance", _round.CurrencyBalanceAfterRound},
+                                           {"hatBalance", _round.PremiumMoneyBalanceAfterRound},
+                                           {"rewardDoubled", Text(rewardDoubled)},
+                                           {"progress", progress}});
     }
 }
 

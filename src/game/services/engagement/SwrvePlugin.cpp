@@ -14,25 +14,10 @@ REGISTER_COMPONENT(SwrvePlugin);
 
 namespace {
 
-std::string TextOf(const AnalyticValue& value) {
-    return std::visit(
-        [](const auto& held) -> std::string {
-            using T = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                return held;
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return held ? "True" : "False";
-            } else {
-                return fmt::format("{}", held);
-            }
-        },
-        value.value);
-}
-
 EngagementReport::Payload ToPayload(const AnalyticParameters& parameters) {
     EngagementReport::Payload payload;
     for (const auto& [name, value] : parameters.Entries()) {
-        payload.emplace_back(name, TextOf(value));
+        payload.emplace_back(name, value.ToText());
     }
     return payload;
 }

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "game/foundation/plugins/BasePlugin.h"
+#include "game/foundation/analytics/AnalyticPlugin.h"
 
 class PlayFabPlugin;
 class FacebookLoginHandler;
 
 /// The social login. No login service stands behind it today, so nobody is ever logged in and its button is not
-/// offered.
-class FacebookPlugin final : public BasePlugin {
+/// offered. It is also the Facebook analytics output.
+class FacebookPlugin final : public AnalyticPlugin {
 public:
     enum class LoginHandlerResult { Success, Failure, ResetRequired };
 
     /// None where no login can be had.
     FacebookLoginHandler* LoginHandler() const { return _loginHandler.get(); }
 
-    void Init() override { NotifyInitComplete(State::Success); }
+    void ReportEvent(const std::string& name, const AnalyticParameters& parameters) override;
+    void ReportUserProperty(const AnalyticParameters&) override {}
+    void ReportIAP(const PurchaseEvent& purchase, bool isSandbox) override;
+    void ReportPurchase(const std::string&, const std::string&, int, int) override {}
 
     bool IsLoggedIn() const { return !_accessToken.empty(); }
     /// Both are empty while nobody is logged in. Never log the token.
@@ -26,6 +29,9 @@ public:
 
     /// Whether an attempt to log in succeeded, and if not, why.
     Event<bool, const std::string&> LoginResultEvent;
+
+protected:
+    void OnInit() override { NotifyInitComplete(State::Success); }
 
 private:
     std::string _userId;

@@ -1,0 +1,3 @@
+#include "game/progression/rating/RatingPromptHavingFunMenu.h"
+
+REGISTER_COMPONENT(RatingPromptHavingFunMenu);

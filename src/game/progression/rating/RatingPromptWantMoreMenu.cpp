@@ -1,0 +1,3 @@
+#include "game/progression/rating/RatingPromptWantMoreMenu.h"
+
+REGISTER_COMPONENT(RatingPromptWantMoreMenu);
