@@ -31,7 +31,7 @@ std::unique_ptr<AccountDatabase> OpenAccounts(const UserFolders& folders, bool w
 
 } // namespace
 
-Application::Application(const ApplicationOptions& options) {
+Application::Application(const ApplicationOptions& options) : _notifications(options.notificationBus) {
     // What the user may have got wrong is looked at before a window opens.
     Settings settings = ReadSettings(options);
     std::unique_ptr<AccountDatabase> accounts;
@@ -54,6 +54,7 @@ Application::Application(const ApplicationOptions& options) {
     _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
     BackEnd::Use(*_backEnd);
     EngagementService::Use(_engagement);
+    NotificationService::Use(_notifications);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

@@ -4,6 +4,7 @@
 #include "engine/platform/LogOutput.h"
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/engagement/local/LocalEngagementService.h"
+#include "providers/notifications/local/LocalNotificationService.h"
 
 #include <optional>
 
@@ -17,6 +18,8 @@ struct ApplicationOptions {
     std::vector<std::filesystem::path> contentFolders;
     /// To the terminal and to a file in the log folder.
     bool writesLog = false;
+    /// The message bus of the desktop's notification service; empty for none, when notifications are only recorded.
+    std::string notificationBus;
 };
 
 /// One run of the game: its settings, its providers, the engine and the first scene. There is one at a time, and
@@ -31,11 +34,13 @@ public:
     Engine& GetEngine() { return *_engine; }
     LocalBackEnd& GetBackEnd() { return *_backEnd; }
     LocalEngagementService& GetEngagement() { return _engagement; }
+    LocalNotificationService& GetNotifications() { return _notifications; }
 
 private:
     std::optional<LogOutput> _logOutput;
     std::optional<LocalBackEnd> _backEnd;
     LocalEngagementService _engagement;
+    LocalNotificationService _notifications;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };
