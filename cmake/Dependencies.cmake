@@ -11,3 +11,7 @@ pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
 # The SQLite wrapper has no pkg-config file. It is a static library, so SQLite itself must follow it.
 find_library(SQLiteCpp SQLiteCpp REQUIRED)
 set_property(TARGET PkgConfig::Libraries APPEND PROPERTY INTERFACE_LINK_LIBRARIES ${SQLiteCpp} sqlite3)
+
+# GLib's message bus, for the desktop's notifications. Only the sources that speak to the bus see its headers, so that
+# no other source's command changes for it.
+pkg_check_modules(Gio REQUIRED gio-2.0)

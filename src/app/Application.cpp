@@ -32,7 +32,7 @@ std::unique_ptr<AccountDatabase> OpenAccounts(const UserFolders& folders, bool w
 
 } // namespace
 
-Application::Application(const ApplicationOptions& options) {
+Application::Application(const ApplicationOptions& options) : _notifications(options.notificationBus) {
     // What the user may have got wrong is looked at before a window opens.
     Settings settings = ReadSettings(options);
     std::unique_ptr<AccountDatabase> accounts;
@@ -63,6 +63,7 @@ Application::Application(const ApplicationOptions& options) {
     _socialSignIn.emplace(Folders::Data());
     SocialSignIn::Use(*_socialSignIn);
     AnalyticsService::Use(_analytics);
+    NotificationService::Use(_notifications);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

@@ -7,6 +7,7 @@
 #include "providers/engagement/local/LocalEngagementService.h"
 #include "providers/gameservices/local/LocalGameServices.h"
 #include "providers/social/local/LocalSocialSignIn.h"
+#include "providers/notifications/local/LocalNotificationService.h"
 
 #include <optional>
 
@@ -22,6 +23,8 @@ struct ApplicationOptions {
     std::string openingPush;
     /// To the terminal and to a file in the log folder.
     bool writesLog = false;
+    /// The message bus of the desktop's notification service; empty for none, when notifications are only recorded.
+    std::string notificationBus;
 };
 
 /// One run of the game: its settings, its providers, the engine and the first scene. There is one at a time, and
@@ -39,6 +42,7 @@ public:
     LocalGameServices& GetGameServices() { return *_gameServices; }
     LocalSocialSignIn& GetSocialSignIn() { return *_socialSignIn; }
     LocalAnalyticsService& GetAnalytics() { return _analytics; }
+    LocalNotificationService& GetNotifications() { return _notifications; }
 
 private:
     std::optional<LogOutput> _logOutput;
@@ -47,6 +51,7 @@ private:
     std::optional<LocalGameServices> _gameServices;
     std::optional<LocalSocialSignIn> _socialSignIn;
     LocalAnalyticsService _analytics;
+    LocalNotificationService _notifications;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };

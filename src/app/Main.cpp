@@ -33,6 +33,10 @@ int Play(int argc, char** argv) {
     options.engine.platform = PlatformOptions::ForPlayer(dataFolder);
     options.engine.sound = true;
     options.engine.display = {.mode = DisplayMode::Window, .title = "Pawvale"};
+    // The desktop session's own bus, where its notification service is found.
+    if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        options.notificationBus = bus;
+    }
     Application(options).GetEngine().Run();
     return EXIT_SUCCESS;
 }

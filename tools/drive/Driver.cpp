@@ -32,6 +32,7 @@ Driver::Driver(DriverOptions options)
     _launch.settingsFile = std::move(options.settingsFile);
     _launch.firstScene = std::move(options.firstScene);
     _launch.contentFolders = std::move(options.contentFolders);
+    _launch.notificationBus = std::move(options.notificationBus);
     if (options.logsWrites) {
         _writeLog.emplace();
     }

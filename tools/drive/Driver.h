@@ -32,6 +32,8 @@ struct DriverOptions {
     bool logsWrites = false;
     /// Where `look` draws the screen and lists its faults; empty to check the screen without drawing it.
     std::filesystem::path looksFolder;
+    /// The message bus of a desktop notification service; empty for none, so that no run reaches a real desktop.
+    std::string notificationBus;
 };
 
 /// Plays the real game without a display, on a fixed step and a virtual clock, so that the same actions always give

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/core/TimeSpan.h"
 #include "game/foundation/analytics/AnalyticParameters.h"
 
 struct EngagementResource;
+
+/// A sale that is on: its definition's id and how long it still runs.
+struct CombinedSaleInfo {
+    std::string id;
+    TimeSpan TimeLeft;
+};
 
 /// The timed sales. None is defined, so no event triggers one and no purchase counts toward one.
 class SalesManager {
@@ -17,4 +24,6 @@ public:
     static bool Initialized() { return true; }
     /// Forced sales come only from definitions, so the queue is always empty.
     static void ProcessQueue() {}
+    /// The regular sales, or the special offers, that are on now; none is.
+    static std::vector<CombinedSaleInfo> ActiveSales(bool /*specialOffers*/) { return {}; }
 };
