@@ -2,6 +2,7 @@
 
 #include "engine/assets/Files.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Scenes.h"
 #include "providers/settings/Settings.h"
 
@@ -54,6 +55,8 @@ Application::Application(const ApplicationOptions& options) {
     _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
     BackEnd::Use(*_backEnd);
     EngagementService::Use(_engagement);
+    _socialSignIn.emplace(Folders::Data());
+    SocialSignIn::Use(*_socialSignIn);
 
     if (!options.firstScene.empty()) {
         Scenes::LoadNow(options.firstScene);

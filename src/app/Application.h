@@ -4,6 +4,7 @@
 #include "engine/platform/LogOutput.h"
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/engagement/local/LocalEngagementService.h"
+#include "providers/social/local/LocalSocialSignIn.h"
 
 #include <optional>
 
@@ -31,11 +32,13 @@ public:
     Engine& GetEngine() { return *_engine; }
     LocalBackEnd& GetBackEnd() { return *_backEnd; }
     LocalEngagementService& GetEngagement() { return _engagement; }
+    LocalSocialSignIn& GetSocialSignIn() { return *_socialSignIn; }
 
 private:
     std::optional<LogOutput> _logOutput;
     std::optional<LocalBackEnd> _backEnd;
     LocalEngagementService _engagement;
+    std::optional<LocalSocialSignIn> _socialSignIn;
     // Last, so that it goes first: the game still logs and saves while it shuts down.
     std::optional<Engine> _engine;
 };

@@ -26,6 +26,7 @@ Driver::Driver(DriverOptions options)
     const std::filesystem::path& dataFolder = options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder;
     _launch.engine.platform = PlatformOptions::Reproducible(dataFolder, options.seed);
     _launch.engine.platform.locale = std::move(options.locale);
+    _launch.engine.platform.deviceId = std::move(options.deviceId);
     _launch.engine.display.size = options.screenSize;
     _launch.engine.display.mode = options.display;
     _launch.settingsFile = std::move(options.settingsFile);

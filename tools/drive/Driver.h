@@ -18,6 +18,8 @@ struct DriverOptions {
     std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
     Int2 screenSize{1280, 720};
+    /// Another device's id, to play as a second device over the same back end; empty for the data folder's own.
+    std::string deviceId;
     /// The device's language setting, such as `es_ES.UTF-8`, which a new player's game starts in.
     std::string locale = "C";
     /// `Offscreen` draws every frame, as a device would; otherwise only a shot is drawn.

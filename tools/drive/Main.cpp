@@ -49,6 +49,14 @@ int Drive(int argc, char** argv) {
     commandLine.add_option("script", scriptFile, "The script; by default the standard input")->check(CLI::ExistingFile);
     commandLine.add_option("--data-dir", options.dataFolder, "Keep the player's files here, not in a temporary folder");
     commandLine.add_option("--settings", options.settingsFile, "Override the shipped settings with this JSON file");
+    commandLine
+        .add_option("--device-id", options.deviceId,
+                    "Be another device over the same back end: 32 hexadecimal digits of its own")
+        ->check([](const std::string& id) {
+            return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos
+                       ? ""
+                       : "a device id is 32 hexadecimal digits";
+        });
     commandLine.add_option("--seed", options.seed, "Of everything left to chance; by default 1");
     commandLine.add_option("--size", size, "Of the screen; by default 1280x720")
         ->delimiter('x')

@@ -208,6 +208,11 @@ struct Devices {
 };
 
 UntilQuit<Devices> devices;
+UntilQuit<OwnerId> keyHolder;
+
+bool AreKeyPressesHeld() {
+    return Owner::Find(*keyHolder) != nullptr;
+}
 
 } // namespace
 
@@ -246,7 +251,21 @@ bool Input::IsKeyHeld(Key key) {
 }
 
 bool Input::WasKeyPressed(Key key) {
-    return devices->keysPressed.Has(key);
+    return !AreKeyPressesHeld() && devices->keysPressed.Has(key);
+}
+
+void Input::HoldKeyPresses(const Owner& holder) {
+    *keyHolder = holder.GetOwnerId();
+}
+
+void Input::ReleaseKeyPresses(const Owner& holder) {
+    if (*keyHolder == holder.GetOwnerId()) {
+        *keyHolder = OwnerId();
+    }
+}
+
+bool Input::WasKeyPressedFor(const Owner& holder, Key key) {
+    return *keyHolder == holder.GetOwnerId() && devices->keysPressed.Has(key);
 }
 
 std::span<const Keystroke> Input::Keystrokes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Owner.h"
 #include "engine/input/Key.h"
 #include "engine/input/Pointer.h"
 
@@ -32,8 +33,13 @@ public:
 
     /// True also for a key that went down and came up again within this frame.
     static bool IsKeyHeld(Key key);
-    /// True in the frame the key goes down, but not when it repeats.
+    /// True in the frame the key goes down, but not when it repeats. False while another holds the presses.
     static bool WasKeyPressed(Key key);
+    /// Keeps the key presses, the back key's above all, from everybody but `holder` until it lets go or ends: what
+    /// is drawn over the game answers them alone. The last to take them holds them.
+    static void HoldKeyPresses(const Owner& holder);
+    static void ReleaseKeyPresses(const Owner& holder);
+    static bool WasKeyPressedFor(const Owner& holder, Key key);
     /// What was typed in this frame, in order, with repeats.
     static std::span<const Keystroke> Keystrokes();
     /// Asks for the on-screen keyboard or input method, or dismisses it. Text arrives only while it is on.

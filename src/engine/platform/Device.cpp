@@ -20,6 +20,7 @@ constexpr const char* IdFile = "device-id";
 constexpr std::size_t IdLength = 32;
 
 UntilQuit<std::string> language{DefaultLanguage};
+UntilQuit<std::string> usedId;
 
 bool IsWellFormedId(std::string_view id) {
     return id.size() == IdLength && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -56,7 +57,14 @@ std::string Device::Model() {
     return fmt::format("{} {}", +system.sysname, +system.machine);
 }
 
+void Device::UseId(std::string id) {
+    *usedId = std::move(id);
+}
+
 std::string Device::UniqueId() {
+    if (!usedId->empty()) {
+        return *usedId;
+    }
     if (const std::optional<std::string> stored = FolderSource(Folders::Data()).Read(IdFile)) {
         if (const std::string_view id = Strings::Trim(*stored); IsWellFormedId(id)) {
             return std::string(id);

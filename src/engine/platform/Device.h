@@ -17,6 +17,9 @@ public:
     /// 32 hexadecimal digits, drawn on first use and kept in the data folder. It logs the player in, so never log it.
     /// Throws when it cannot be kept, since a new id on every run would mean a new account on every run.
     static std::string UniqueId();
+    /// Makes `UniqueId` answer this id in place of the kept one, as another device sharing the folder would; empty
+    /// for the kept one.
+    static void UseId(std::string id);
 
     /// The English name of the device's language: "English", "German", "ChineseSimplified" and so on.
     static std::string Language();

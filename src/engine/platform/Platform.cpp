@@ -47,6 +47,7 @@ void Platform::Start(const PlatformOptions& options) {
     // First, so that the folders are the last to go.
     Folders::Use(options.folders);
     Device::SetLocale(options.locale);
+    Device::UseId(options.deviceId);
     if (options.opensUrls) {
         UrlOpener::UseDesktop();
     }

@@ -26,6 +26,8 @@ struct PlatformOptions {
     std::optional<DateTime> virtualUtcNow;
     /// Each frame first waits for the jobs and requests that are under way, so every answer takes exactly one frame.
     bool waitsForBackgroundWork = false;
+    /// Of `Device::UniqueId`, for a second device over the same folders; empty for the kept one.
+    std::string deviceId;
 };
 
 /// The platform services' share of the engine's start and of its frame.

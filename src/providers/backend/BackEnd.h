@@ -10,6 +10,14 @@ struct BackEndError {
     static constexpr int NotAuthenticatedStatus = 401;
     static constexpr int InternalErrorStatus = 500;
 
+    // The codes of the errors that the game tells apart when it links a login.
+    static constexpr int AccountAlreadyLinkedCode = 1011;
+    static constexpr int LinkedAccountAlreadyClaimedCode = 1012;
+    static constexpr int InvalidFacebookTokenCode = 1013;
+    static constexpr int FacebookApiErrorCode = 1143;
+    static constexpr int LinkedIdentifierAlreadyClaimedCode = 1184;
+    static constexpr int InvalidIdentityProviderIdCode = 1263;
+
     /// "/Client/GetTime: the message"
     std::string ToString() const { return path + ": " + message; }
     /// All that is known, for the log.

@@ -29,9 +29,15 @@ void BackEndClient::LogIn(std::string name, const LoginRequest& request, Callbac
                           ErrorCallback onFailure) {
     const auto keepSession = [this, onSuccess](LoginResult result) {
         _sessionTicket = std::exchange(result.SessionTicket, {});
+        _sessionPlayerId = result.PlayFabId;
         onSuccess(result);
     };
     Call<LoginResult>(std::move(name), request, {this, keepSession}, std::move(onFailure));
+}
+
+void BackEndClient::ForgetAllCredentials() {
+    _sessionTicket.clear();
+    _sessionPlayerId.clear();
 }
 
 void BackEndClient::Send(std::string name, std::string body, Reader read, ErrorCallback onFailure) {

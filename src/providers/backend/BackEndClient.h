@@ -13,7 +13,9 @@ public:
 
     /// False again once the back end has turned the session down.
     bool IsLoggedIn() const { return !_sessionTicket.empty(); }
-    void ForgetAllCredentials() { _sessionTicket.clear(); }
+    void ForgetAllCredentials();
+    /// The player whose login gave the session; empty while logged out.
+    const std::string& SessionPlayerId() const { return _sessionPlayerId; }
 
     /// `name` is one of the login calls. The session stays here: the result that is handed on holds no ticket.
     void LogIn(std::string name, const LoginRequest& request, Callback<const LoginResult&> onSuccess,
@@ -43,4 +45,5 @@ private:
 
     std::string _titleId;
     std::string _sessionTicket;
+    std::string _sessionPlayerId;
 };

@@ -181,3 +181,79 @@ void AdWatchedReturn::Describe(Json::Fields& fields) {
     fields("adsViewedIS", adsViewedIS);
     fields("extras", extras);
 }
+
+void LinkFacebookAccountRequest::Describe(Json::Fields& fields) {
+    fields("AccessToken", AccessToken);
+    fields("ForceLink", ForceLink);
+}
+
+void LinkAppleRequest::Describe(Json::Fields& fields) {
+    fields("IdentityToken", IdentityToken);
+    fields("ForceLink", ForceLink);
+}
+
+void LinkCustomIdRequest::Describe(Json::Fields& fields) {
+    fields("CustomId", CustomId);
+    fields("ForceLink", ForceLink);
+}
+
+void FacebookIdsRequest::Describe(Json::Fields& fields) {
+    fields("FacebookIDs", FacebookIDs);
+}
+
+void FacebookPlayFabIdPair::Describe(Json::Fields& fields) {
+    fields("FacebookId", FacebookId);
+    fields("PlayFabId", PlayFabId);
+}
+
+void FacebookIdsResult::Describe(Json::Fields& fields) {
+    fields("Data", Data);
+}
+
+void ProfileConflictInfo::Describe(Json::Fields& fields) {
+    fields("NumChefHats", NumChefHats);
+    fields("MaxLevelBeat", MaxLevelBeat);
+    fields("MaxHouseUnlocked", MaxHouseUnlocked);
+    fields("DateCreated", DateCreated);
+}
+
+void GetProfileConflictInfoRequest::Describe(Json::Fields& fields) {
+    fields("CurrentPlayFabId", CurrentPlayFabId);
+    fields("FacebookPlayFabId", FacebookPlayFabId);
+}
+
+void GetProfileConflictInfoResult::Describe(Json::Fields& fields) {
+    fields("CurrentProfileInfo", CurrentProfileInfo);
+    fields("FacebookProfileInfo", FacebookProfileInfo);
+}
+
+void AwardFacebookLoginRewardRequest::Describe(Json::Fields& fields) {
+    fields("OrphanedPlayFabId", OrphanedPlayFabId);
+}
+
+void AwardFacebookLoginRewardResult::Describe(Json::Fields& fields) {
+    fields("Success", Success);
+    fields("HatsRewarded", HatsRewarded);
+    fields("HatBalance", HatBalance);
+}
+
+void GetProfileMigrationInfoRequest::Describe(Json::Fields& fields) {
+    fields("OldPlayFabId", OldPlayFabId);
+}
+
+void GetMultiProfileMigrationInfoRequest::Describe(Json::Fields& fields) {
+    fields("OldPlayFabIds", OldPlayFabIds);
+}
+
+void GetProfileMigrationInfoResult::Describe(Json::Fields& fields) {
+    fields("OldPlayFabId", OldPlayFabId);
+    fields("OldCustomId", OldCustomId);
+    fields("Created", Created);
+}
+
+void GetMultiProfileMigrationInfoResult::Describe(Json::Fields& fields) {
+    fields("OldPlayFabId", OldPlayFabId);
+    fields("OldCustomId", OldCustomId);
+    fields("FirstLogin", FirstLogin);
+    fields("LastLogin", LastLogin);
+}

@@ -274,3 +274,112 @@ struct AdWatchedReturn {
     int adsViewedIS = 0;
     std::map<std::string, Json::Raw> extras;
 };
+
+/// Moves a social login or a device to the account of the session; `ForceLink` takes it from any other account.
+struct LinkFacebookAccountRequest {
+    void Describe(Json::Fields& fields);
+
+    std::string AccessToken;
+    bool ForceLink = false;
+};
+
+struct LinkAppleRequest {
+    void Describe(Json::Fields& fields);
+
+    std::string IdentityToken;
+    bool ForceLink = false;
+};
+
+struct LinkCustomIdRequest {
+    void Describe(Json::Fields& fields);
+
+    std::string CustomId;
+    bool ForceLink = false;
+};
+
+struct FacebookIdsRequest {
+    void Describe(Json::Fields& fields);
+
+    std::vector<std::string> FacebookIDs;
+};
+
+struct FacebookPlayFabIdPair {
+    void Describe(Json::Fields& fields);
+
+    std::string FacebookId;
+    std::string PlayFabId;
+};
+
+/// Only the ids that have an account.
+struct FacebookIdsResult {
+    void Describe(Json::Fields& fields);
+
+    std::optional<std::vector<FacebookPlayFabIdPair>> Data;
+};
+
+/// What a player sees of an account before choosing which one to keep.
+struct ProfileConflictInfo {
+    void Describe(Json::Fields& fields);
+
+    int NumChefHats = 0;
+    std::string MaxLevelBeat;
+    std::string MaxHouseUnlocked;
+    std::string DateCreated;
+};
+
+struct GetProfileConflictInfoRequest {
+    void Describe(Json::Fields& fields);
+
+    std::string CurrentPlayFabId;
+    std::string FacebookPlayFabId;
+};
+
+struct GetProfileConflictInfoResult {
+    void Describe(Json::Fields& fields);
+
+    ProfileConflictInfo CurrentProfileInfo;
+    ProfileConflictInfo FacebookProfileInfo;
+};
+
+struct AwardFacebookLoginRewardRequest {
+    void Describe(Json::Fields& fields);
+
+    std::string OrphanedPlayFabId;
+};
+
+struct AwardFacebookLoginRewardResult {
+    void Describe(Json::Fields& fields);
+
+    bool Success = false;
+    int HatsRewarded = 0;
+    int HatBalance = 0;
+};
+
+struct GetProfileMigrationInfoRequest {
+    void Describe(Json::Fields& fields);
+
+    std::string OldPlayFabId;
+};
+
+struct GetMultiProfileMigrationInfoRequest {
+    void Describe(Json::Fields& fields);
+
+    std::vector<std::string> OldPlayFabIds;
+};
+
+struct GetProfileMigrationInfoResult {
+    void Describe(Json::Fields& fields);
+
+    std::string OldPlayFabId;
+    std::string OldCustomId;
+    std::string Created;
+};
+
+struct GetMultiProfileMigrationInfoResult {
+    void Describe(Json::Fields& fields);
+
+    std::string OldPlayFabId;
+    std::string OldCustomId;
+    std::string FirstLogin;
+    std::string LastLogin;
+};

@@ -51,6 +51,7 @@ constexpr TextSetting TextSettings[] = {
     {"configSalt", &Settings::configSalt, Key},
     {"configInitialVector", &Settings::configInitialVector, {"[ -~]{16}", "16 ASCII characters"}},
     {"backEndTitleId", &Settings::backEndTitleId, {"[A-Za-z0-9]{5}", "five letters or digits"}},
+    {"socialSignInKey", &Settings::socialSignInKey, Key},
     {"attributionDeveloperKey", &Settings::attributionDeveloperKey, Key},
     {"engagementApiKey", &Settings::engagementApiKey, Key},
     {"adNetworkAppKeyAndroid", &Settings::adNetworkAppKeyAndroid, Key},

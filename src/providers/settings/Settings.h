@@ -38,6 +38,8 @@ struct Settings {
     std::string configInitialVector;
 
     std::string backEndTitleId;
+    /// Signs the tokens of the social sign-in, which the back end checks with it.
+    std::string socialSignInKey;
     std::string attributionDeveloperKey;
     int engagementAppId = 0;
     std::string engagementApiKey;

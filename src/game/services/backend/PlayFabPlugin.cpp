@@ -73,19 +73,26 @@ void PlayFabPlugin::InitialLoginWithFacebookAccessToken(std::string facebookAcce
 }
 
 void PlayFabPlugin::InitialLoginWithAppleIdentityToken(std::string identityToken, bool forceCreateAccount,
-                                                       Callback<bool> onAnswer) {
+                                                       Callback<bool, const BackEndError&> onAnswer) {
     InitialLogin({"LoginWithApple", {.IdentityToken = std::move(identityToken)}}, forceCreateAccount,
                  std::move(onAnswer));
 }
 
 void PlayFabPlugin::InitialLogin(Credential credential, bool createAccount, Callback<bool> onAnswer) {
+    InitialLogin(std::move(credential), createAccount,
+                 Callback<bool, const BackEndError&>{
+                     this, [onAnswer](bool success, const BackEndError&) { onAnswer(success); }});
+}
+
+void PlayFabPlugin::InitialLogin(Credential credential, bool createAccount,
+                                 Callback<bool, const BackEndError&> onAnswer) {
     credential.request.CreateAccount = createAccount;
     credential.request.InfoRequestParameters = LoginInfo();
     const auto store = [this, onAnswer](const LoginResult& login) {
         _initialLoginResult = login;
-        onAnswer(true);
+        onAnswer(true, BackEndError());
     };
-    SendLogin(credential, {this, store}, {this, [onAnswer] { onAnswer(false); }});
+    SendLogin(credential, {this, store}, {this, [onAnswer](const BackEndError& error) { onAnswer(false, error); }});
 }
 
 void PlayFabPlugin::Login() {
@@ -103,40 +110,23 @@ void PlayFabPlugin::Login() {
     SendLogin(credential, {this, load}, {this, &PlayFabPlugin::FailStartUp});
 }
 
-void PlayFabPlugin::HandleLoginWithFacebookButton(Callback<FacebookPlugin::LoginHandlerResult> onResult) {
-    if (!PluginManager::GetPlugin<FacebookPlugin>()) {
-        Log::Error("No FacebookPlugin, cannot login");
-    }
-    onResult(FacebookPlugin::LoginHandlerResult::Failure);
-}
-
-void PlayFabPlugin::HandleLoginWithAppleButton(Callback<AppleSignInPlugin::LoginHandlerResult> onResult) {
-    if (!PluginManager::GetPlugin<AppleSignInPlugin>()) {
-        Log::Error("No AppleSignInPlugin, cannot login");
-    }
-    onResult(AppleSignInPlugin::LoginHandlerResult::Failure);
-}
-
-void PlayFabPlugin::UnlinkFacebookAccount(Callback<bool, const std::string&> onAnswer) {
-    EnsureLoggedIn([this, onAnswer] {
-        _client.Call("UnlinkFacebookAccount", NoFields(), {this, [onAnswer] { onAnswer(true, ""); }},
-                     {this, [onAnswer](const BackEndError& error) { onAnswer(false, error.message); }});
-    });
-}
-
-void PlayFabPlugin::EnsureLoggedIn(std::function<void()> action) {
-    if (IsLoggedIn()) {
+void PlayFabPlugin::EnsureLoggedIn(std::function<void()> action, bool forAnyPlayer) {
+    if (IsLoggedIn() && (forAnyPlayer || IsSessionOfSave())) {
         action();
         return;
     }
+    // A session of another player is a social login's, under way or abandoned: the save's requests must not reach
+    // that account. They wait for the save's player, and a reset drops them with this plug-in.
     _reloginActions.push_back(std::move(action));
-    if (_loginInProgress) {
+    if (_loginInProgress || IsLoggedIn()) {
         return;
     }
     Log::Info("Player was logged out... logging back in...");
     const auto resume = [this](const LoginResult& login) {
         Log::Info("Playfab succesfully logged back in: {}", login.PlayFabId);
-        RunReloginActions();
+        if (IsSessionOfSave()) {
+            RunReloginActions();
+        }
     };
     SendLogin(PresentCredential(), {this, resume}, {this, &PlayFabPlugin::HandleServerError});
 }
@@ -149,7 +139,7 @@ void PlayFabPlugin::RunReloginActions() {
 
 void PlayFabPlugin::VerifyServerTime(Callback<const TimeResult&> onSuccess, BackEndClient::ErrorCallback onFailure) {
     EnsureLoggedIn(
-        [this, onSuccess, onFailure] { _client.Call<TimeResult>("GetTime", NoFields(), onSuccess, onFailure); });
+        [this, onSuccess, onFailure] { _client.Call<TimeResult>("GetTime", NoFields(), onSuccess, onFailure); }, true);
 }
 
 void PlayFabPlugin::HandleServerError(const BackEndError& error) {

@@ -17,8 +17,13 @@ public:
     void ResetProfile() { Init(); }
 
     bool IsLoggedIn() const { return _client.IsLoggedIn(); }
-    /// Forgets the session. The next request logs in again.
-    void LogOut() { _client.ForgetAllCredentials(); }
+    /// Forgets the session and the initial login. The next request logs in again.
+    void LogOut();
+    /// Whether the session, if any, belongs to the loaded save's player. While it does not, the save's requests wait
+    /// for a login that brings that player back, and a reset drops them. True while no save is loaded.
+    bool IsSessionOfSave() const;
+    /// Empty while logged out.
+    const std::string& SessionPlayFabId() const { return _client.SessionPlayerId(); }
 
     /// Of the last initial login that succeeded. The id is empty when there is none.
     const std::optional<LoginResult>& InitialLoginResult() const { return _initialLoginResult; }
@@ -29,17 +34,34 @@ public:
     void InitialLoginWithDeviceId(bool forceCreateAccount, Callback<bool> onAnswer);
     void InitialLoginWithFacebookAccessToken(std::string facebookAccessToken, bool forceCreateAccount,
                                              Callback<bool> onAnswer);
+    /// The error is the login's, and empty on success.
     void InitialLoginWithAppleIdentityToken(std::string identityToken, bool forceCreateAccount,
-                                            Callback<bool> onAnswer);
+                                            Callback<bool, const BackEndError&> onAnswer);
 
     /// Play: creates the account when there is none, and loads the save.
     void Login();
 
-    /// Both answer Failure today, since neither login has a service behind it.
+    /// The title screen's and the options menu's social logins: the network's login flow, and for Facebook the
+    /// reward that follows a login that did not fail.
     void HandleLoginWithFacebookButton(Callback<FacebookPlugin::LoginHandlerResult> onResult);
     void HandleLoginWithAppleButton(Callback<AppleSignInPlugin::LoginHandlerResult> onResult);
-    /// Takes the social login off the player's account. Answers whether that worked, and else the error's text.
+
+    // The linking calls go out with whatever session there is, past the login guard. Each link answers whether it
+    // worked, and else the error's text for the player.
+
+    /// Answers the id of the account that the Facebook user id logs in to, and "" when none. A failure is shown and
+    /// resets the game; only an internal error, which shows nothing, calls `onFailure`, so that the flow can end.
+    void GetPlayFabIdFromFacebookId(const std::string& facebookId, Callback<const std::string&> onAnswer,
+                                    Callback<> onFailure);
+    /// Answers none when the back end could not tell.
+    void GetProfileConflictInfo(const std::string& currentPlayFabId, const std::string& facebookPlayFabId,
+                                Callback<const std::optional<GetProfileConflictInfoResult>&> onAnswer);
+    /// The links take the login from any other account that holds it.
+    void LinkFacebookAccount(const std::string& accessToken, Callback<bool, const std::string&> onAnswer);
     void UnlinkFacebookAccount(Callback<bool, const std::string&> onAnswer);
+    void LinkApple(const std::string& identityToken, Callback<bool, const std::string&> onAnswer);
+    /// Links this device.
+    void LinkCustomId(Callback<bool, const std::string&> onAnswer);
 
     /// Leaves the clock and the error to the caller.
     void VerifyServerTime(Callback<const TimeResult&> onSuccess, BackEndClient::ErrorCallback onFailure);
@@ -87,14 +109,35 @@ private:
         LoginRequest request;
     };
 
+    /// None, with an error in the log, for an answer that is no object of that shape.
+    template <class Record>
+    static std::optional<Record> ReadCloudScriptResult(const CloudScriptResult& answer) {
+        try {
+            if (answer.FunctionResult.text.starts_with('{')) {
+                return Json::Parse<Record>(answer.FunctionResult.text);
+            }
+        } catch (const JsonError&) {
+        }
+        Log::Error("Couldn't decipher cloud script response");
+        return std::nullopt;
+    }
+
+    /// `judge` turns the call's error into the answer.
+    void SendLink(const std::string& call, const std::string& body, Callback<bool, const std::string&> onAnswer,
+                  std::function<std::pair<bool, std::string>(const BackEndError&)> judge);
+    /// Shows what the login earned, and then runs `then`.
+    void AwardFacebookLoginReward(const std::string& orphanedPlayFabId, std::function<void()> then);
+
     Credential DeviceCredential() const;
     /// The social login's while it is logged in, and else the device's.
     Credential PresentCredential() const;
     void SendLogin(const Credential& credential, Callback<const LoginResult&> onSuccess,
                    BackEndClient::ErrorCallback onFailure);
     void InitialLogin(Credential credential, bool createAccount, Callback<bool> onAnswer);
-    /// Runs the action now or, in the order of the calls, once the login is back.
-    void EnsureLoggedIn(std::function<void()> action);
+    void InitialLogin(Credential credential, bool createAccount, Callback<bool, const BackEndError&> onAnswer);
+    /// Runs the action now or, in the order of the calls, once the save's player is logged in again. The clock may
+    /// be asked of any player's session.
+    void EnsureLoggedIn(std::function<void()> action, bool forAnyPlayer = false);
     void RunReloginActions();
     bool IsPlayerOfSave(const std::string& playerId) const;
 

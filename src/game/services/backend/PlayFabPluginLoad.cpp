@@ -202,9 +202,11 @@ void PlayFabPlugin::GetServerTime() {
             GetCombinedInfo();
         }
     };
-    EnsureLoggedIn([this, setClock] {
-        _client.Call<TimeResult>("GetTime", NoFields(), {this, setClock}, {this, &PlayFabPlugin::FailStartUp});
-    });
+    EnsureLoggedIn(
+        [this, setClock] {
+            _client.Call<TimeResult>("GetTime", NoFields(), {this, setClock}, {this, &PlayFabPlugin::FailStartUp});
+        },
+        true);
 }
 
 void PlayFabPlugin::GetCombinedInfo() {

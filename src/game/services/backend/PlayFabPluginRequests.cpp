@@ -29,21 +29,6 @@ std::map<std::string, Json::Raw> ToJson(const AnalyticParameters& extras) {
     return object;
 }
 
-/// None, with an error in the log, for an answer that is no object of that shape.
-template <class Record>
-std::optional<Record> GetCloudScriptResult(const CloudScriptResult& answer) {
-    try {
-        if (answer.FunctionResult.text.starts_with('{')) {
-            return Json::Parse<Record>(answer.FunctionResult.text);
-        }
-    } catch (const JsonError&) {
-        Log::Error("Couldn't decipher cloud script response");
-        return std::nullopt;
-    }
-    Log::Error("Couldn't decipher cloud script response");
-    return std::nullopt;
-}
-
 /// What a script's answer that cannot be read counts as, so that it goes the way of a failed call.
 BackEndError UnreadableScriptAnswer(std::string_view script) {
     constexpr int UnreadableAnswerCode = 3;
@@ -157,7 +142,7 @@ void PlayFabPlugin::HandleSubtractLivesEvent(int amount, Callback<> success, Cal
 void PlayFabPlugin::ChangeCurrency(const std::string& script, const std::string& currency, int amount,
                                    Callback<> success, Callback<> failure) {
     const auto apply = [this, script, currency, success, failure](const CloudScriptResult& answer) {
-        const std::optional<ChangePremiumMoneyResult> result = GetCloudScriptResult<ChangePremiumMoneyResult>(answer);
+        const std::optional<ChangePremiumMoneyResult> result = ReadCloudScriptResult<ChangePremiumMoneyResult>(answer);
         if (!result) {
             FailWith(failure)(UnreadableScriptAnswer(script));
             return;
@@ -279,7 +264,7 @@ void PlayFabPlugin::FetchLives() {
 
 void PlayFabPlugin::HandleAdWatchedEvent(const AnalyticParameters& extras, Callback<const AdWatchedReturn&> result) {
     const auto watched = [this, result](const CloudScriptResult& answer) {
-        const std::optional<AdWatchedReturn> record = GetCloudScriptResult<AdWatchedReturn>(answer);
+        const std::optional<AdWatchedReturn> record = ReadCloudScriptResult<AdWatchedReturn>(answer);
         if (!record) {
             HandleServerError(UnreadableScriptAnswer("AdWatched"));
             return;

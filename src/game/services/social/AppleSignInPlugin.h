@@ -2,11 +2,17 @@
 
 #include "game/foundation/plugins/BasePlugin.h"
 
+class PlayFabPlugin;
+class AppleLoginHandler;
+
 /// The platform's sign-in. No sign-in service stands behind it today, so nobody is ever signed in and its button is
 /// not offered.
 class AppleSignInPlugin final : public BasePlugin {
 public:
     enum class LoginHandlerResult { Success, Failure, ResetRequired };
+
+    /// None where no login can be had.
+    AppleLoginHandler* LoginHandler() const { return _loginHandler.get(); }
     enum class LoginStatusType { Undefined = -1, Revoked, Authorized, NotFound, Transferred };
 
     void Init() override { NotifyInitComplete(State::Success); }
@@ -25,4 +31,15 @@ public:
 private:
     LoginStatusType _loginStatus = LoginStatusType::Undefined;
     std::string _identityToken;
+    std::unique_ptr<AppleLoginHandler> _loginHandler;
+};
+
+/// The game's login flow with this network. There is none today.
+class AppleLoginHandler final {
+public:
+    /// Answers the result and the id of the account that the player left behind, "" when none.
+    void Login(PlayFabPlugin& /*playFabPlugin*/,
+               Callback<AppleSignInPlugin::LoginHandlerResult, const std::string&> callback) {
+        callback(AppleSignInPlugin::LoginHandlerResult::Failure, "");
+    }
 };

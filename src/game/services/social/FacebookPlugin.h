@@ -2,11 +2,17 @@
 
 #include "game/foundation/plugins/BasePlugin.h"
 
+class PlayFabPlugin;
+class FacebookLoginHandler;
+
 /// The social login. No login service stands behind it today, so nobody is ever logged in and its button is not
 /// offered.
 class FacebookPlugin final : public BasePlugin {
 public:
     enum class LoginHandlerResult { Success, Failure, ResetRequired };
+
+    /// None where no login can be had.
+    FacebookLoginHandler* LoginHandler() const { return _loginHandler.get(); }
 
     void Init() override { NotifyInitComplete(State::Success); }
 
@@ -24,4 +30,15 @@ public:
 private:
     std::string _userId;
     std::string _accessToken;
+    std::unique_ptr<FacebookLoginHandler> _loginHandler;
+};
+
+/// The game's login flow with this network. There is none today.
+class FacebookLoginHandler final {
+public:
+    /// Answers the result and the id of the account that the player left behind, "" when none.
+    void Login(PlayFabPlugin& /*playFabPlugin*/,
+               Callback<FacebookPlugin::LoginHandlerResult, const std::string&> callback) {
+        callback(FacebookPlugin::LoginHandlerResult::Failure, "");
+    }
 };

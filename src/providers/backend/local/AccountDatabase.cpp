@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 constexpr int IdBytes = 8;
 
 constexpr const char* Tables = R"(
@@ -34,6 +34,16 @@ constexpr const char* Tables = R"(
         instance TEXT NOT NULL,
         uses INTEGER NOT NULL CHECK (uses >= 0),
         PRIMARY KEY (player, item));
+)";
+
+/// Added in the second version; an older file gains it as it opens.
+constexpr const char* SocialTable = R"(
+    CREATE TABLE social_logins (
+        network TEXT NOT NULL,
+        user_id TEXT NOT NULL,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        PRIMARY KEY (network, user_id));
+    CREATE INDEX social_logins_of_player ON social_logins (player, network);
 )";
 
 template <class... Values>
@@ -84,7 +94,8 @@ void AccountDatabase::RefuseUnlessSound() {
         throw std::runtime_error("it was written by a newer version of the game");
     }
     const bool isEmpty = _database->execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
-    if (version != (isEmpty ? 0 : SchemaVersion) || _database->execAndGet("PRAGMA quick_check").getString() != "ok") {
+    const bool isKnown = isEmpty ? version == 0 : version >= 1;
+    if (!isKnown || _database->execAndGet("PRAGMA quick_check").getString() != "ok") {
         throw SQLite::Exception("The check failed", SQLITE_CORRUPT);
     }
 }
@@ -94,8 +105,12 @@ void AccountDatabase::CreateTables() {
     SQLite::Transaction transaction(*_database, SQLite::TransactionBehavior::EXCLUSIVE);
     if (!_database->tableExists("players")) {
         _database->exec(Tables);
-        _database->exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
     }
+    if (!_database->tableExists("social_logins")) {
+        _database->exec(SocialTable);
+        _isNew = true;
+    }
+    _database->exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
     transaction.commit();
 }
 
@@ -116,11 +131,50 @@ std::optional<std::string> AccountDatabase::FindPlayerOfDevice(const std::string
 }
 
 std::string AccountDatabase::CreatePlayer(const std::string& deviceId, const Wallet& wallet) {
-    const std::string player = Strings::ToUpper(Tokens::Draw(IdBytes));
-    Query(*_database, "INSERT INTO players VALUES (?, 0, 0, 0)", player).exec();
-    Query(*_database, "INSERT INTO devices VALUES (?, ?)", Tokens::Fingerprint(deviceId), player).exec();
-    WriteWallet(player, wallet);
+    const std::string player = CreatePlayer(wallet);
+    LinkDevice(player, deviceId);
     return player;
+}
+
+std::string AccountDatabase::CreatePlayer(const Wallet& wallet) {
+    const std::string player = Strings::ToUpper(Tokens::Draw(IdBytes));
+    AddPlayer(player, wallet);
+    return player;
+}
+
+void AccountDatabase::AddPlayer(const std::string& player, const Wallet& wallet) {
+    Query(*_database, "INSERT INTO players VALUES (?, 0, 0, 0)", player).exec();
+    WriteWallet(player, wallet);
+}
+
+void AccountDatabase::LinkDevice(const std::string& player, const std::string& deviceId) {
+    Query(*_database, "INSERT OR REPLACE INTO devices VALUES (?, ?)", Tokens::Fingerprint(deviceId), player).exec();
+}
+
+std::optional<std::string> AccountDatabase::FindPlayerOfSocialLogin(const std::string& network,
+                                                                    const std::string& userId) {
+    auto row = Query(*_database, "SELECT player FROM social_logins WHERE network = ? AND user_id = ?", network, userId);
+    return row.executeStep() ? std::optional(row.getColumn(0).getString()) : std::nullopt;
+}
+
+std::optional<std::string> AccountDatabase::FindSocialLogin(const std::string& player, const std::string& network) {
+    auto row = Query(*_database, "SELECT user_id FROM social_logins WHERE player = ? AND network = ?", player, network);
+    return row.executeStep() ? std::optional(row.getColumn(0).getString()) : std::nullopt;
+}
+
+void AccountDatabase::LinkSocialLogin(const std::string& player, const std::string& network,
+                                      const std::string& userId) {
+    // An account holds one login of each network, and a login leads to one account.
+    Query(*_database, "DELETE FROM social_logins WHERE player = ? AND network = ?", player, network).exec();
+    Query(*_database, "INSERT OR REPLACE INTO social_logins VALUES (?, ?, ?)", network, userId, player).exec();
+}
+
+bool AccountDatabase::UnlinkSocialLogin(const std::string& player, const std::string& network) {
+    return Query(*_database, "DELETE FROM social_logins WHERE player = ? AND network = ?", player, network).exec() > 0;
+}
+
+bool AccountDatabase::PlayerExists(const std::string& player) {
+    return Query(*_database, "SELECT 1 FROM players WHERE id = ?", player).executeStep();
 }
 
 bool AccountDatabase::UnlinkDevice(const std::string& player, const std::string& deviceId) {

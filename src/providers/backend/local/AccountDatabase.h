@@ -32,6 +32,9 @@ public:
     explicit AccountDatabase(const std::filesystem::path& folder);
     ~AccountDatabase();
 
+    /// Whether the file was made, or brought up to the social logins, as it opened.
+    bool IsNew() const { return _isNew; }
+
     /// Everything that `work` writes is on the disk when this returns, and nothing of it when this throws. A fault of
     /// the storage is thrown as a `Refusal`.
     void InTransaction(const std::function<void()>& work);
@@ -40,8 +43,24 @@ public:
     std::optional<std::string> FindPlayerOfDevice(const std::string& deviceId);
     /// Answers the new player's id.
     std::string CreatePlayer(const std::string& deviceId, const Wallet& wallet);
+    /// A player whom no device leads to yet.
+    std::string CreatePlayer(const Wallet& wallet);
+    void AddPlayer(const std::string& player, const Wallet& wallet);
+    bool PlayerExists(const std::string& player);
+    /// Takes the device from any other player.
+    void LinkDevice(const std::string& player, const std::string& deviceId);
+
+    /// A social login is a network's name and the identity's id in it. None when no player has it.
+    std::optional<std::string> FindPlayerOfSocialLogin(const std::string& network, const std::string& userId);
+    /// The identity of that network that leads to the player; none when there is none.
+    std::optional<std::string> FindSocialLogin(const std::string& player, const std::string& network);
+    /// Takes the login from any other player, and replaces the player's own login of that network.
+    void LinkSocialLogin(const std::string& player, const std::string& network, const std::string& userId);
+    /// False when the player had none of that network.
+    bool UnlinkSocialLogin(const std::string& player, const std::string& network);
     /// False when the device was not the player's.
     bool UnlinkDevice(const std::string& player, const std::string& deviceId);
+    /// With the player's devices, social logins, data and items.
     void DeletePlayer(const std::string& player);
 
     /// None when there is no such player.
@@ -63,4 +82,5 @@ private:
     void CreateTables();
 
     std::unique_ptr<SQLite::Database> _database;
+    bool _isNew = false;
 };

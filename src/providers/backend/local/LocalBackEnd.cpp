@@ -2,6 +2,7 @@
 
 #include "engine/platform/DeviceClock.h"
 #include "providers/backend/local/Refusal.h"
+#include "providers/settings/Settings.h"
 
 #include <future>
 
@@ -22,7 +23,8 @@ std::string ScriptOf(const BackEndRequest& request) {
 } // namespace
 
 LocalBackEnd::LocalBackEnd(std::unique_ptr<AccountDatabase> database)
-    : _server(std::move(database), TitleContent::Load()) {}
+    : _server(std::move(database), TitleContent::Load(), Settings::Current().socialSignInKey,
+              Settings::Current().backEndTitleId) {}
 
 void LocalBackEnd::Send(BackEndRequest request, Callback<const BackEndAnswer&> onAnswer) {
     const ServiceFault fault = _line.TakeFault({ScriptOf(request), request.name});

@@ -20,6 +20,18 @@ int StatusOf(Refusal::Reason reason) {
     }
 }
 
+/// The link errors' numbers are the ones that the game knows them by, beyond what `EnumName` spells.
+std::string NameOf(Refusal::Reason reason) {
+    switch (reason) {
+    case AccountAlreadyLinked: return "AccountAlreadyLinked";
+    case LinkedAccountAlreadyClaimed: return "LinkedAccountAlreadyClaimed";
+    case InvalidFacebookToken: return "InvalidFacebookToken";
+    case LinkedIdentifierAlreadyClaimed: return "LinkedIdentifierAlreadyClaimed";
+    case InvalidIdentityProviderId: return "InvalidIdentityProviderId";
+    default: return std::string(EnumName(reason));
+    }
+}
+
 } // namespace
 
 BackEndError Refusal::ForStatus(int httpStatus, std::string_view call) {
@@ -35,6 +47,5 @@ BackEndError Refusal::ForStatus(int httpStatus, std::string_view call) {
 }
 
 BackEndError Refusal::ToError(std::string_view call) const {
-    return {static_cast<int>(_reason), std::string(EnumName(_reason)), StatusOf(_reason),
-            fmt::format("/Client/{}", call), what()};
+    return {static_cast<int>(_reason), NameOf(_reason), StatusOf(_reason), fmt::format("/Client/{}", call), what()};
 }

@@ -26,6 +26,12 @@ public:
         StorageFailure,
         InternalServerError,
         ServiceUnavailable,
+        NotAuthorized,
+        AccountAlreadyLinked = BackEndError::AccountAlreadyLinkedCode,
+        LinkedAccountAlreadyClaimed = BackEndError::LinkedAccountAlreadyClaimedCode,
+        InvalidFacebookToken = BackEndError::InvalidFacebookTokenCode,
+        LinkedIdentifierAlreadyClaimed = BackEndError::LinkedIdentifierAlreadyClaimedCode,
+        InvalidIdentityProviderId = BackEndError::InvalidIdentityProviderIdCode,
     };
 
     Refusal(Reason reason, const std::string& message) : std::runtime_error(message), _reason(reason) {}

@@ -2,12 +2,38 @@
 
 #include "engine/core/Strings.h"
 #include "providers/EditedJson.h"
+#include "providers/social/SocialSignIn.h"
 
 namespace {
 
 constexpr std::string_view CatalogFile = "backend/catalog.json";
 constexpr std::string_view StoresFile = "backend/stores.json";
 constexpr std::string_view TitleDataFile = "backend/title-data.json";
+constexpr std::string_view SeededAccountsFile = "backend/seeded-accounts.json";
+
+/// A seeded account as the file has it, with its data written out.
+struct EditedAccount {
+    void Describe(Json::Fields& fields) {
+        fields("id", account.id);
+        fields("chefHats", account.chefHats);
+        fields("lives", account.lives);
+        fields("socialLogins", account.socialLogins);
+        fields("data", data);
+        fields("readOnlyData", readOnlyData);
+    }
+
+    SeededAccount account;
+    std::map<std::string, EditedJson::Text> data;
+    std::map<std::string, EditedJson::Text> readOnlyData;
+};
+
+std::map<std::string, std::string> Written(const std::map<std::string, EditedJson::Text>& data) {
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : data) {
+        texts[key] = value.text;
+    }
+    return texts;
+}
 
 /// A catalogue item as the file has it, with its custom data written out.
 struct EditedItem {
@@ -35,6 +61,9 @@ public:
         }
         for (const StoreResult& store : content.stores) {
             CheckStore(store);
+        }
+        for (const SeededAccount& account : content.seededAccounts) {
+            CheckAccount(account);
         }
     }
 
@@ -64,6 +93,17 @@ private:
             Require(_content.FindItem(entry.ItemId), fmt::format("it sells the unknown item {}", entry.ItemId));
             CheckAmounts(entry.RealCurrencyPrices, {CurrencyCodes::RealMoney});
             CheckAmounts(entry.VirtualCurrencyPrices, {CurrencyCodes::ChefHats, CurrencyCodes::Lives});
+        }
+    }
+
+    void CheckAccount(const SeededAccount& account) {
+        _subject = fmt::format("{}: {}", SeededAccountsFile, account.id);
+        Require(!account.id.empty() && std::ranges::count(_content.seededAccounts, account.id, &SeededAccount::id) == 1,
+                "it needs an id of its own");
+        Require(account.chefHats >= 0 && account.lives >= 0, "a balance cannot be negative");
+        for (const SeededAccount::SocialLogin& login : account.socialLogins) {
+            Require(ParseEnum<SocialNetwork>(login.network) && !login.userId.empty(),
+                    fmt::format("the login {} {} cannot be", login.network, login.userId));
         }
     }
 
@@ -112,6 +152,13 @@ TitleContent TitleContent::Load() {
     for (auto& [key, value] : EditedJson::Load<std::map<std::string, EditedJson::Text>>(TitleDataFile)) {
         content.titleData[key] = std::move(value.text);
     }
+    if (Files::Exists(SeededAccountsFile)) {
+        for (EditedAccount& edited : EditedJson::Load<std::vector<EditedAccount>>(SeededAccountsFile)) {
+            edited.account.data = Written(edited.data);
+            edited.account.readOnlyData = Written(edited.readOnlyData);
+            content.seededAccounts.push_back(std::move(edited.account));
+        }
+    }
     if (const Audit audit(content); !audit.faults.empty()) {
         throw ContentError(Strings::Join(audit.faults, "\n"));
     }
@@ -135,4 +182,18 @@ bool TitleContent::Sells(const CatalogItem& item, const std::string& currency, i
     return Asks(item.VirtualCurrencyPrices, currency, price) ||
            std::ranges::any_of(stores,
                                [&](const StoreResult& store) { return std::ranges::any_of(store.Store, isOffer); });
+}
+
+void SeededAccount::Describe(Json::Fields& fields) {
+    fields("id", id);
+    fields("chefHats", chefHats);
+    fields("lives", lives);
+    fields("socialLogins", socialLogins);
+    fields("data", data);
+    fields("readOnlyData", readOnlyData);
+}
+
+void SeededAccount::SocialLogin::Describe(Json::Fields& fields) {
+    fields("network", network);
+    fields("userId", userId);
 }

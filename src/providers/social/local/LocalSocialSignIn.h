@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "providers/ServiceLine.h"
+#include "providers/social/SocialSignIn.h"
+#include "providers/social/local/SignInSheet.h"
+
+#include <filesystem>
+
+/// The social networks' sign-in on the player's own machine. The sheet offers the networks' people from
+/// "backend/social-identities.json" and whoever was named on this device; each device's logins are kept in a file of
+/// its own in the data folder. Tokens are signed with the key of the settings, for the game's title alone.
+class LocalSocialSignIn final : public SocialSignIn, public Owner {
+public:
+    /// The key and title id are the settings' at the time of the call.
+    explicit LocalSocialSignIn(std::filesystem::path folder);
+
+    void SignIn(SocialNetwork network, Callback<const SocialLogin&> onAnswer) override;
+    void RestoreLogin(SocialNetwork network, Callback<const SocialLogin&> onAnswer) override;
+    void SignOut(SocialNetwork network) override;
+    void GetCredentialState(SocialNetwork network, const std::string& userId,
+                            Callback<SocialCredentialState, const std::string&> onAnswer) override;
+    void FetchDeferredAppLink(Callback<const std::string&> onAnswer) override;
+
+    /// The calls go by their names: "SignIn", "RestoreLogin", "GetCredentialState", "FetchDeferredAppLink". A fault
+    /// with a status fails the call.
+    ServiceLine& Line() { return _line; }
+
+    /// The token that the sheet's choice would give, for tests and tools.
+    static std::string IssueToken(SocialNetwork network, const SocialIdentity& identity, DateTime now);
+
+private:
+    struct State {
+        void Describe(Json::Fields& fields);
+
+        /// By network name: the identity that the device is signed in with.
+        std::map<std::string, SocialIdentity> logins;
+        /// By network name: the identities that the device has signed in with, ever.
+        std::map<std::string, std::vector<SocialIdentity>> known;
+    };
+
+    std::vector<SocialIdentity> Offered(SocialNetwork network) const;
+    void Answer(const ServiceFault& fault, std::function<void()> answer);
+    SocialLogin LoginAs(SocialNetwork network, const SocialIdentity& identity) const;
+    void Remember(SocialNetwork network, const SocialIdentity& identity);
+    std::filesystem::path File() const;
+    State Load() const;
+    void Store(const State& state) const;
+
+    std::filesystem::path _folder;
+    ServiceLine _line;
+    Ref<SignInSheet> _sheet;
+};
