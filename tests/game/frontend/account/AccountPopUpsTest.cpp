@@ -8,12 +8,14 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/frontend/account/AccountDeletionChoicePopup.h"
 #include "game/frontend/account/AccountDeletionTestPopup.h"
+#include "game/frontend/account/FacebookConflictPopUp.h"
 #include "game/frontend/account/FacebookLoginPopUp.h"
 #include "game/frontend/account/IOSTrackingDeclinePopUp.h"
 #include "game/frontend/account/IOSTrackingPopUp.h"
 #include "game/frontend/account/MansionHelpPopup.h"
 #include "game/frontend/account/MansionLawyerPopup.h"
 #include "game/frontend/account/iOSSettingsBindings.h"
+#include "game/services/backend/PlayFabPlugin.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,13 @@ protected:
     std::vector<std::string> alerts;
 };
 
+ProfileConflictInfo Info(int hats, std::string level, std::string house, std::string created) {
+    return {.NumChefHats = hats,
+            .MaxLevelBeat = std::move(level),
+            .MaxHouseUnlocked = std::move(house),
+            .DateCreated = std::move(created)};
+}
+
 } // namespace
 
 TEST_F(AccountPopUps, TheLoginPopUpAnswersOnceHoweverItIsLeft) {
@@ -96,6 +105,47 @@ TEST_F(AccountPopUps, TheLoginPopUpAnswersOnceHoweverItIsLeft) {
         Wait(1);
         EXPECT_FALSE(FacebookLoginPopUp::Instance());
         EXPECT_THAT(answers, ElementsAre(way == "login" ? "login" : "dismissed"));
+    }
+}
+
+TEST_F(AccountPopUps, TheConflictShowsBothProfilesAndTakesOnlyTheFirstChoice) {
+    const GetProfileConflictInfoResult conflict{.CurrentProfileInfo = Info(140, "-1", "0", "2026-03-09T17:05:30Z"),
+                                                .FacebookProfileInfo = Info(12, "23", "2", "not a date")};
+    const struct {
+        std::string_view tap;
+        std::string_view answer;
+    } ways[] = {{"FacebookConflictPopUp/Panel/Device/Keep", "device"},
+                {"FacebookConflictPopUp/Panel/Login/Keep", "social"},
+                {"FacebookConflictPopUp/Panel/Close", "nothing"},
+                {"back", "nothing"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.tap);
+        std::vector<std::string> answers;
+        const auto answer = [this, &answers](std::string name) {
+            return Callback<>{this, [&answers, name] { answers.push_back(name); }};
+        };
+        FacebookConflictPopUp::Show(conflict, answer("nothing"), answer("device"), answer("social"));
+        AwaitIn<FacebookConflictPopUp>();
+        EXPECT_EQ(Text("Device/Hats/Label"), "140");
+        EXPECT_EQ(Text("Device/Level/Label"), "Level 0");
+        EXPECT_EQ(Text("Device/House/Name"), "Sanctuary 1");
+        EXPECT_EQ(Text("Device/Created/Date"), "03/09/2026");
+        EXPECT_EQ(Text("Login/Hats/Label"), "12");
+        EXPECT_EQ(Text("Login/Level/Label"), "Level 24");
+        EXPECT_EQ(Text("Login/House/Name"), "Sanctuary 3");
+        EXPECT_EQ(Text("Login/Created/Date"), "");
+        const Vec2 keepLogin = *Sight::FindReach("FacebookConflictPopUp/Panel/Login/Keep").point;
+        if (way.tap == "back") {
+            hands.Strike(Key::Escape);
+        } else {
+            TapOn(way.tap);
+        }
+        // Whatever comes after the first choice counts for nothing.
+        hands.Strike(Key::Escape);
+        hands.Tap(keepLogin);
+        Wait(1);
+        EXPECT_FALSE(FacebookConflictPopUp::Instance());
+        EXPECT_THAT(answers, ElementsAre(way.answer));
     }
 }
 
