@@ -4,6 +4,7 @@
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,7 +41,10 @@ protected:
         Play("until AlertPop/Alert/Panel/Buttons/First \n wait 1 \n tap AlertPop/Alert/Panel/Buttons/First");
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "pawvale-social-play";
+    /// One of each test's own, since tests run side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        fmt::format("pawvale-social-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
     std::string deviceId;
 };
 
