@@ -196,7 +196,9 @@ Stored ReadStored(const std::filesystem::path& file) {
         throw std::runtime_error("The integrity check found: " + check);
     }
     Stored stored;
-    SQLite::Statement players(database, "SELECT id, chef_hats, lives FROM players");
+    // The accounts that the back end was seeded with belong to no device.
+    SQLite::Statement players(database,
+                              "SELECT id, chef_hats, lives FROM players WHERE id IN (SELECT player FROM devices)");
     if (!players.executeStep()) {
         return stored;
     }

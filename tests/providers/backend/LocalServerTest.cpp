@@ -254,7 +254,7 @@ TEST_F(AccountFileTest, ADamagedOrNewerFileIsRefusedAndLeftAsItIs) {
     broken.replace(PageSize, 16, std::string(16, '\x5a'));
     std::string newer = sound;
     constexpr std::size_t UserVersionAt = 60;
-    newer.replace(UserVersionAt, 4, std::string("\0\0\0\x02", 4));
+    newer.replace(UserVersionAt, 4, std::string("\0\0\0\x03", 4));
     for (const auto& [damage, why] :
          {std::pair{std::string("not a database at all"), "it is damaged"}, std::pair{broken, "it is damaged"},
           std::pair{newer, "written by a newer version of the game"}}) {

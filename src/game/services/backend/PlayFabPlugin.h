@@ -117,6 +117,8 @@ private:
                 return Json::Parse<Record>(answer.FunctionResult.text);
             }
         } catch (const JsonError&) {
+            Log::Error("Couldn't decipher cloud script response");
+            return std::nullopt;
         }
         Log::Error("Couldn't decipher cloud script response");
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
 #include "providers/social/SocialToken.h"
@@ -70,6 +71,8 @@ void SignInSheet::Describe(Schema<SignInSheet>& schema) {
     schema.Required("continueLabel", &SignInSheet::_continueLabel);
     schema.Required("cancelLabel", &SignInSheet::_cancelLabel);
     schema.Required("row", &SignInSheet::_row);
+    schema.Required("header", &SignInSheet::_header);
+    schema.Required("continueButton", &SignInSheet::_continueButton);
     schema.Handler("SelectContinue", &SignInSheet::SelectContinue);
     schema.Handler("SelectCancel", &SignInSheet::SelectCancel);
 }
@@ -86,6 +89,10 @@ void SignInSheet::Fill(SocialNetwork network, const std::vector<SocialIdentity>&
     _network = network;
     const SheetTexts& texts = TextsOfLanguage();
     _title->SetText(network == SocialNetwork::Facebook ? texts.facebookTitle : texts.appleTitle);
+    if (network == SocialNetwork::Apple) {
+        _header->SetColor(Color::Black());
+        _continueButton->SetColor(Color::Black());
+    }
     _prompt->SetText(texts.prompt);
     _continueLabel->SetText(texts.continueText);
     _cancelLabel->SetText(texts.cancelText);

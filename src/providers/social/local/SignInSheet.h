@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "providers/social/SocialSignIn.h"
 
+class Image;
 class InputField;
 class Label;
 
@@ -44,6 +45,8 @@ private:
     void Fill(SocialNetwork network, const std::vector<SocialIdentity>& identities);
     void Close(const std::optional<SocialIdentity>& identity);
 
+    Ref<Image> _header;
+    Ref<Image> _continueButton;
     Ref<Label> _title;
     Ref<Object> _list;
     Ref<InputField> _name;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "game/ads/TASPlugin.h"
@@ -10,8 +11,10 @@
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
+#include "game/foundation/localization/Localize.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "providers/backend/local/LocalBackEnd.h"
+#include "providers/social/local/LocalSocialSignIn.h"
 
 #include <gmock/gmock.h>
 
@@ -389,6 +392,162 @@ TEST(CatalogConversionTest, ItemsTakeTheirPricesBundlesAndDataAndAdsGoToTheAdSys
     EXPECT_EQ(items[1].Id, "Odd");
     ASSERT_EQ(TASPlugin::PendingCampaigns().size(), campaigns + 1);
     EXPECT_EQ(TASPlugin::PendingCampaigns().back().Name, "Free hats");
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* SeededPlayer = "5EED0000ROBIN001";
+
+/// The content's second account, on another device, with its Facebook and Apple logins.
+class PlayFabPluginLinkingTest : public PlayFabPluginTest {
+protected:
+    static std::string RobinsAppleToken() {
+        return LocalSocialSignIn::IssueToken(SocialNetwork::Apple, {"000101.robin.baker", "Robin Baker"},
+                                             DeviceClock::UtcNow());
+    }
+
+    /// Takes the session to the second account, as a social login flow does while a save is loaded.
+    void LogInAsRobin() {
+        std::optional<bool> answered;
+        Plugin().InitialLoginWithAppleIdentityToken(
+            RobinsAppleToken(), false, {this, [&answered](bool success, const BackEndError&) { answered = success; }});
+        ASSERT_TRUE(StepUntil([&] { return answered.has_value(); }));
+        ASSERT_TRUE(*answered);
+        ASSERT_EQ(Plugin().SessionPlayFabId(), SeededPlayer);
+    }
+
+    /// What the second account holds under a key of its data.
+    std::string RobinsStored(const std::string& key) {
+        const BackEndAnswer login = backEnd->SendAndWait(
+            {.name = "LoginWithApple", .body = Json::ToText(LoginRequest{.IdentityToken = RobinsAppleToken()})});
+        const CombinedInfoRequest request{{.GetUserData = true}};
+        const BackEndAnswer answer =
+            backEnd->SendAndWait({.name = "GetPlayerCombinedInfo",
+                                  .body = Json::ToText(request),
+                                  .sessionTicket = Json::Parse<LoginResult>(login.body)->SessionTicket});
+        const auto data = Json::Parse<CombinedInfoResult>(answer.body)->InfoResultPayload.UserData;
+        return data.contains(key) ? data.at(key).Value : "(none)";
+    }
+
+    std::vector<std::string> Writes(std::size_t from) const {
+        std::vector<std::string> writes = Calls(from);
+        std::erase_if(writes, [](const std::string& call) {
+            return !call.starts_with("UpdateUserData") && !call.starts_with("ExecuteCloudScript");
+        });
+        return writes;
+    }
+
+    /// Every kind of request that the save makes.
+    void WriteEverything() {
+        Save().UpdateUserDataEvent.Raise("maxLevelBeat", "99");
+        Save().UpdateMultiUserDataEvent.Raise({{"maxHouseUnlocked", "9"}});
+        Save().AwardPremiumMoney(5);
+        Save().AwardLives(1);
+        Save().AwardItems({"Boost_Popsicle"});
+    }
+};
+
+TEST_F(PlayFabPluginLinkingTest, WhileTheSessionIsAnotherPlayersTheSavesWritesWaitForTheSavesOwn) {
+    BootToTitle();
+    Play();
+    const std::string mine = Save().PFID();
+    LogInAsRobin();
+    EXPECT_FALSE(Plugin().IsSessionOfSave());
+    const std::size_t sent = Calls().size();
+    WriteEverything();
+    std::optional<DateTime> serverTime;
+    Plugin().VerifyServerTime({this, [&serverTime](const TimeResult& time) { serverTime = time.Time; }}, {});
+    Wait(1);
+    EXPECT_THAT(Writes(sent), IsEmpty());
+    EXPECT_TRUE(serverTime) << "the clock belongs to nobody";
+    EXPECT_EQ(RobinsStored("maxLevelBeat"), "19");
+    EXPECT_EQ(RobinsStored("maxHouseUnlocked"), "(none)");
+
+    // Once the flow gives up the other session, the next login is the save's, and what waited goes there.
+    Plugin().LogOut();
+    Save().UpdateUserDataEvent.Raise("note", "after");
+    Wait(1);
+    EXPECT_TRUE(Plugin().IsSessionOfSave());
+    EXPECT_EQ(Plugin().SessionPlayFabId(), mine);
+    EXPECT_EQ(Writes(sent).size(), 6u);
+    EXPECT_EQ(Stored("maxLevelBeat"), "99");
+    EXPECT_EQ(Stored("note"), "after");
+    EXPECT_EQ(RobinsStored("maxLevelBeat"), "19");
+}
+
+TEST_F(PlayFabPluginLinkingTest, AResetDropsTheWritesThatWaitedForAnotherSession) {
+    BootToTitle();
+    Play();
+    LogInAsRobin();
+    const std::size_t sent = Calls().size();
+    WriteEverything();
+    Wait(1);
+    Relaunch();
+    BootToTitle();
+    Play();
+    Wait(1);
+    EXPECT_THAT(Writes(sent), testing::Not(testing::Contains(testing::HasSubstr("99"))));
+    EXPECT_NE(Stored("maxLevelBeat"), "99");
+    EXPECT_EQ(RobinsStored("maxLevelBeat"), "19");
+}
+
+TEST_F(PlayFabPluginLinkingTest, LoggingOutForgetsTheSocialLoginThatPlayWouldHaveLoaded) {
+    BootToTitle();
+    LogInAsRobin();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), SeededPlayer);
+    Plugin().LogOut();
+    EXPECT_EQ(Plugin().InitialPlayFabId(), "");
+    EXPECT_FALSE(Plugin().IsLoggedIn());
+    Play();
+    EXPECT_NE(Save().PFID(), SeededPlayer);
+}
+
+TEST_F(PlayFabPluginLinkingTest, AFacebookLookUpThatFailsInternallyStillEndsItsFlow) {
+    BootToTitle();
+    Play();
+    struct Case {
+        int httpStatus;
+        bool endsHere;
+        bool alerts;
+    };
+    for (const auto& [httpStatus, endsHere, alerted] : {Case{500, true, false}, Case{503, false, true}}) {
+        alerts.clear();
+        backEnd->Line().Disturb("GetPlayFabIDsFromFacebookIDs", {.httpStatus = httpStatus});
+        bool failed = false;
+        Plugin().GetPlayFabIdFromFacebookId("100000000000101", {}, {this, [&failed] { failed = true; }});
+        Wait(1);
+        EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+        EXPECT_EQ(failed, endsHere) << httpStatus;
+        EXPECT_EQ(!alerts.empty(), alerted) << httpStatus;
+    }
+    for (const auto& [facebookId, player] :
+         {std::pair{"100000000000101", SeededPlayer}, std::pair{"100000000000999", ""}}) {
+        std::optional<std::string> found;
+        Plugin().GetPlayFabIdFromFacebookId(facebookId, {this, [&found](const std::string& id) { found = id; }}, {});
+        ASSERT_TRUE(StepUntil([&] { return found.has_value(); }));
+        EXPECT_EQ(*found, player);
+    }
+}
+
+TEST_F(PlayFabPluginLinkingTest, ALinkAnswersInThePlayersWordsAndMovesTheLogin) {
+    BootToTitle();
+    Play();
+    const auto link = [this](const std::string& token) {
+        std::optional<std::pair<bool, std::string>> answer;
+        Plugin().LinkApple(token,
+                           {this, [&answer](bool linked, const std::string& error) { answer.emplace(linked, error); }});
+        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
+        return answer.value_or(std::pair{false, "(no answer)"});
+    };
+    EXPECT_EQ(link("forged.0000"), std::pair(false, Utils::Localize("Apple_LinkFailedInvalidToken")));
+    EXPECT_EQ(link(RobinsAppleToken()), std::pair(true, std::string()));
+    std::optional<bool> answered;
+    Plugin().InitialLoginWithAppleIdentityToken(
+        RobinsAppleToken(), false, {this, [&answered](bool success, const BackEndError&) { answered = success; }});
+    ASSERT_TRUE(StepUntil([&] { return answered.has_value(); }));
+    EXPECT_EQ(Plugin().InitialPlayFabId(), Save().PFID());
 }
 
 } // namespace
