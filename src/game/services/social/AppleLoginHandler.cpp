@@ -169,7 +169,8 @@ void AppleLoginHandler::KeepAppleProfile() {
 }
 
 void AppleLoginHandler::FailTokenLogin(const std::string& logLine) {
-    Log::Error("{}", logLine);
+    // The player is told; a refusal of the back end is no fault of the game.
+    Log::Warning("{}", logLine);
     ShowSocialLoginAlert("appleLinkedProfileError", Utils::Localize("Apple_LoginFailedHeader"),
                          Utils::Localize("Apple_LoginFailedDesc"));
     End(Result::Failure);

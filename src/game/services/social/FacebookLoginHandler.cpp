@@ -144,7 +144,8 @@ void FacebookLoginHandler::KeepFacebookProfile() {
 }
 
 void FacebookLoginHandler::FailTokenLogin(const std::string& logLine) {
-    Log::Error("{}", logLine);
+    // The player is told; a refusal of the back end is no fault of the game.
+    Log::Warning("{}", logLine);
     ShowSocialLoginAlert("fbLinkedProfileError", Utils::Localize("Facebook_LoginFailedHeader"),
                          Utils::Localize("Facebook_LoginFailedDesc"));
     End(Result::Failure);
