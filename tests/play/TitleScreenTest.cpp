@@ -39,8 +39,8 @@ TEST_F(TitleScreen, ANewPlayerConsentsTapsPlayAndLeavesOnceEveryServiceHasStarte
     Play("until Accept");
     EXPECT_THAT(log.Lines("PLUGIN"), ElementsAreArray(StartLines(2, false)));
 
-    // The back end starts only once Play has been tapped, and no login button is offered that leads nowhere.
-    Play("tap Accept \n until Play \n gone LogIn 0 \n gone SignIn 0");
+    // The back end starts only once Play has been tapped; the two social logins are offered beside it.
+    Play("tap Accept \n until Play \n until LogIn \n until SignIn");
     EXPECT_THAT(log.Lines("PLUGIN"), ElementsAreArray(StartLines(7, false)));
     EXPECT_EQ(PluginManager::Status(), "Opening your sanctuary…");
 

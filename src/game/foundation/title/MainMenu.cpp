@@ -114,7 +114,7 @@ void MainMenu::SetUpFacebookButton() {
 }
 
 void MainMenu::SetUpAppleButton() {
-    // Without a sign-in service behind it, the button would lead nowhere.
+    // Where the device cannot sign in, the button would lead nowhere.
     if (!_appleSignInPlugin || !_appleSignInPlugin->IsAvailable()) {
         _appleLoginButton->SetActive(false);
         return;

@@ -1,8 +1,16 @@
 #pragma once
 
-/// Asks whether the player wants their account deleted, before the step that makes them confirm it. The two pop-ups
-/// have not been drawn yet, so nothing offers the deletion and this opens nothing.
-class AccountDeletionChoicePopup {
+#include "game/foundation/menus/Menu.h"
+
+/// Asks whether the player really wants their account deleted, before the step that makes them prove it.
+class AccountDeletionChoicePopup final : public Menu<AccountDeletionChoicePopup> {
 public:
-    static void Show() {}
+    static void Describe(Schema<AccountDeletionChoicePopup>& schema);
+
+    static void Show() { Open(); }
+
+    void OnBackPressed() override;
+
+private:
+    void OnClickConfirm();
 };
