@@ -19,6 +19,7 @@
 #include "game/progression/icecream/IceCreamPopUpMenu.h"
 #include "game/progression/icecream/IceCreamUI.h"
 #include "game/sanctuary/SanctuaryEvents.h"
+#include "game/services/notifications/GameNotificationManager.h"
 
 using PlayerData::Profile;
 
@@ -63,10 +64,23 @@ void DeliveryDrone::Describe(Schema<DeliveryDrone>& schema) {
 }
 
 void DeliveryDrone::ScheduleNotification() {
-    const DateTime due = DeviceClock::LocalNow().AddHours(IceCreamUI::HoursBetweenDeliveries);
-    const std::string title = Utils::Localize("IceCreamTruckNotification_Title");
-    const std::string body = Utils::Localize("IceCreamTruckNotification_Msg");
-    NotificationPlanned.Raise(title, body, due);
+    using Brennock::MobileNotifications::GameNotificationManager;
+    const Ref<GameNotificationManager> manager = GameNotificationManager::Instance();
+    if (!manager || !manager->Initialized()) {
+        return;
+    }
+    const std::shared_ptr<Brennock::MobileNotifications::IGameNotification> notification =
+        manager->CreateNotification();
+    if (!notification) {
+        return;
+    }
+    notification->SetTitle(Utils::Localize("IceCreamTruckNotification_Title"));
+    notification->SetBody(Utils::Localize("IceCreamTruckNotification_Msg"));
+    notification->SetDeliveryTime(DeviceClock::LocalNow().AddHours(IceCreamUI::HoursBetweenDeliveries));
+    // Cleared with the others when the game comes back, and planned again for the same time.
+    if (const auto pending = manager->ScheduleNotification(notification)) {
+        pending->Reschedule = true;
+    }
 }
 
 Skeleton* DeliveryDrone::DroneSkeleton() const {

@@ -30,11 +30,9 @@ public:
 
     static void Describe(Schema<DeliveryDrone>& schema);
 
-    /// A local notification for when the next delivery is due.
+    /// A local notification for when the next delivery is due, planned again whenever the device's notifications
+    /// are cleared on the game's return. None before the notification manager has started.
     static void ScheduleNotification();
-    /// Title, body and the device's local time of a delivery's notification, which is planned again whenever the
-    /// device's notifications are cleared on the game's return.
-    static inline Event<const std::string&, const std::string&, DateTime> NotificationPlanned;
 
     TruckState GetState() const { return _state; }
     bool IsCollected() const { return _collected; }

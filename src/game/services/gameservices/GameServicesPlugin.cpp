@@ -21,6 +21,11 @@ void GameServicesPlugin::Describe(Schema<GameServicesPlugin>& schema) {
 void GameServicesPlugin::Init() {
     if (Preferences::GetInt(UseGameServicesKey) < 0) {
         NotifyInitComplete(State::Success);
+    } else if (IsUserAuthenticated()) {
+        // After a game reset the device's player is still signed in, and a sign-in would be ignored: only the
+        // achievements are loaded again, so that the start goes on.
+        _loggingIn = true;
+        GameServices::Current().LoadAchievements({this, &GameServicesPlugin::HandleAchievementsLoaded});
     } else {
         Login(true);
     }

@@ -1,6 +1,5 @@
-#include "game/services/social/FacebookPlugin.h"
-
 #include "game/services/analytics/FacebookAnalytics.h"
+#include "game/services/social/FacebookPlugin.h"
 
 // What the network's analytics take of the game's reports: its events and in-app purchases, as it adapts them.
 

@@ -5,6 +5,7 @@
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/services/analytics/FirebaseAnalyticsPlugin.h"
 #include "providers/analytics/local/LocalAnalyticsService.h"
+#include "providers/social/local/LocalSocialSignIn.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,9 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         AnalyticsService::Use(service);
+        // The Facebook output is also the social login, which asks for the device's login as it starts.
+        signIn.emplace(Folders::Data());
+        SocialSignIn::Use(*signIn);
         AddFile("templates/AnalyticsSave.xml", R"(<Object name="Save"><AnalyticsSave pluginName="Save"/></Object>)");
         AddFile("templates/ReportRecorder.xml", R"(<Object name="Recorder">
             <ReportRecorder pluginName="Recorder" canReportEvents="true" canReportUserProperties="true"/></Object>)");
@@ -86,6 +90,7 @@ protected:
     }
 
     LocalAnalyticsService service;
+    std::optional<LocalSocialSignIn> signIn;
 
 private:
     std::array<std::size_t, Outputs.size()> _linesRead{};

@@ -71,6 +71,15 @@ TEST_F(GameServicesPluginTest, AFirstStartSignsInSilentlyAndStartsOnceTheAchieve
     EXPECT_EQ(Choice(), 0);
 }
 
+TEST_F(GameServicesPluginTest, AGameResetWithThePlayerStillSignedInStartsAgainWithoutAsking) {
+    BootToServices();
+    ASSERT_TRUE(StepUntil(Started, 1));
+    States().ResetGame();
+    ASSERT_TRUE(StepUntil([] { return Started() && PluginManager::GetPlugin<GameServicesPlugin>(); }, 2));
+    EXPECT_TRUE(Plugin().IsUserAuthenticated());
+    EXPECT_THAT(SignIns(), testing::SizeIs(1)) << "nobody signs in twice";
+}
+
 TEST_F(GameServicesPluginTest, AnOptedOutPlayerStartsWithoutSigningIn) {
     Preferences::SetInt(GameServicesPlugin::UseGameServicesKey, -1);
     BootToServices();
