@@ -6,8 +6,8 @@
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/engagement/local/LocalEngagementService.h"
 #include "providers/gameservices/local/LocalGameServices.h"
-#include "providers/social/local/LocalSocialSignIn.h"
 #include "providers/notifications/local/LocalNotificationService.h"
+#include "providers/social/local/LocalSocialSignIn.h"
 
 #include <optional>
 

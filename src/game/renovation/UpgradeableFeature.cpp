@@ -6,11 +6,11 @@
 #include "game/data/save/HouseData.h"
 #include "game/foundation/loading/LoadingScreen.h"
 #include "game/foundation/widgets/ObjectPooler.h"
+#include "game/progression/achievements/AchievementSO.h"
 #include "game/sanctuary/Sanctuary.h"
 #include "game/sanctuary/effects/SanctuaryAddDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDecorationEffect.h"
 #include "game/sanctuary/effects/SanctuaryRemoveDirtyTileEffect.h"
-#include "game/progression/achievements/AchievementSO.h"
 
 REGISTER_COMPONENT(UpgradeableFeature);
 

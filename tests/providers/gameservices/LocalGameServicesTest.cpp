@@ -2,8 +2,8 @@
 
 #include "drive/Sight.h"
 #include "engine/input/Input.h"
-#include "engine/ui/text/Label.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/text/Label.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -88,7 +88,8 @@ protected:
     static bool GameHeardBack() { return Find<KeyListener>("Input").heardBack; }
 
     /// Owns the answers that the test waits for.
-    struct Listener final : Owner {} listener;
+    struct Listener final : Owner {
+    } listener;
     std::optional<LocalGameServices> service;
 };
 

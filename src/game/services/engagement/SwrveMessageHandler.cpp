@@ -5,11 +5,11 @@
 #include "engine/scene/Schema.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
+#include "game/events/scratch/ScratchAndWin.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/plugins/PluginManager.h"
-#include "game/events/scratch/ScratchAndWin.h"
 #include "game/services/engagement/SwrveIAM.h"
 #include "game/store/iap/IAPStore.h"
 

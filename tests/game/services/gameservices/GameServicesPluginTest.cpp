@@ -59,7 +59,8 @@ protected:
     }
 
     /// Owns the answers that the test waits for.
-    struct Listener final : Owner {} listener;
+    struct Listener final : Owner {
+    } listener;
     std::optional<LocalGameServices> service;
 };
 
