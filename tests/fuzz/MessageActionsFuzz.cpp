@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "fuzz/support/FuzzInput.h"
 #include "game/data/save/Profile.h"
+#include "game/data/store/InventoryItemInfoRepo.h"
 #include "game/services/engagement/SwrveDeeplinkHandler.h"
 #include "game/services/engagement/SwrveMessageHandler.h"
 
@@ -13,6 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput::StartEngine();
+    // A save fills its inventory from the item repository as it is made; an empty one will do.
+    [[maybe_unused]] static const Ref<InventoryItemInfoRepo> items =
+        Scenes::CreateObject("Items")->AddComponent<InventoryItemInfoRepo>();
     static PlayerData::Profile save("FUZZ");
     static const Ref<SwrveMessageHandler> handler =
         Scenes::CreateObject("MessageHandler")->AddComponent<SwrveMessageHandler>();
