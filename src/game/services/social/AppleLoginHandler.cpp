@@ -10,11 +10,6 @@ namespace {
 /// The only answer that says no profile holds the identity; any other failure says nothing about that.
 constexpr std::string_view NoProfileError = "AccountNotFound";
 
-std::string PlayFabIdOfThisDevice(const PlayFabPlugin& playFab) {
-    const Ref<PlayerData::Profile> save = PlayerData::Profile::Instance();
-    return save ? save->PFID() : playFab.InitialPlayFabId();
-}
-
 } // namespace
 
 void AppleLoginHandler::Login(PlayFabPlugin& playFabPlugin, Callback<Result, const std::string&> callback) {
@@ -118,8 +113,7 @@ void AppleLoginHandler::HandleDeviceRelogin(bool loggedIn) {
 void AppleLoginHandler::HandleConflictInfo(const std::string& linkedPlayFabId,
                                            const std::optional<GetProfileConflictInfoResult>& conflict) {
     if (!conflict) {
-        ShowSocialLoginAlert("errorGetProfileConflict", Utils::Localize("Error_GeneralHeader"),
-                             Utils::Localize("Login_GetProfileConflict"));
+        ShowConflictLookUpFailed();
         End(Result::Failure);
         return;
     }
@@ -147,25 +141,22 @@ void AppleLoginHandler::LinkToCurrentProfile(const std::string& orphanedPlayFabI
 void AppleLoginHandler::KeepAppleProfile() {
     Log::Info("Initial login with Apple...");
     _playFabPlugin->InitialLoginWithAppleIdentityToken(
-        _identityToken, false,
-        {this, [this](bool loggedIn, const BackEndError&) {
-             if (!loggedIn) {
-                 FailTokenLogin("Couldn't relogin with Apple identityToken");
-                 return;
-             }
-             _playFabPlugin->LinkCustomId({this, [this](bool linked, const std::string& error) {
-                                               Log::Info("Link status: {}", linked ? "True" : "False");
-                                               if (linked) {
-                                                   End(Result::ResetRequired, _playFabId);
-                                                   return;
-                                               }
-                                               _playFabPlugin->LogOut();
-                                               _playFabPlugin->InitialLoginWithDeviceId();
-                                               ShowSocialLoginAlert("deviceLinkError",
-                                                                    Utils::Localize("Login_LinkErrorHeader"), error);
-                                               End(Result::Failure, _playFabId);
-                                           }});
-         }});
+        _identityToken, false, {this, [this](bool loggedIn, const BackEndError&) {
+                                    if (!loggedIn) {
+                                        FailTokenLogin("Couldn't relogin with Apple identityToken");
+                                        return;
+                                    }
+                                    _playFabPlugin->LinkCustomId({this, [this](bool linked, const std::string& error) {
+                                                                      Log::Info("Link status: {}",
+                                                                                linked ? "True" : "False");
+                                                                      if (linked) {
+                                                                          End(Result::ResetRequired, _playFabId);
+                                                                          return;
+                                                                      }
+                                                                      RestoreDeviceLogin(*_playFabPlugin, error);
+                                                                      End(Result::Failure, _playFabId);
+                                                                  }});
+                                }});
 }
 
 void AppleLoginHandler::FailTokenLogin(const std::string& logLine) {
@@ -179,13 +170,5 @@ void AppleLoginHandler::FailTokenLogin(const std::string& logLine) {
 void AppleLoginHandler::End(Result result, const std::string& orphanedPlayFabId) {
     _isLoggingIn = false;
     _linkedPlayFabId.reset();
-    if (_playFabPlugin && SessionLeftTheSave(*_playFabPlugin)) {
-        // As with the other network: the save's writes must reach no other player's account.
-        if (result == Result::Success) {
-            result = Result::ResetRequired;
-        } else if (result == Result::Failure) {
-            _playFabPlugin->LogOut();
-        }
-    }
-    InvokeCallback(result, orphanedPlayFabId);
+    InvokeCallback(_playFabPlugin ? SettleSession(*_playFabPlugin, result) : result, orphanedPlayFabId);
 }

@@ -10,11 +10,6 @@ namespace {
 
 const std::string PublicProfile = "public_profile";
 
-std::string PlayFabIdOfThisDevice(const PlayFabPlugin& playFab) {
-    const Ref<PlayerData::Profile> save = PlayerData::Profile::Instance();
-    return save ? save->PFID() : playFab.InitialPlayFabId();
-}
-
 } // namespace
 
 void FacebookLoginHandler::Login(PlayFabPlugin& playFabPlugin, Callback<Result, const std::string&> callback) {
@@ -93,8 +88,7 @@ void FacebookLoginHandler::HandleLinkedProfile(const std::string& linkedPlayFabI
 void FacebookLoginHandler::HandleConflictInfo(const std::string& linkedPlayFabId,
                                               const std::optional<GetProfileConflictInfoResult>& conflict) {
     if (!conflict) {
-        ShowSocialLoginAlert("errorGetProfileConflict", Utils::Localize("Error_GeneralHeader"),
-                             Utils::Localize("Login_GetProfileConflict"));
+        ShowConflictLookUpFailed();
         End(Result::Failure);
         return;
     }
@@ -161,10 +155,7 @@ void FacebookLoginHandler::LinkDeviceToFacebookProfile(Result onSuccess) {
                                           return;
                                       }
                                       _facebookPlugin->LogOut();
-                                      _playFabPlugin->LogOut();
-                                      _playFabPlugin->InitialLoginWithDeviceId();
-                                      ShowSocialLoginAlert("deviceLinkError", Utils::Localize("Login_LinkErrorHeader"),
-                                                           error);
+                                      RestoreDeviceLogin(*_playFabPlugin, error);
                                       End(Result::Failure, _playFabId);
                                   }});
 }
@@ -174,14 +165,5 @@ void FacebookLoginHandler::End(Result result, const std::string& orphanedPlayFab
     if (result == Result::Failure) {
         _facebookPlugin->LogOut();
     }
-    if (_playFabPlugin && SessionLeftTheSave(*_playFabPlugin)) {
-        // The save's writes must not reach another player's account: a login kept there resets the game, and one
-        // given up goes back to the save's player.
-        if (result == Result::Success) {
-            result = Result::ResetRequired;
-        } else if (result == Result::Failure) {
-            _playFabPlugin->LogOut();
-        }
-    }
-    InvokeCallback(result, orphanedPlayFabId);
+    InvokeCallback(_playFabPlugin ? SettleSession(*_playFabPlugin, result) : result, orphanedPlayFabId);
 }

@@ -22,3 +22,23 @@ std::string LoginErrorMessage(const std::string& descriptionKey, const std::stri
 bool SessionLeftTheSave(const PlayFabPlugin& playFab) {
     return PlayerData::Profile::Instance() && playFab.IsLoggedIn() && !playFab.IsSessionOfSave();
 }
+
+void LogBackEndOut(PlayFabPlugin& playFab) {
+    playFab.LogOut();
+}
+
+std::string PlayFabIdOfThisDevice(const PlayFabPlugin& playFab) {
+    const Ref<PlayerData::Profile> save = PlayerData::Profile::Instance();
+    return save ? save->PFID() : playFab.InitialPlayFabId();
+}
+
+void RestoreDeviceLogin(PlayFabPlugin& playFab, const std::string& error) {
+    playFab.LogOut();
+    playFab.InitialLoginWithDeviceId();
+    ShowSocialLoginAlert("deviceLinkError", Utils::Localize("Login_LinkErrorHeader"), error);
+}
+
+void ShowConflictLookUpFailed() {
+    ShowSocialLoginAlert("errorGetProfileConflict", Utils::Localize("Error_GeneralHeader"),
+                         Utils::Localize("Login_GetProfileConflict"));
+}
