@@ -223,6 +223,7 @@ Routine DeliveryDrone::CoDropCones(int cones) {
         if (cone) {
             cone->SetLocalPosition(
                 Vec3(here.x + random.Range(-ConeSpread, ConeSpread), here.y + random.Range(drop.x, drop.y), ConeDepth));
+            _droppedCones.push_back(cone);
         }
         award.emplace_back(IceCreamUI::IceCreamItem);
         co_await NextFrame();
@@ -231,6 +232,7 @@ Routine DeliveryDrone::CoDropCones(int cones) {
                                     {this, [] { Log::Warning("Ice Cream Fail"); }});
     // The wait starts with the award, so that nothing can end between them and let the delivery be paid again.
     _handingOver = false;
+    _droppedCones.clear();
     IceCreamUI::EndHandOver();
     ScheduleNotification();
     co_await NextFrame();
@@ -280,6 +282,12 @@ void DeliveryDrone::OnDisable() {
 void DeliveryDrone::AbandonHandOver() {
     // Gone before its cones were given, the drone leaves the delivery due for the next one.
     if (std::exchange(_handingOver, false)) {
+        // Its cones would count into the widget what was never awarded.
+        for (const Ref<Object>& cone : std::exchange(_droppedCones, {})) {
+            if (cone) {
+                cone->Destroy();
+            }
+        }
         IceCreamUI::AbandonHandOver();
     }
 }

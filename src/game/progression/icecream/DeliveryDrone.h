@@ -97,6 +97,8 @@ private:
     void StopSounds();
     void AbandonHandOver();
 
+    /// The cones of the drop under way, which go with it when it is abandoned.
+    std::vector<Ref<Object>> _droppedCones;
     int _totalIceCream = 0;
     bool _collected = false;
     /// Between the start of a hand-over and its award.

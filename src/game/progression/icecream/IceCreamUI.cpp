@@ -110,6 +110,13 @@ bool IceCreamUI::BeginHandOver() {
     return true;
 }
 
+void IceCreamUI::AbandonHandOver() {
+    *_handOverRunning = false;
+    if (_instance) {
+        _instance->ForgetDrop();
+    }
+}
+
 void IceCreamUI::EndHandOver() {
     Profile::Instance()->SetNextIceCreamTruck(TimeManager::Instance()->GetServerUTC().AddHours(HoursBetweenDeliveries));
     *_handOverRunning = false;
@@ -209,12 +216,13 @@ void IceCreamUI::SelectDroneButton() {
     case IceCreamState::Countdown: IceCreamPopUpMenu::Show(false); return;
     case IceCreamState::Ready: break;
     }
-    if (GetQuantity() >= GetMaxQuantity()) {
-        IceCreamPopUpMenu::Show(true);
-    } else if (!BeginHandOver()) {
+    if (!CanHandOver()) {
         // Already handed over, by a drone or an earlier tap: the widget only waits for the next one.
         IceCreamPopUpMenu::Show(false);
+    } else if (GetQuantity() >= GetMaxQuantity()) {
+        IceCreamPopUpMenu::Show(true);
     } else {
+        BeginHandOver();
         DeliverFromWidget(GetQuantityToAwardOnDroneDelivery());
     }
 }
@@ -231,6 +239,12 @@ void IceCreamUI::DeliverFromWidget(int cones) {
     }
     EndHandOver();
     _isGivingIceCream = true;
+}
+
+void IceCreamUI::ForgetDrop() {
+    _expectedCones = 0;
+    _isGivingIceCream = false;
+    RefreshQuantity();
 }
 
 void IceCreamUI::GiveIceCream(int cones) {

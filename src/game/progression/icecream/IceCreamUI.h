@@ -49,8 +49,8 @@ public:
     static bool BeginHandOver();
     /// Starts the wait for the next delivery, and ends the hand-over.
     static void EndHandOver();
-    /// Ends a hand-over that gave nothing, leaving the delivery due.
-    static void AbandonHandOver() { *_handOverRunning = false; }
+    /// Ends a hand-over that gave nothing, leaving the delivery due, and the counter showing what is held.
+    static void AbandonHandOver();
 
     IceCreamState State() const { return _state; }
     int ExpectedCones() const { return _expectedCones; }
@@ -76,6 +76,7 @@ private:
     void RefreshQuantity();
     void HandleIceCreamTruckEvent(IceCreamTruckEvent event);
     void DeliverFromWidget(int cones);
+    void ForgetDrop();
 
     static inline Ref<IceCreamUI> _instance;
     static inline UntilReset<bool> _handOverRunning{false};

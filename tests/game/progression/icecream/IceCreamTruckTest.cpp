@@ -12,6 +12,8 @@
 #include "game/renovation/RenovationFixture.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/TreatDrone.h"
+#include "game/services/notifications/GameNotificationManager.h"
+#include "providers/notifications/local/LocalNotificationService.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ const DateTime Start{2030, 3, 10};
 class IceCreamTruckTest : public RenovationFixture {
 protected:
     void SetUp() override {
+        // Before the init scene, whose notification manager then has the device.
+        NotificationService::Use(device);
         RenovationFixture::SetUp();
         ConfigPlugin::Instance()->UseConfig(GameConfig::Config::CreateFromXml(R"(<root>
             <houses><house name="FirstHouse"><crates><crate/></crates></house></houses>
@@ -92,6 +96,11 @@ protected:
         Step();
     }
 
+    /// The truck's notifications that wait for the game to leave the front.
+    static std::vector<std::shared_ptr<Brennock::MobileNotifications::PendingNotification>> TruckNotifications() {
+        return Brennock::MobileNotifications::GameNotificationManager::Instance()->PendingNotifications();
+    }
+
     static IceCreamUI& Widget() { return *IceCreamUI::Instance(); }
     static TreatDrone& Drone() { return Find<TreatDrone>("TreatDrone/Drone"); }
     static void TapDrone() { Drone().OnPointerUp(PointerEvent{}); }
@@ -106,6 +115,7 @@ protected:
         Profile::Instance()->SetNextIceCreamTruck(TimeManager::Instance()->GetServerUTC().AddMinutes(minutes));
     }
 
+    LocalNotificationService device{""};
     Owner listener;
     std::vector<int> charged;
     std::vector<std::string> bought;
@@ -183,6 +193,65 @@ TEST_F(IceCreamTruckTest, NoRoadPaysOneDeliveryTwice) {
     EXPECT_EQ(Awarded(), 2);
 }
 
+TEST_F(IceCreamTruckTest, EachDeliveryStartsAFourHourWaitOfServerTimeAndAReminderForItsEnd) {
+    Hold(IceCreamUI::TruckItem, 2);
+    MakeDue();
+    LoadHudAndDrone();
+    for (int delivery = 1; delivery <= 2; ++delivery) {
+        ASSERT_TRUE(DroneReaches(TruckState::Idle)) << delivery;
+        TapDrone();
+        ASSERT_TRUE(DroneReaches(TruckState::Out)) << delivery;
+        EXPECT_EQ(Awarded(), 5 * delivery);
+        ASSERT_TRUE(StepUntil([] { return Widget().State() == State::Countdown; }));
+        // The last delivery's reminder has been handed to the game when it fell due.
+        ASSERT_EQ(TruckNotifications().size(), 1) << delivery;
+        const auto& reminder = *TruckNotifications().back();
+        EXPECT_TRUE(reminder.Reschedule);
+        EXPECT_EQ(reminder.Notification->Title(), "The ice-cream truck is here!");
+        EXPECT_EQ(reminder.Notification->Body(), "Fresh ice cream for your kitchen is waiting. Come and collect it!");
+        // The cones land a few seconds after the award, which started the wait on both clocks.
+        const TimeSpan reminderIn = *reminder.Notification->DeliveryTime() - DeviceClock::LocalNow();
+        const TimeSpan dueIn = player->NextIceCreamTruck() - TimeManager::Instance()->GetServerUTC();
+        for (const TimeSpan left : {reminderIn, dueIn}) {
+            EXPECT_LT(left.TotalSeconds(), 4 * 3600) << delivery;
+            EXPECT_GT(left.TotalSeconds(), 4 * 3600 - 10) << delivery;
+        }
+
+        // Not a moment early: the drone stays away, and a tap on the widget only shows the wait.
+        DeviceClock::Advance(dueIn - TimeSpan::FromSeconds(1));
+        Step(30);
+        EXPECT_EQ(Widget().State(), State::Countdown);
+        EXPECT_EQ(Drone().GetState(), TruckState::Out);
+        Widget().SelectDroneButton();
+        Step();
+        EXPECT_EQ(Awarded(), 5 * delivery);
+        ASSERT_TRUE(
+            StepUntil([] { return IceCreamPopUpMenu::Instance() && IceCreamPopUpMenu::Instance()->IsFullyIn(); }));
+        IceCreamPopUpMenu::Hide();
+        ASSERT_TRUE(StepUntil([] { return Widget().State() == State::Ready; }, 3));
+    }
+    ASSERT_TRUE(DroneReaches(TruckState::Idle));
+    TapDrone();
+    TapDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Out));
+    EXPECT_EQ(Awarded(), 15);
+}
+
+TEST_F(IceCreamTruckTest, ARefusedTapOnAReadyWidgetShowsTheWaitEvenWithTheTruckFull) {
+    Hold(IceCreamUI::IceCreamItem, 1);
+    MakeDue();
+    LoadHudAndDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Idle));
+    TapDrone();
+    // The award has filled the truck while its cones are still on their way to the counter.
+    ASSERT_TRUE(StepUntil([] { return IceCreamUI::GetQuantity() == 3; }));
+    ASSERT_EQ(Widget().State(), State::Ready);
+    Widget().SelectDroneButton();
+    ASSERT_TRUE(StepUntil([] { return IceCreamPopUpMenu::Instance() && IceCreamPopUpMenu::Instance()->IsFullyIn(); }));
+    EXPECT_EQ(Find<Label>("IceCreamPopUpMenu/Panel/Ribbon/Title").Text(), "Ice-Cream Truck");
+    EXPECT_EQ(Awarded(), 2);
+}
+
 TEST_F(IceCreamTruckTest, TheWidgetCannotCollectWhileTheDroneHandsOver) {
     MakeDue();
     LoadHudAndDrone();
@@ -205,6 +274,26 @@ TEST_F(IceCreamTruckTest, ADroneGoneBeforeItsConesLeavesTheDeliveryDue) {
     EXPECT_TRUE(player->IsIceCreamTruckReady());
     Widget().SelectDroneButton();
     EXPECT_EQ(Awarded(), 2);
+}
+
+TEST_F(IceCreamTruckTest, ConesOfADropCutShortNeverCountIntoTheWidget) {
+    Hold(IceCreamUI::TruckItem, 2);
+    MakeDue();
+    LoadHudAndDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Idle));
+    TapDrone();
+    Object& flight = Find("TreatDrone");
+    const int markers = flight.ChildCount();
+    ASSERT_TRUE(StepUntil([&] { return flight.ChildCount() > markers; }));
+    Find("TreatDrone/Drone").SetActive(false);
+    Wait(6);
+    EXPECT_EQ(Awarded(), 0);
+    EXPECT_EQ(Find<Label>("IceCreamUI/Quantity/Label").Text(), "0/20");
+    EXPECT_EQ(Widget().State(), State::Ready);
+
+    Widget().SelectDroneButton();
+    EXPECT_TRUE(StepUntil([] { return Widget().State() == State::Countdown; }));
+    EXPECT_EQ(Find<Label>("IceCreamUI/Quantity/Label").Text(), "5/20");
 }
 
 TEST_F(IceCreamTruckTest, AtCapacityTheDroneKeepsHoveringAndThePopUpAsksForTheUpgrade) {
