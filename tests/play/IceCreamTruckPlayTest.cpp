@@ -5,6 +5,7 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/restaurant/customers/Customer.h"
+#include "game/restaurant/level/RestaurantRoundInfo.h"
 #include "support/PlayTest.h"
 
 #include <fmt/ranges.h>
@@ -101,6 +102,7 @@ TEST_F(IceCreamTruckPlay, TheTruckDeliversEveryFourHoursAndAnIceCreamFromItCheer
 
     ListenForUses();
     Play("startlevel \n wait 12");
+    ASSERT_EQ(RestaurantRoundInfo::Instance()->LevelIndex, FirstIceCreamLevel);
     const Ref<Customer> waiting = LeastPatientCustomer();
     ASSERT_TRUE(waiting);
     const float patience = waiting->Patience();
