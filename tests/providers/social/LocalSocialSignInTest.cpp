@@ -166,4 +166,13 @@ TEST_F(LocalSocialSignInTest, ATakenBackCredentialHoldsAcrossRunsUntilTheIdentit
     EXPECT_EQ(credentialOf("somebody-else"), SocialCredentialState::NotFound);
 }
 
+TEST_F(LocalSocialSignInTest, EachNetworkCountsTheActivationsOfTheAppOnThisDevice) {
+    service->LogAppActivation(Facebook);
+    service->LogAppActivation(Facebook);
+    service.emplace(Folders::Data());
+    service->LogAppActivation(Facebook);
+    EXPECT_EQ(service->Activations(Facebook), 3);
+    EXPECT_EQ(service->Activations(Apple), 0);
+}
+
 } // namespace
