@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* FirstScene = "__INIT__";
+constexpr std::array<std::string_view, 6> Services = {"backend",   "social",       "engagement",
+                                                      "analytics", "gameservices", "notifications"};
 
 Settings ReadSettings(const ApplicationOptions& options) {
     Settings settings = Settings::Read(options.engine.ShippedFolder() / Settings::ShippedFile);
@@ -70,4 +72,16 @@ Application::Application(const ApplicationOptions& options) : _notifications(opt
     } else if (Scenes::Exists(FirstScene)) {
         Scenes::LoadNow(FirstScene);
     }
+}
+
+std::span<const std::string_view> Application::ServiceNames() {
+    return Services;
+}
+
+ServiceLine* Application::LineOf(std::string_view service) {
+    const std::array<ServiceLine*, Services.size()> lines = {&_backEnd->Line(),      &_socialSignIn->Line(),
+                                                             &_engagement.Line(),    &_analytics.Line(),
+                                                             &_gameServices->Line(), &_notifications.Line()};
+    const auto found = std::ranges::find(Services, service);
+    return found == Services.end() ? nullptr : lines.at(std::size_t(found - Services.begin()));
 }

@@ -10,6 +10,7 @@
 #include "providers/social/local/LocalSocialSignIn.h"
 
 #include <optional>
+#include <span>
 
 struct ApplicationOptions {
     EngineOptions engine;
@@ -43,6 +44,10 @@ public:
     LocalSocialSignIn& GetSocialSignIn() { return *_socialSignIn; }
     LocalAnalyticsService& GetAnalytics() { return _analytics; }
     LocalNotificationService& GetNotifications() { return _notifications; }
+    /// The way to each outside service, by the service's name: "backend", "social", "engagement", "analytics",
+    /// "gameservices" or "notifications". Null for another name.
+    ServiceLine* LineOf(std::string_view service);
+    static std::span<const std::string_view> ServiceNames();
 
 private:
     std::optional<LogOutput> _logOutput;

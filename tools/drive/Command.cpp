@@ -36,7 +36,7 @@ void Command::RunLine(Driver& driver, std::string_view line) {
 std::string Command::Help() {
     std::string text;
     for (const auto& [name, command] : Commands()) {
-        text += fmt::format("  {:<28}{}\n", command->_usage, command->_help);
+        text += fmt::format("  {:<30} {}\n", command->_usage, command->_help);
     }
     return text;
 }

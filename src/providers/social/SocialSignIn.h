@@ -51,4 +51,11 @@ public:
                                     Callback<SocialCredentialState, const std::string&> onAnswer) = 0;
     /// The address that led the player to install the game; empty when there is none.
     virtual void FetchDeferredAppLink(Callback<const std::string&> onAnswer) = 0;
+    /// Tells the network that the game came to the front, which it counts as a visit of the player's.
+    virtual void LogAppActivation(SocialNetwork network) = 0;
+    /// From now on `onRevoked` hears, with the network's own words, whenever the credential that this device signed
+    /// in with is taken back while the game runs. The state of the credential is Revoked from then on.
+    virtual void HearRevocations(SocialNetwork network, Callback<const std::string&> onRevoked) = 0;
+    /// Ends all that `HearRevocations` started for this owner.
+    virtual void StopHearingRevocations(const Owner& owner) = 0;
 };

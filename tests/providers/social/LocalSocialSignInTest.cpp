@@ -125,4 +125,54 @@ TEST_F(LocalSocialSignInTest, AFaultOfTheLineFailsOrSilencesTheCall) {
     EXPECT_TRUE(StepUntil([&] { return linked; }));
 }
 
+TEST_F(LocalSocialSignInTest, ATakenBackCredentialHoldsAcrossRunsUntilTheIdentitySignsInAgain) {
+    const auto credentialOf = [this](const std::string& userId) {
+        std::optional<SocialCredentialState> state;
+        service->GetCredentialState(
+            Apple, userId, {&owner, [&state](SocialCredentialState answer, const std::string&) { state = answer; }});
+        EXPECT_TRUE(StepUntil([&] { return state.has_value(); }));
+        return state.value_or(SocialCredentialState::Authorized);
+    };
+    EXPECT_FALSE(service->Revoke(Apple)) << "nobody to revoke";
+    SignIn(Apple);
+    TapOn("SignInSheet/Card/List/Identity0");
+    const std::string userId = Answer().userId;
+
+    std::vector<std::string> heard;
+    Owner other;
+    service->HearRevocations(Apple, {&owner, [&heard](const std::string& words) { heard.push_back(words); }});
+    service->HearRevocations(Facebook, {&owner, [&heard](const std::string&) { heard.emplace_back("Facebook"); }});
+    service->HearRevocations(Apple, {&other, [&heard](const std::string&) { heard.emplace_back("other"); }});
+    service->StopHearingRevocations(other);
+    ASSERT_TRUE(service->Revoke(Apple));
+    EXPECT_THAT(heard, testing::IsEmpty()) << "heard inside the call";
+    Step(2);
+    EXPECT_THAT(heard, testing::ElementsAre(testing::HasSubstr("revoked")));
+
+    // A new run finds the credential taken back and the device signed out.
+    service.emplace(Folders::Data());
+    EXPECT_EQ(credentialOf(userId), SocialCredentialState::Revoked);
+    answer.reset();
+    service->RestoreLogin(Apple, {&owner, [this](const SocialLogin& login) { answer = login; }});
+    EXPECT_EQ(Answer().outcome, SocialLogin::Outcome::Cancelled);
+
+    SignIn(Apple);
+    TapOn("SignInSheet/Card/List/Identity0");
+    ASSERT_EQ(Answer().userId, userId);
+    EXPECT_EQ(credentialOf(userId), SocialCredentialState::Authorized);
+    ASSERT_TRUE(service->Transfer(Apple));
+    service.emplace(Folders::Data());
+    EXPECT_EQ(credentialOf(userId), SocialCredentialState::Transferred);
+    EXPECT_EQ(credentialOf("somebody-else"), SocialCredentialState::NotFound);
+}
+
+TEST_F(LocalSocialSignInTest, EachNetworkCountsTheActivationsOfTheAppOnThisDevice) {
+    service->LogAppActivation(Facebook);
+    service->LogAppActivation(Facebook);
+    service.emplace(Folders::Data());
+    service->LogAppActivation(Facebook);
+    EXPECT_EQ(service->Activations(Facebook), 3);
+    EXPECT_EQ(service->Activations(Apple), 0);
+}
+
 } // namespace

@@ -176,6 +176,18 @@ TEST_F(DriverTest, ThePlayersDataOnTheBackEndCanBeReadWrittenAndMadeToFail) {
     EXPECT_EQ(backEnd.Line().TakeFault({"GetTime"}).httpStatus, 0);
 }
 
+TEST_F(DriverTest, FailAndSlowReachEveryServiceByItsName) {
+    Application& application = game->GetApplication();
+    Play("fail social SignIn 500 \n fail engagement \n slow gameservices Authenticate 2 \n slow notifications 3");
+    EXPECT_EQ(application.GetSocialSignIn().Line().TakeFault({"RestoreLogin"}).httpStatus, 0);
+    EXPECT_EQ(application.GetSocialSignIn().Line().TakeFault({"SignIn"}).httpStatus, 500);
+    EXPECT_EQ(application.GetEngagement().Line().TakeFault({"FetchResources"}).httpStatus, 503);
+    EXPECT_EQ(application.GetGameServices().Line().TakeFault({"Authenticate"}).delaySeconds, 2);
+    EXPECT_EQ(application.GetNotifications().Line().TakeFault({"Deliver"}).delaySeconds, 3);
+    EXPECT_EQ(application.GetBackEnd().Line().TakeFault({"GetTime"}).httpStatus, 0) << "the back end is left alone";
+    ExpectFailure("slow analytics", "");
+}
+
 // The monkey makes calls fail and expects the game to report them, but no other error that only quotes a refusal.
 TEST_F(DriverTest, AnExpectedRefusalIsAWholeReportAndHidesNoErrorThatQuotesOne) {
     const std::string refused = "SERVER ERROR:\n" + Refusal::ForStatus(503, "GetTime").Report();

@@ -47,36 +47,9 @@ void UserData(Driver& driver, Arguments& arguments) {
     fmt::print("{} is not set\n", key);
 }
 
-void Fail(Driver& driver, Arguments& arguments) {
-    std::string call = arguments.Word();
-    const int status = static_cast<int>(arguments.Number());
-    arguments.ExpectEnd();
-    if (status < 400 || status > 599) {
-        throw DriveError("{} is no HTTP status of an error", status);
-    }
-    driver.GetApplication().GetBackEnd().Line().Disturb(std::move(call), {.httpStatus = status});
-}
-
-void Slow(Driver& driver, Arguments& arguments) {
-    std::string call = arguments.Word();
-    const float seconds = arguments.Number();
-    arguments.ExpectEnd();
-    if (seconds <= 0) {
-        throw DriveError("A delay of {} s slows nothing", seconds);
-    }
-    driver.GetApplication().GetBackEnd().Line().Disturb(std::move(call), {.delaySeconds = seconds});
-}
-
 const Command userData("userdata KEY [VALUE]",
                        "Print a key of the player's data on the back end, or store the rest of the line under it; the "
                        "game sees a stored value at its next load",
                        UserData);
-const Command fail("fail CALL STATUS",
-                   "Make the back end answer the next call or script of that name, or * for any, with an HTTP error",
-                   Fail);
-const Command slow("slow CALL SECONDS",
-                   "Make the back end answer the next call or script of that name, or * for any, that much later, and "
-                   "those behind it with it",
-                   Slow);
 
 } // namespace

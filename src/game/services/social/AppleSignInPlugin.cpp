@@ -13,10 +13,16 @@ constexpr SocialNetwork Network = SocialNetwork::Apple;
 } // namespace
 
 AppleSignInPlugin::AppleSignInPlugin() = default;
-AppleSignInPlugin::~AppleSignInPlugin() = default;
+AppleSignInPlugin::~AppleSignInPlugin() {
+    if (_revocations) {
+        _revocations->StopHearingRevocations(*this);
+    }
+}
 
 void AppleSignInPlugin::Init() {
     _loginHandler = std::make_unique<AppleLoginHandler>(*this);
+    _revocations = &SocialSignIn::Current();
+    _revocations->HearRevocations(Network, {this, &AppleSignInPlugin::HandleRevocation});
     if (Preferences::HasKey(AppleUserIdPrefKey)) {
         SocialSignIn::Current().GetCredentialState(Network, Preferences::GetString(AppleUserIdPrefKey),
                                                    {this, &AppleSignInPlugin::HandleCredentialState});
@@ -70,6 +76,12 @@ void AppleSignInPlugin::HandleSignIn(const SocialLogin& login) {
     }
     Remember(login);
     LoginResultEvent.Raise(true, _identityToken, "");
+}
+
+void AppleSignInPlugin::HandleRevocation(const std::string& words) {
+    Log::Info("Received revoked callback: {}", words);
+    ForgetUserId();
+    _loginStatus = LoginStatusType::Revoked;
 }
 
 void AppleSignInPlugin::Remember(const SocialLogin& login) {

@@ -10,10 +10,12 @@ class PlayFabPlugin;
 struct BackEndError;
 struct GetProfileConflictInfoResult;
 struct SocialLogin;
+class SocialSignIn;
 enum class SocialCredentialState;
 
 /// The platform's sign-in on this device: whether the player is signed in, with which identity token, and the way to
-/// sign in. The identity that signed in last is kept in the preferences, and its state is asked again at start-up.
+/// sign in. The identity that signed in last is kept in the preferences, and its state is asked again at start-up;
+/// a credential that the player takes back while the game runs is forgotten at once.
 /// The game's own flow, which ties the identity to a profile on the back end, is its `LoginHandler`.
 class AppleSignInPlugin final : public BasePlugin {
 public:
@@ -49,12 +51,15 @@ private:
     void HandleCredentialState(SocialCredentialState state, const std::string& error);
     void HandleQuickLogin(const SocialLogin& login);
     void HandleSignIn(const SocialLogin& login);
+    void HandleRevocation(const std::string& words);
     void Remember(const SocialLogin& login);
     static void ForgetUserId();
 
     LoginStatusType _loginStatus = LoginStatusType::Undefined;
     std::string _identityToken;
     std::unique_ptr<AppleLoginHandler> _loginHandler;
+    /// The sign-in that tells this plug-in of revoked credentials, from start-up on.
+    SocialSignIn* _revocations = nullptr;
 };
 
 /// The game's flow for the platform's sign-in. Unlike the social network's, it has no pop-up of its own before the

@@ -40,12 +40,38 @@ FacebookPlugin::~FacebookPlugin() = default;
 
 void FacebookPlugin::OnInit() {
     _loginHandler = std::make_unique<FacebookLoginHandler>(*this);
+    if (_isInitialized) {
+        NotifyInitComplete(State::Success);
+    } else {
+        Initialize();
+    }
+}
+
+void FacebookPlugin::OnPause(bool paused) {
+    if (paused) {
+        return;
+    }
+    if (_isInitialized) {
+        SocialSignIn::Current().LogAppActivation(Network);
+    } else {
+        Initialize();
+    }
+}
+
+/// Its end tells the network of the activation, also for a return to the front while it runs.
+void FacebookPlugin::Initialize() {
+    if (_isInitializing) {
+        return;
+    }
+    _isInitializing = true;
     // The device's login from an earlier run comes back with a fresh token, or not at all.
     SocialSignIn::Current().RestoreLogin(Network, {this, &FacebookPlugin::HandleRestoredLogin});
 }
 
 void FacebookPlugin::HandleRestoredLogin(const SocialLogin& login) {
+    _isInitializing = false;
     _isInitialized = true;
+    SocialSignIn::Current().LogAppActivation(Network);
     if (login.SignedIn()) {
         Remember(login);
     } else if (login.outcome == SocialLogin::Outcome::Failed) {

@@ -12,7 +12,8 @@ struct GetProfileConflictInfoResult;
 struct SocialLogin;
 
 /// The social network's login on this device: who is logged in, with which token, and the way to log in or out. The
-/// device keeps its login from one run to the next, and the plug-in checks it once at start-up. The game's own login
+/// device keeps its login from one run to the next, and the plug-in checks it once at start-up. The network hears each
+/// time the game comes to the front. The game's own login
 /// flow, which ties the login to a profile on the back end, is its `LoginHandler`.
 class FacebookPlugin final : public AnalyticPlugin {
 public:
@@ -50,8 +51,10 @@ public:
 
 protected:
     void OnInit() override;
+    void OnPause(bool paused) override;
 
 private:
+    void Initialize();
     void HandleRestoredLogin(const SocialLogin& login);
     void HandleLogIn(const SocialLogin& login);
     void Remember(const SocialLogin& login);
@@ -59,6 +62,7 @@ private:
     static void HandleDeferredAppLink(const std::string& link);
 
     bool _isInitialized = false;
+    bool _isInitializing = false;
     std::string _userId;
     std::string _accessToken;
     std::unique_ptr<FacebookLoginHandler> _loginHandler;

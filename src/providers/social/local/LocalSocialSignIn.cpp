@@ -11,6 +11,9 @@
 namespace {
 
 constexpr std::string_view IdentitiesFile = "backend/social-identities.json";
+constexpr std::string_view LoginsStem = "logins";
+constexpr std::string_view CredentialsStem = "credentials";
+constexpr std::string_view ActivationsStem = "activations";
 /// Enough to put the answer into the next frame.
 constexpr float ShortestDelay = 0.001f;
 
@@ -32,11 +35,11 @@ void LocalSocialSignIn::State::Describe(Json::Fields& fields) {
 
 LocalSocialSignIn::LocalSocialSignIn(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-std::filesystem::path LocalSocialSignIn::File() const {
+std::filesystem::path LocalSocialSignIn::File(std::string_view stem) const {
     // Each device keeps its own logins, also where two share a folder.
     constexpr std::size_t DeviceDigits = 12;
     return _folder /
-           fmt::format("social-logins-{}.json", SocialToken::Digest(Device::UniqueId()).substr(0, DeviceDigits));
+           fmt::format("social-{}-{}.json", stem, SocialToken::Digest(Device::UniqueId()).substr(0, DeviceDigits));
 }
 
 std::string LocalSocialSignIn::IssueToken(SocialNetwork network, const SocialIdentity& identity, DateTime now) {
@@ -106,8 +109,13 @@ void LocalSocialSignIn::GetCredentialState(SocialNetwork network, const std::str
     const State state = Load();
     const auto login = state.logins.find(NameOf(network));
     const bool isSignedIn = login != state.logins.end() && login->second.userId == userId;
-    const SocialCredentialState credential =
-        isSignedIn ? SocialCredentialState::Authorized : SocialCredentialState::NotFound;
+    SocialCredentialState credential = isSignedIn ? SocialCredentialState::Authorized : SocialCredentialState::NotFound;
+    const Credentials marked = LoadCredentials();
+    if (const auto ofNetwork = marked.find(NameOf(network)); ofNetwork != marked.end()) {
+        if (const auto mark = ofNetwork->second.find(userId); mark != ofNetwork->second.end()) {
+            credential = mark->second;
+        }
+    }
     const std::string error = fault.httpStatus != 0 ? Failure(fault.httpStatus).error : "";
     Answer(fault, [onAnswer, credential, error] { onAnswer(credential, error); });
 }
@@ -115,6 +123,62 @@ void LocalSocialSignIn::GetCredentialState(SocialNetwork network, const std::str
 void LocalSocialSignIn::FetchDeferredAppLink(Callback<const std::string&> onAnswer) {
     // Nobody installs this game from a link.
     Answer(_line.TakeFault({"FetchDeferredAppLink"}), [onAnswer] { onAnswer(""); });
+}
+
+void LocalSocialSignIn::LogAppActivation(SocialNetwork network) {
+    const std::filesystem::path file = File(ActivationsStem);
+    auto activations = ReadFile<std::map<std::string, int>>(file, "the count starts again");
+    ++activations[NameOf(network)];
+    AtomicFile::Write(file, Json::ToText(activations));
+}
+
+int LocalSocialSignIn::Activations(SocialNetwork network) const {
+    const auto activations = ReadFile<std::map<std::string, int>>(File(ActivationsStem), "the count starts again");
+    const auto found = activations.find(NameOf(network));
+    return found == activations.end() ? 0 : found->second;
+}
+
+void LocalSocialSignIn::HearRevocations(SocialNetwork network, Callback<const std::string&> onRevoked) {
+    _listeners.push_back({network, std::move(onRevoked)});
+}
+
+void LocalSocialSignIn::StopHearingRevocations(const Owner& owner) {
+    std::erase_if(_listeners, [&owner](const Listener& listener) { return listener.onRevoked.IsOwnedBy(&owner); });
+}
+
+bool LocalSocialSignIn::Revoke(SocialNetwork network) {
+    const std::optional<std::string> userId = MarkCredential(network, SocialCredentialState::Revoked);
+    if (!userId) {
+        return false;
+    }
+    State state = Load();
+    state.logins.erase(NameOf(network));
+    Store(state);
+    Log::Info("Social sign-in with {}: the credential of this device was revoked", NameOf(network));
+    const std::string words = fmt::format("The {} credential of this device was revoked", NameOf(network));
+    for (const Listener& listener : _listeners) {
+        if (listener.network == network) {
+            _line.Deliver(ShortestDelay, [onRevoked = listener.onRevoked, words] { onRevoked(words); });
+        }
+    }
+    return true;
+}
+
+bool LocalSocialSignIn::Transfer(SocialNetwork network) {
+    return MarkCredential(network, SocialCredentialState::Transferred).has_value();
+}
+
+/// Answers whose credential it marked: the identity that the device is signed in with, if any.
+std::optional<std::string> LocalSocialSignIn::MarkCredential(SocialNetwork network, SocialCredentialState mark) {
+    const State state = Load();
+    const auto login = state.logins.find(NameOf(network));
+    if (login == state.logins.end()) {
+        return std::nullopt;
+    }
+    Credentials credentials = LoadCredentials();
+    credentials[NameOf(network)][login->second.userId] = mark;
+    StoreCredentials(credentials);
+    return login->second.userId;
 }
 
 std::vector<SocialIdentity> LocalSocialSignIn::Offered(SocialNetwork network) const {
@@ -145,22 +209,39 @@ void LocalSocialSignIn::Remember(SocialNetwork network, const SocialIdentity& id
         known.push_back(identity);
     }
     Store(state);
+    // Signing in again gives the identity a fresh credential.
+    Credentials credentials = LoadCredentials();
+    if (credentials[NameOf(network)].erase(identity.userId) > 0) {
+        StoreCredentials(credentials);
+    }
 }
 
 LocalSocialSignIn::State LocalSocialSignIn::Load() const {
-    const std::filesystem::path file = File();
+    return ReadFile<State>(File(LoginsStem), "the device is signed in nowhere");
+}
+
+void LocalSocialSignIn::Store(const State& state) const {
+    AtomicFile::Write(File(LoginsStem), Json::ToText(state));
+}
+
+LocalSocialSignIn::Credentials LocalSocialSignIn::LoadCredentials() const {
+    return ReadFile<Credentials>(File(CredentialsStem), "every credential holds");
+}
+
+void LocalSocialSignIn::StoreCredentials(const Credentials& credentials) const {
+    AtomicFile::Write(File(CredentialsStem), Json::ToText(credentials));
+}
+
+template <class Kept>
+Kept LocalSocialSignIn::ReadFile(const std::filesystem::path& file, std::string_view otherwise) const {
     const std::optional<std::string> text = FolderSource(_folder).Read(file.filename().string());
     if (!text) {
         return {};
     }
     try {
-        return Json::Parse<State>(*text).value_or(State());
+        return Json::Parse<Kept>(*text).value_or(Kept());
     } catch (const JsonError&) {
-        Log::Error("The social logins in {} cannot be read; the device is signed in nowhere", file.string());
+        Log::Error("The social sign-in's {} cannot be read; {}", file.string(), otherwise);
         return {};
     }
-}
-
-void LocalSocialSignIn::Store(const State& state) const {
-    AtomicFile::Write(File(), Json::ToText(state));
 }

@@ -55,6 +55,21 @@ public:
     void FetchDeferredAppLink(Callback<const std::string&> onAnswer) override {
         Routines::CallAfter(0, Callback<>{this, [onAnswer] { onAnswer(""); }});
     }
+    void LogAppActivation(SocialNetwork network) override { activations.push_back(network); }
+    void HearRevocations(SocialNetwork, Callback<const std::string&> onRevoked) override {
+        _revocationListeners.push_back(std::move(onRevoked));
+    }
+    void StopHearingRevocations(const Owner& owner) override {
+        std::erase_if(_revocationListeners, [&owner](const auto& listener) { return listener.IsOwnedBy(&owner); });
+    }
+
+    /// Tells everyone who listens that the credential was taken back. Answers how many listen.
+    std::size_t Revoke(const std::string& words) {
+        for (const auto& listener : _revocationListeners) {
+            listener(words);
+        }
+        return _revocationListeners.size();
+    }
 
     static std::string Token(SocialNetwork network, const std::string& userId) {
         return SocialToken{.network = std::string(EnumName(network)),
@@ -66,6 +81,7 @@ public:
     }
 
     std::vector<SocialNetwork> signOuts;
+    std::vector<SocialNetwork> activations;
     SocialCredentialState credentialState = SocialCredentialState::Authorized;
 
 private:
@@ -74,6 +90,7 @@ private:
     }
 
     std::deque<std::string> _next;
+    std::vector<Callback<const std::string&>> _revocationListeners;
 };
 
 using Result = FacebookPlugin::LoginHandlerResult;
@@ -84,6 +101,18 @@ class SocialLoginFlow : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
+        StartServices();
+    }
+
+    /// The next run on this device, with its files.
+    void Relaunch() {
+        Quit();
+        backEnd.reset();
+        Launch();
+        StartServices();
+    }
+
+    void StartServices() {
         backEnd.emplace(std::make_unique<AccountDatabase>(dataFolder.Path()));
         BackEnd::Use(*backEnd);
         SocialSignIn::Use(signIn);
@@ -102,6 +131,7 @@ protected:
 
     static PlayFabPlugin& PlayFab() { return *PluginManager::GetPlugin<PlayFabPlugin>(); }
     static FacebookPlugin& Facebook() { return *PluginManager::GetPlugin<FacebookPlugin>(); }
+    static AppleSignInPlugin& Apple() { return *PluginManager::GetPlugin<AppleSignInPlugin>(); }
 
     /// What the title screen's Play does.
     void Play() {
@@ -204,4 +234,55 @@ TEST_F(SocialLoginFlow, AnAppleLoginThatFailsForAnotherReasonThanNoProfileLinksN
     }
     // The device's login is back, with the save's player.
     EXPECT_EQ(PlayFab().SessionPlayFabId(), Profile::Instance()->PFID());
+}
+
+TEST_F(SocialLoginFlow, TheAppleCredentialsStateAtStartUpDecidesWhetherTheSignInIsOfferedAgain) {
+    using enum AppleSignInPlugin::LoginStatusType;
+    const struct {
+        SocialCredentialState state;
+        AppleSignInPlugin::LoginStatusType status;
+        bool keepsUserId;
+    } rows[] = {
+        {SocialCredentialState::Revoked, Revoked, false},
+        {SocialCredentialState::NotFound, NotFound, false},
+        {SocialCredentialState::Transferred, Undefined, true},
+        {SocialCredentialState::Authorized, Authorized, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(EnumName(row.state));
+        Preferences::SetString(AppleSignInPlugin::AppleUserIdPrefKey, "apple-robin");
+        Preferences::Save();
+        signIn.credentialState = row.state;
+        Relaunch();
+        EXPECT_EQ(Apple().LoginStatus(), row.status);
+        EXPECT_EQ(Preferences::HasKey(AppleSignInPlugin::AppleUserIdPrefKey), row.keepsUserId);
+        EXPECT_EQ(Apple().ShouldLoginButtonBeAvailable(), row.status != Authorized);
+    }
+}
+
+TEST_F(SocialLoginFlow, AnAppleCredentialTakenBackWhileTheGameRunsIsForgottenAndOfferedAgain) {
+    signIn.LineUp("apple-robin");
+    Apple().SignInWithApple();
+    ASSERT_TRUE(StepUntil([] { return !Apple().ShouldLoginButtonBeAvailable(); }));
+    ASSERT_TRUE(Preferences::HasKey(AppleSignInPlugin::AppleUserIdPrefKey));
+
+    EXPECT_EQ(signIn.Revoke("taken back in the settings"), 1u);
+    EXPECT_EQ(Apple().LoginStatus(), AppleSignInPlugin::LoginStatusType::Revoked);
+    EXPECT_FALSE(Preferences::HasKey(AppleSignInPlugin::AppleUserIdPrefKey));
+    EXPECT_TRUE(Apple().ShouldLoginButtonBeAvailable());
+    EXPECT_EQ(log.Lines("Received revoked callback: taken back in the settings").size(), 1u);
+
+    // The plug-in of the last run no longer listens.
+    Relaunch();
+    EXPECT_EQ(signIn.Revoke("again"), 1u);
+}
+
+TEST_F(SocialLoginFlow, TheNetworkHearsOfEachActivationOfTheApp) {
+    EXPECT_THAT(signIn.activations, ElementsAre(SocialNetwork::Facebook));
+    Engine::SetPaused(true);
+    Step();
+    EXPECT_EQ(signIn.activations.size(), 1u) << "going to the background is no activation";
+    Engine::SetPaused(false);
+    Step();
+    EXPECT_THAT(signIn.activations, ElementsAre(SocialNetwork::Facebook, SocialNetwork::Facebook));
 }
