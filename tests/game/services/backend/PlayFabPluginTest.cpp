@@ -554,6 +554,15 @@ TEST_F(PlayFabPluginLinkingTest, ALinkAnswersInThePlayersWordsAndMovesTheLogin) 
     };
     EXPECT_EQ(link("forged.0000"), std::pair(false, Utils::Localize("Apple_LinkFailedInvalidToken")));
     EXPECT_EQ(link(RobinsAppleToken()), std::pair(true, std::string()));
+    std::optional<std::pair<bool, std::string>> answer;
+    const Callback<bool, const std::string&> keep{
+        this, [&answer](bool linked, const std::string& error) { answer.emplace(linked, error); }};
+    Plugin().LinkFacebookAccount("forged.0000", keep);
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*std::exchange(answer, {}), std::pair(false, Utils::Localize("Facebook_LinkFailedInvalidToken")));
+    Plugin().UnlinkFacebookAccount(keep);
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::pair(false, std::string("Facebook was not linked to this profile.")));
     std::optional<bool> answered;
     Plugin().InitialLoginWithAppleIdentityToken(
         RobinsAppleToken(), false, {this, [&answered](bool success, const BackEndError&) { answered = success; }});

@@ -148,6 +148,19 @@ protected:
         return result.value_or(Result::Failure);
     }
 
+    /// Starts the Facebook flow and taps the pop-up's login.
+    void StartFacebookLogin(Callback<Result> onResult) {
+        PlayFab().HandleLoginWithFacebookButton(std::move(onResult));
+        ASSERT_TRUE(
+            StepUntil([] { return FacebookLoginPopUp::Instance() && FacebookLoginPopUp::Instance()->IsFullyIn(); }));
+        Tap("FacebookLoginPopUp/Panel/LogIn");
+    }
+
+    void AwaitConflict() {
+        ASSERT_TRUE(StepUntil(
+            [] { return FacebookConflictPopUp::Instance() && FacebookConflictPopUp::Instance()->IsFullyIn(); }));
+    }
+
     AppleResult LogInWithApple() {
         std::optional<AppleResult> result;
         PlayFab().HandleLoginWithAppleButton({&signIn, [&result](AppleResult answer) { result = answer; }});
@@ -195,8 +208,11 @@ TEST_F(SocialLoginFlow, OnAFreshDeviceTheLoginBringsItsOwnSaveAndTheDeviceFollow
     const std::string elsewhere = AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
     signIn.LineUp("fb-robin");
     EXPECT_EQ(LogInWithFacebook(), Result::Success);
+    // The reward is told before any save is loaded, and the save then holds it.
+    EXPECT_THAT(alerts, ElementsAre("facebookLoginAwarded"));
     Play();
     EXPECT_EQ(Profile::Instance()->PFID(), elsewhere);
+    EXPECT_EQ(Profile::Instance()->PremiumMoney(), 125);
 }
 
 TEST_F(SocialLoginFlow, DismissingThePopUpOrClosingTheSheetEndsInFailureAndTheLoginIsOfferedAgain) {
@@ -214,12 +230,8 @@ TEST_F(SocialLoginFlow, AConflictThatKeepsThisDevicesProfileMovesTheLoginHere) {
     AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
     signIn.LineUp("fb-robin");
     std::optional<Result> result;
-    PlayFab().HandleLoginWithFacebookButton({&signIn, [&result](Result answer) { result = answer; }});
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookLoginPopUp::Instance() && FacebookLoginPopUp::Instance()->IsFullyIn(); }));
-    Tap("FacebookLoginPopUp/Panel/LogIn");
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookConflictPopUp::Instance() && FacebookConflictPopUp::Instance()->IsFullyIn(); }));
+    StartFacebookLogin({&signIn, [&result](Result answer) { result = answer; }});
+    AwaitConflict();
     Tap("FacebookConflictPopUp/Panel/Device/Keep");
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, Result::Success);
@@ -360,12 +372,8 @@ TEST_F(SocialLoginFlow, ALoginThatSucceedsWhileTheSessionIsAnotherPlayersAsksFor
     AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
     signIn.LineUp("fb-robin");
     std::optional<Result> kept;
-    PlayFab().HandleLoginWithFacebookButton({&signIn, [&kept](Result answer) { kept = answer; }});
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookLoginPopUp::Instance() && FacebookLoginPopUp::Instance()->IsFullyIn(); }));
-    Tap("FacebookLoginPopUp/Panel/LogIn");
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookConflictPopUp::Instance() && FacebookConflictPopUp::Instance()->IsFullyIn(); }));
+    StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
+    AwaitConflict();
     Tap("FacebookConflictPopUp/Panel/Login/Keep");
     ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
     ASSERT_EQ(*kept, Result::ResetRequired);
@@ -417,25 +425,26 @@ TEST_P(SocialConflict, TheSavesWritesNeverReachTheOtherAccountAndEitherChoiceFin
     signIn.LineUp("robin");
     std::optional<int> result;
     if (network == SocialNetwork::Facebook) {
-        PlayFab().HandleLoginWithFacebookButton(
-            {&signIn, [&result](Result answer) { result = static_cast<int>(answer); }});
-        ASSERT_TRUE(
-            StepUntil([] { return FacebookLoginPopUp::Instance() && FacebookLoginPopUp::Instance()->IsFullyIn(); }));
-        Tap("FacebookLoginPopUp/Panel/LogIn");
+        StartFacebookLogin({&signIn, [&result](Result answer) { result = static_cast<int>(answer); }});
     } else {
         PlayFab().HandleLoginWithAppleButton(
             {&signIn, [&result](AppleResult answer) { result = static_cast<int>(answer); }});
     }
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookConflictPopUp::Instance() && FacebookConflictPopUp::Instance()->IsFullyIn(); }));
+    AwaitConflict();
     WriteEverything(*Profile::Instance());
     Tap(fmt::format("FacebookConflictPopUp/Panel/{}/Keep", keep));
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
     Profile::Instance()->UpdateUserDataEvent.Raise("maxLevelBeat", "100");
     Wait(1);
     EXPECT_EQ(Writable(OtherDevicesLogin()), theirs);
+    const bool keepsDevice = std::string_view(keep) == "Device";
+    if (network == SocialNetwork::Facebook) {
+        // The reward hears of the profile left behind.
+        EXPECT_THAT(log.Lines("AwardFacebookLoginReward"),
+                    ElementsAre(testing::HasSubstr(keepsDevice ? elsewhere : mine)));
+    }
 
-    if (std::string_view(keep) == "Device") {
+    if (keepsDevice) {
         EXPECT_EQ(*result, static_cast<int>(Result::Success));
         EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
         EXPECT_EQ(StoredValue(*backEnd, DeviceLogin(), "maxLevelBeat"), "100");
