@@ -469,3 +469,28 @@ INSTANTIATE_TEST_SUITE_P(EachNetworkAndChoice, SocialConflict,
                          [](const testing::TestParamInfo<ConflictCase>& info) { return info.param.name; });
 
 } // namespace
+
+TEST_F(SocialLoginFlow, ASessionLostAfterKeepingTheOtherProfileLeavesTheResetAsTheOnlyWay) {
+    Play();
+    AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
+    signIn.LineUp("fb-robin");
+    std::optional<Result> kept;
+    StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
+    AwaitConflict();
+    Tap("FacebookConflictPopUp/Panel/Login/Keep");
+    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+    ASSERT_EQ(*kept, Result::ResetRequired);
+    const std::string theirs = AccountHoldings(*backEnd, OtherDevicesLogin());
+    alerts.clear();
+
+    // Both the network's login and the device's now lead to the kept profile, which the old save must not reach.
+    PlayFab().LogOut();
+    for (int write = 0; write < 2; ++write) {
+        Profile::Instance()->UpdateUserDataEvent.Raise("maxLevelBeat", "99");
+        Wait(1);
+    }
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_THAT(alerts, ElementsAre(testing::StartsWith("pferror_")));
+    EXPECT_FALSE(PlayFab().IsLoggedIn());
+    EXPECT_EQ(AccountHoldings(*backEnd, OtherDevicesLogin()), theirs);
+}
