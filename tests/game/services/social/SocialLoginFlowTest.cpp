@@ -494,3 +494,26 @@ TEST_F(SocialLoginFlow, ASessionLostAfterKeepingTheOtherProfileLeavesTheResetAsT
     EXPECT_FALSE(PlayFab().IsLoggedIn());
     EXPECT_EQ(AccountHoldings(*backEnd, OtherDevicesLogin()), theirs);
 }
+
+TEST_F(SocialLoginFlow, WithTheSavesSessionLostTheFlowLogsTheDeviceInAgainFirst) {
+    Play();
+    const std::string mine = Profile::Instance()->PFID();
+    PlayFab().LogOut();
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
+    signIn.LineUp("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Failure);
+    EXPECT_THAT(alerts, ElementsAre("deviceLinkError"));
+    EXPECT_FALSE(Facebook().IsLoggedIn());
+
+    // Without a token login, which would have made another account for the network's login.
+    AlertPop::Hide("deviceLinkError");
+    Wait(1);
+    alerts.clear();
+    const std::size_t sent = CallCount();
+    signIn.LineUp("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Success);
+    EXPECT_THAT(CallsSince(sent), testing::Contains(testing::StartsWith("LoginWithCustomID")));
+    EXPECT_THAT(CallsSince(sent), Not(testing::Contains(testing::StartsWith("LoginWithFacebook"))));
+    EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
+    EXPECT_THAT(alerts, ElementsAre("facebookLoginAwarded"));
+}
