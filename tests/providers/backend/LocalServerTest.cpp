@@ -100,7 +100,7 @@ TEST_F(LocalServerTest, ANewAccountIsSetUpOnceAndKeptAcrossRestarts) {
     EXPECT_EQ(info.TitleData.at("starterPackTime"), "48");
 }
 
-TEST_F(LocalServerTest, EveryCallButALoginNeedsASession) {
+TEST_F(LocalServerTest, EveryCallButALoginNeedsASessionOfAPlayerThatStillExists) {
     const BackEndAnswer answer = Send("GetUserInventory");
     ASSERT_TRUE(answer.error);
     EXPECT_EQ(answer.error->name, "NotAuthenticated");
@@ -109,6 +109,17 @@ TEST_F(LocalServerTest, EveryCallButALoginNeedsASession) {
     EXPECT_NE(answer.error->code, 0);
     ticket = "forged";
     EXPECT_EQ(Send("GetTime").error->name, "NotAuthenticated");
+
+    // The sessions of a deleted player end with it.
+    LogIn();
+    const std::string earlier = ticket;
+    LogIn();
+    Script("DeletePlayer", NoFields());
+    for (const std::string& held : {earlier, ticket}) {
+        ticket = held;
+        const BackEndAnswer after = Send("UpdateUserData", Json::ToText(UpdateUserDataRequest{{{"levelIndex", "3"}}}));
+        EXPECT_EQ(after.error ? after.error->name : "", "NotAuthenticated");
+    }
 }
 
 TEST_F(LocalServerTest, LivesReturnOneEveryHalfHourFromTheFirstLoss) {

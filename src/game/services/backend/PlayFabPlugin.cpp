@@ -110,30 +110,80 @@ void PlayFabPlugin::Login() {
     SendLogin(credential, {this, load}, {this, &PlayFabPlugin::FailStartUp});
 }
 
-void PlayFabPlugin::EnsureLoggedIn(std::function<void()> action, bool forAnyPlayer) {
+void PlayFabPlugin::EnsureLoggedIn(std::function<void()> action, bool forAnyPlayer, std::function<void()> loginFailed) {
     if (IsLoggedIn() && (forAnyPlayer || IsSessionOfSave())) {
         action();
         return;
     }
     // A session of another player is a social login's, under way or abandoned: the save's requests must not reach
     // that account. They wait for the save's player, and a reset drops them with this plug-in.
-    _reloginActions.push_back(std::move(action));
-    if (_loginInProgress || IsLoggedIn()) {
+    _reloginActions.push_back({std::move(action), std::move(loginFailed)});
+    LogInAgain();
+}
+
+void PlayFabPlugin::LogInAgain() {
+    if (_loginInProgress || IsLoggedIn() || _saveOutOfReach) {
         return;
     }
     Log::Info("Player was logged out... logging back in...");
-    const auto resume = [this](const LoginResult& login) {
+    SendRelogin(PresentCredential());
+}
+
+void PlayFabPlugin::SendRelogin(const Credential& credential) {
+    const bool withDevice = credential.call == DeviceCredential().call;
+    const auto resume = [this, withDevice](const LoginResult& login) {
         Log::Info("Playfab succesfully logged back in: {}", login.PlayFabId);
         if (IsSessionOfSave()) {
             RunReloginActions();
+            return;
         }
+        // The social login has moved to another account since the save was loaded, by a choice made on another
+        // device. This device's own login still leads to the save's player.
+        _client.ForgetAllCredentials();
+        if (!withDevice) {
+            Log::Warning("The login led to another player than the save's, logging in with the device...");
+            SendRelogin(DeviceCredential());
+            return;
+        }
+        _saveOutOfReach = true;
+        FailRelogin({0, "AccountNotOfSave", BackEndError::NotAuthenticatedStatus, "/Client/LoginWithCustomID",
+                     "The device's login leads to another player than the save's"});
     };
-    SendLogin(PresentCredential(), {this, resume}, {this, &PlayFabPlugin::HandleServerError});
+    const auto fail = [this, withDevice](const BackEndError& error) {
+        // A social token lasts an hour, and the network renews it only at start-up; the device's login needs none.
+        if (!withDevice) {
+            Log::Warning("The social login was refused ({}), logging in with the device...", error.name);
+            SendRelogin(DeviceCredential());
+            return;
+        }
+        FailRelogin(error);
+    };
+    SendLogin(credential, {this, resume}, {this, fail});
+}
+
+void PlayFabPlugin::FailRelogin(const BackEndError& error) {
+    HandleServerError(error);
+    if (error.httpStatus != BackEndError::InternalErrorStatus) {
+        return;
+    }
+    // No alert resets the game after an internal error, so whoever must hear of a failure hears now; the rest waits
+    // for the next try.
+    std::vector<ReloginAction> failed;
+    std::erase_if(_reloginActions, [&failed](ReloginAction& waiting) {
+        if (waiting.loginFailed) {
+            failed.push_back(std::move(waiting));
+            return true;
+        }
+        return false;
+    });
+    for (const ReloginAction& waiting : failed) {
+        Guarded("a request whose login failed", waiting.loginFailed);
+    }
 }
 
 void PlayFabPlugin::RunReloginActions() {
-    for (const std::function<void()>& action : std::exchange(_reloginActions, {})) {
-        Guarded("a request that waited for the login", action);
+    for (const ReloginAction& waiting : std::exchange(_reloginActions, {})) {
+        Guarded("a request that waited for the login", waiting.action);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     bool IsLoggedIn() const { return _client.IsLoggedIn(); }
     /// Forgets the session and the initial login. The next request logs in again.
     void LogOut();
+    /// Logs out, and logs the save's player in again at once when requests of the save wait for that.
+    void LogOutAndResumeTheSave();
     /// Whether the session, if any, belongs to the loaded save's player. While it does not, the save's requests wait
     /// for a login that brings that player back, and a reset drops them. True while no save is loaded.
     bool IsSessionOfSave() const;
@@ -138,8 +140,15 @@ private:
     void InitialLogin(Credential credential, bool createAccount, Callback<bool> onAnswer);
     void InitialLogin(Credential credential, bool createAccount, Callback<bool, const BackEndError&> onAnswer);
     /// Runs the action now or, in the order of the calls, once the save's player is logged in again. The clock may
-    /// be asked of any player's session.
-    void EnsureLoggedIn(std::function<void()> action, bool forAnyPlayer = false);
+    /// be asked of any player's session. `loginFailed` runs instead when that login fails with an internal error,
+    /// which nothing else ends.
+    void EnsureLoggedIn(std::function<void()> action, bool forAnyPlayer = false,
+                        std::function<void()> loginFailed = {});
+    /// Logs the save's player in again, unless a login is under way or a session is still held.
+    void LogInAgain();
+    void SendRelogin(const Credential& credential);
+    /// Neither the present login nor the device's leads to the save's player.
+    void FailRelogin(const BackEndError& error);
     void RunReloginActions();
     bool IsPlayerOfSave(const std::string& playerId) const;
 
@@ -196,7 +205,15 @@ private:
     bool _loginInProgress = false;
     bool _firstTimeGot = false;
     bool _fetchingLives = false;
-    std::vector<std::function<void()>> _reloginActions;
+    /// What waits for the save's player to be logged in again, and what to do instead if that fails internally.
+    struct ReloginAction {
+        std::function<void()> action;
+        std::function<void()> loginFailed;
+    };
+    std::vector<ReloginAction> _reloginActions;
+    /// Set once the save's player can't be logged in again: the alert then resets the game, and until then nothing
+    /// tries again.
+    bool _saveOutOfReach = false;
     /// What waits for the next inventory: what to do with it, and what to do if it can't be had.
     struct InventoryWaiter {
         std::function<void()> done;

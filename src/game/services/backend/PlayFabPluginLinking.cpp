@@ -40,6 +40,13 @@ void PlayFabPlugin::LogOut() {
     _initialLoginResult.reset();
 }
 
+void PlayFabPlugin::LogOutAndResumeTheSave() {
+    LogOut();
+    if (!_reloginActions.empty()) {
+        LogInAgain();
+    }
+}
+
 bool PlayFabPlugin::IsSessionOfSave() const {
     return !_profile || _client.SessionPlayerId() == _profile->PFID();
 }

@@ -287,17 +287,19 @@ void PlayFabPlugin::HandleAdWatchedEvent(const AnalyticParameters& extras, Callb
 }
 
 void PlayFabPlugin::HandleAccountDeletionEvent(Callback<> success, Callback<> failure) {
-    EnsureLoggedIn([this, success, failure] {
-        if (const Ref<FacebookPlugin> facebook = PluginManager::GetPlugin<FacebookPlugin>();
-            facebook && facebook->IsLoggedIn()) {
-            facebook->LogOut();
-            _client.Call("UnlinkFacebookAccount", NoFields(), {}, {});
-        }
-        _client.Call("UnlinkCustomID", UnlinkCustomIdRequest{Device::UniqueId()}, {}, {});
-        CleanUpForDeleteAccount();
-        _client.ExecuteCloudScript("DeletePlayer", NoFields(), {this, [success] { success(); }},
-                                   {this, FailWith(failure)});
-    });
+    EnsureLoggedIn(
+        [this, success, failure] {
+            if (const Ref<FacebookPlugin> facebook = PluginManager::GetPlugin<FacebookPlugin>();
+                facebook && facebook->IsLoggedIn()) {
+                facebook->LogOut();
+                _client.Call("UnlinkFacebookAccount", NoFields(), {}, {});
+            }
+            _client.Call("UnlinkCustomID", UnlinkCustomIdRequest{Device::UniqueId()}, {}, {});
+            CleanUpForDeleteAccount();
+            _client.ExecuteCloudScript("DeletePlayer", NoFields(), {this, [success] { success(); }},
+                                       {this, FailWith(failure)});
+        },
+        false, [failure] { failure(); });
 }
 
 void PlayFabPlugin::CleanUpForDeleteAccount() {

@@ -48,25 +48,25 @@ void AppleLoginHandler::HandleSignIn(bool success, const std::string& identityTo
 /// A first sign-in on a device without an account: the identity's profile becomes this device's.
 void AppleLoginHandler::CreateProfileWithToken() {
     _playFabPlugin->InitialLoginWithAppleIdentityToken(
-        _identityToken, true,
-        {this, [this](bool loggedIn, const BackEndError&) {
-             if (!loggedIn) {
-                 FailTokenLogin("Couldn't log in with Apple IdentityToken");
-                 return;
-             }
-             Log::Info("Initial login with Apple complete. Linking custom id to this profile...");
-             _playFabPlugin->LinkCustomId({this, [this](bool linked, const std::string& error) {
-                                               Log::Info("Link status: {}", linked ? "True" : "False");
-                                               if (linked) {
-                                                   End(Result::Success, _playFabId);
-                                                   return;
-                                               }
-                                               _playFabPlugin->InitialLoginWithDeviceId();
-                                               ShowSocialLoginAlert("deviceLinkError",
-                                                                    Utils::Localize("Login_LinkErrorHeader"), error);
-                                               End(Result::Failure, _playFabId);
-                                           }});
-         }});
+        _identityToken, true, {this, [this](bool loggedIn, const BackEndError&) {
+                                   if (!loggedIn) {
+                                       FailTokenLogin("Couldn't log in with Apple IdentityToken");
+                                       return;
+                                   }
+                                   Log::Info("Initial login with Apple complete. Linking custom id to this profile...");
+                                   _playFabPlugin->LinkCustomId({this, [this](bool linked, const std::string& error) {
+                                                                     Log::Info("Link status: {}",
+                                                                               linked ? "True" : "False");
+                                                                     if (linked) {
+                                                                         End(Result::Success, _playFabId);
+                                                                         return;
+                                                                     }
+                                                                     // Play must not load the profile that this device
+                                                                     // gave up.
+                                                                     RestoreDeviceLogin(*_playFabPlugin, error);
+                                                                     End(Result::Failure, _playFabId);
+                                                                 }});
+                               }});
 }
 
 /// The back end tells which profile holds the identity only by logging in with it, and then the device's login comes
@@ -90,6 +90,8 @@ void AppleLoginHandler::HandleAppleLogin(bool loggedIn, const BackEndError& erro
 
 void AppleLoginHandler::HandleDeviceRelogin(bool loggedIn) {
     if (!loggedIn) {
+        // The identity's login is the last that succeeded: Play must not load it, nor the save's requests reach it.
+        LogBackEndOut(*_playFabPlugin);
         ShowSocialLoginAlert("deviceLinkError", Utils::Localize("Login_LinkErrorHeader"), "");
         End(Result::Failure);
         return;

@@ -55,6 +55,7 @@ void FacebookLoginHandler::HandleLoginResult(bool success, const std::string& er
                         if (loggedIn) {
                             FindLinkedProfile();
                         } else {
+                            _facebookPlugin->LogOut();
                             ShowSocialLoginAlert("deviceLinkError", Utils::Localize("Login_LinkErrorHeader"), "");
                             End(Result::Failure);
                         }
@@ -65,9 +66,11 @@ void FacebookLoginHandler::HandleLoginResult(bool success, const std::string& er
 }
 
 void FacebookLoginHandler::FindLinkedProfile() {
-    _playFabPlugin->GetPlayFabIdFromFacebookId(_facebookPlugin->UserId(),
-                                               {this, &FacebookLoginHandler::HandleLinkedProfile},
-                                               {this, [this] { End(Result::Failure); }});
+    _playFabPlugin->GetPlayFabIdFromFacebookId(
+        _facebookPlugin->UserId(), {this, &FacebookLoginHandler::HandleLinkedProfile}, {this, [this] {
+                                                                                            _facebookPlugin->LogOut();
+                                                                                            End(Result::Failure);
+                                                                                        }});
 }
 
 void FacebookLoginHandler::HandleLinkedProfile(const std::string& linkedPlayFabId) {
@@ -88,11 +91,17 @@ void FacebookLoginHandler::HandleLinkedProfile(const std::string& linkedPlayFabI
 void FacebookLoginHandler::HandleConflictInfo(const std::string& linkedPlayFabId,
                                               const std::optional<GetProfileConflictInfoResult>& conflict) {
     if (!conflict) {
+        _facebookPlugin->LogOut();
         ShowConflictLookUpFailed();
         End(Result::Failure);
         return;
     }
-    FacebookConflictPopUp::Show(*conflict, {this, [this] { End(Result::Failure); }},
+    FacebookConflictPopUp::Show(*conflict,
+                                {this,
+                                 [this] {
+                                     _facebookPlugin->LogOut();
+                                     End(Result::Failure);
+                                 }},
                                 {this,
                                  [this, linkedPlayFabId] {
                                      Log::Info("Linking Facebook to current profile");
@@ -107,6 +116,7 @@ void FacebookLoginHandler::LinkToCurrentProfile(const std::string& orphanedPlayF
         _facebookPlugin->AccessToken(),
         {this, [this, orphanedPlayFabId](bool linked, const std::string& error) {
              if (!linked) {
+                 _facebookPlugin->LogOut();
                  ShowSocialLoginAlert("fbLinkError", Utils::Localize("Facebook_LinkFailedHeader"), error);
              }
              End(linked ? Result::Success : Result::Failure, orphanedPlayFabId);
@@ -140,6 +150,7 @@ void FacebookLoginHandler::KeepFacebookProfile() {
 void FacebookLoginHandler::FailTokenLogin(const std::string& logLine) {
     // The player is told; a refusal of the back end is no fault of the game.
     Log::Warning("{}", logLine);
+    _facebookPlugin->LogOut();
     ShowSocialLoginAlert("fbLinkedProfileError", Utils::Localize("Facebook_LoginFailedHeader"),
                          Utils::Localize("Facebook_LoginFailedDesc"));
     End(Result::Failure);
@@ -162,8 +173,5 @@ void FacebookLoginHandler::LinkDeviceToFacebookProfile(Result onSuccess) {
 
 void FacebookLoginHandler::End(Result result, const std::string& orphanedPlayFabId) {
     _isLoggingIn = false;
-    if (result == Result::Failure) {
-        _facebookPlugin->LogOut();
-    }
     InvokeCallback(_playFabPlugin ? SettleSession(*_playFabPlugin, result) : result, orphanedPlayFabId);
 }

@@ -15,8 +15,7 @@ void ShowSocialLoginAlert(std::string id, std::string title, std::string message
 }
 
 std::string LoginErrorMessage(const std::string& descriptionKey, const std::string& error) {
-    const std::string reason = error.empty() ? Utils::Localize("Login_Closed") : error;
-    return Utils::Localize(descriptionKey) + "\n(" + reason + ")";
+    return Utils::Localize(descriptionKey) + "\n(" + error + ")";
 }
 
 bool SessionLeftTheSave(const PlayFabPlugin& playFab) {
@@ -24,7 +23,7 @@ bool SessionLeftTheSave(const PlayFabPlugin& playFab) {
 }
 
 void LogBackEndOut(PlayFabPlugin& playFab) {
-    playFab.LogOut();
+    playFab.LogOutAndResumeTheSave();
 }
 
 std::string PlayFabIdOfThisDevice(const PlayFabPlugin& playFab) {

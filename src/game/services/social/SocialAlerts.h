@@ -7,13 +7,14 @@ class PlayFabPlugin;
 /// The one-button alert that ends a social login which went wrong: it comes before anything else the player sees.
 void ShowSocialLoginAlert(std::string id, std::string title, std::string message);
 
-/// The network's error for a message that ends in "\n(" + error + ")"; a login that the player closed has none.
+/// The description, then "\n(" + the network's error + ")"; a login that the player closed has no error.
 std::string LoginErrorMessage(const std::string& descriptionKey, const std::string& error);
 
 /// Whether the loaded save's player has lost the session: a Success must then reset the game, and a Failure must log
 /// the back end out so that the next request logs the save's player in again. Never while no save is loaded.
 bool SessionLeftTheSave(const PlayFabPlugin& playFab);
-/// Makes the back end forget its login, so that the guard logs the save's player in again.
+/// Makes the back end forget its login, so that the guard logs the save's player in again: at once when the save's
+/// requests wait for it.
 void LogBackEndOut(PlayFabPlugin& playFab);
 
 /// The player whose profile this device plays: the loaded save's, or before one is loaded the device login's.

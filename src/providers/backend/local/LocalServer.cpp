@@ -138,7 +138,12 @@ std::string LocalServer::Dispatch(const BackEndRequest& request, DateTime now) {
         if (std::string answer = RunSocialScript(player, script, parameter.text, now); !answer.empty()) {
             return Json::ToText(CloudScriptResult{{std::move(answer)}});
         }
-        return Serve(account, request, now);
+        std::string answer = Serve(account, request, now);
+        if (script == "DeletePlayer") {
+            // The player is gone, and so are its sessions: their tickets are refused as any unknown one.
+            std::erase_if(_sessions, [&player](const auto& session) { return session.second == player; });
+        }
+        return answer;
     } else {
         return Serve(account, request, now);
     }

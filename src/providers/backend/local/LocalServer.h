@@ -39,6 +39,6 @@ private:
     TitleContent _content;
     std::string _signInKey;
     std::string _titleId;
-    /// The players by their session tickets, which last as long as the server.
+    /// The players by their session tickets, which last as long as the server or the player.
     std::map<std::string, std::string> _sessions;
 };

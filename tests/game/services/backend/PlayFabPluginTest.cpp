@@ -13,6 +13,7 @@
 #include "game/foundation/analytics/AnalyticSystem.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/plugins/PluginManager.h"
+#include "game/services/backend/SaveWrites.h"
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/social/local/LocalSocialSignIn.h"
 
@@ -418,52 +419,37 @@ protected:
         ASSERT_EQ(Plugin().SessionPlayFabId(), SeededPlayer);
     }
 
-    /// What the second account holds under a key of its data.
-    std::string RobinsStored(const std::string& key) {
-        const BackEndAnswer login = backEnd->SendAndWait(
-            {.name = "LoginWithApple", .body = Json::ToText(LoginRequest{.IdentityToken = RobinsAppleToken()})});
-        const CombinedInfoRequest request{{.GetUserData = true}};
-        const BackEndAnswer answer =
-            backEnd->SendAndWait({.name = "GetPlayerCombinedInfo",
-                                  .body = Json::ToText(request),
-                                  .sessionTicket = Json::Parse<LoginResult>(login.body)->SessionTicket});
-        const auto data = Json::Parse<CombinedInfoResult>(answer.body)->InfoResultPayload.UserData;
-        return data.contains(key) ? data.at(key).Value : "(none)";
+    std::string RobinsHoldings() {
+        return AccountHoldings(*backEnd, {.name = "LoginWithApple",
+                                          .body = Json::ToText(LoginRequest{.IdentityToken = RobinsAppleToken()})});
     }
 
-    std::vector<std::string> Writes(std::size_t from) const {
-        std::vector<std::string> writes = Calls(from);
-        std::erase_if(writes, [](const std::string& call) {
-            return !call.starts_with("UpdateUserData") && !call.starts_with("ExecuteCloudScript");
-        });
-        return writes;
-    }
-
-    /// Every kind of request that the save makes.
-    void WriteEverything() {
-        Save().UpdateUserDataEvent.Raise("maxLevelBeat", "99");
-        Save().UpdateMultiUserDataEvent.Raise({{"maxHouseUnlocked", "9"}});
-        Save().AwardPremiumMoney(5);
-        Save().AwardLives(1);
+    /// Plays, and buys a popsicle for the save to use.
+    void PlayWithAPopsicle() {
+        BootToTitle();
+        Play();
         Save().AwardItems({"Boost_Popsicle"});
+        ASSERT_TRUE(StepUntil([] {
+            const InventoryItem* popsicle = Save().GetInventoryItem("Boost_Popsicle");
+            return popsicle && !popsicle->ItemInstanceId.empty();
+        }));
     }
 };
 
 TEST_F(PlayFabPluginLinkingTest, WhileTheSessionIsAnotherPlayersTheSavesWritesWaitForTheSavesOwn) {
-    BootToTitle();
-    Play();
+    PlayWithAPopsicle();
     const std::string mine = Save().PFID();
+    const std::string robins = RobinsHoldings();
     LogInAsRobin();
     EXPECT_FALSE(Plugin().IsSessionOfSave());
     const std::size_t sent = Calls().size();
-    WriteEverything();
+    WriteEverything(Save());
     std::optional<DateTime> serverTime;
     Plugin().VerifyServerTime({this, [&serverTime](const TimeResult& time) { serverTime = time.Time; }}, {});
     Wait(1);
-    EXPECT_THAT(Writes(sent), IsEmpty());
+    EXPECT_THAT(WritesAmong(Calls(sent)), IsEmpty());
     EXPECT_TRUE(serverTime) << "the clock belongs to nobody";
-    EXPECT_EQ(RobinsStored("maxLevelBeat"), "19");
-    EXPECT_EQ(RobinsStored("maxHouseUnlocked"), "(none)");
+    EXPECT_EQ(RobinsHoldings(), robins);
 
     // Once the flow gives up the other session, the next login is the save's, and what waited goes there.
     Plugin().LogOut();
@@ -471,26 +457,51 @@ TEST_F(PlayFabPluginLinkingTest, WhileTheSessionIsAnotherPlayersTheSavesWritesWa
     Wait(1);
     EXPECT_TRUE(Plugin().IsSessionOfSave());
     EXPECT_EQ(Plugin().SessionPlayFabId(), mine);
-    EXPECT_EQ(Writes(sent).size(), 6u);
+    EXPECT_EQ(WritesAmong(Calls(sent)).size(), 13u);
     EXPECT_EQ(Stored("maxLevelBeat"), "99");
     EXPECT_EQ(Stored("note"), "after");
-    EXPECT_EQ(RobinsStored("maxLevelBeat"), "19");
+    EXPECT_EQ(RobinsHoldings(), robins);
 }
 
-TEST_F(PlayFabPluginLinkingTest, AResetDropsTheWritesThatWaitedForAnotherSession) {
-    BootToTitle();
-    Play();
+TEST_F(PlayFabPluginLinkingTest, AResetDropsTheWritesAndTheDeletionThatWaitedForAnotherSession) {
+    PlayWithAPopsicle();
+    const std::string mine = Save().PFID();
+    const std::string robins = RobinsHoldings();
     LogInAsRobin();
     const std::size_t sent = Calls().size();
-    WriteEverything();
+    WriteEverything(Save());
+    bool answered = false;
+    Save().DeleteAccount({this, [&answered] { answered = true; }}, {this, [&answered] { answered = true; }});
     Wait(1);
-    Relaunch();
-    BootToTitle();
+    States().ResetGame();
+    ASSERT_TRUE(StepUntil([] { return !Profile::Instance(); }));
+    ASSERT_TRUE(StepUntil([&mine] {
+        const Ref<PlayFabPlugin> playFab = PluginManager::GetPlugin<PlayFabPlugin>();
+        return playFab && playFab->InitialPlayFabId() == mine;
+    }));
     Play();
     Wait(1);
-    EXPECT_THAT(Writes(sent), testing::Not(testing::Contains(testing::HasSubstr("99"))));
+    EXPECT_THAT(WritesAmong(Calls(sent)), IsEmpty());
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(Save().PFID(), mine);
     EXPECT_NE(Stored("maxLevelBeat"), "99");
-    EXPECT_EQ(RobinsStored("maxLevelBeat"), "19");
+    EXPECT_EQ(RobinsHoldings(), robins);
+}
+
+TEST_F(PlayFabPluginLinkingTest, ADeletionWhoseLoginFailsInternallyEndsAsFailed) {
+    BootToTitle();
+    Play();
+    Plugin().LogOut();
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 500});
+    std::optional<bool> deleted;
+    Save().DeleteAccount({this, [&deleted] { deleted = true; }}, {this, [&deleted] { deleted = false; }});
+    ASSERT_TRUE(StepUntil([&] { return deleted.has_value(); }));
+    EXPECT_FALSE(*deleted);
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    // Nothing was wiped, and the next try deletes.
+    EXPECT_TRUE(Profile::Instance());
+    Save().DeleteAccount({this, [&deleted] { deleted = true; }}, {this, [&deleted] { deleted = false; }});
+    ASSERT_TRUE(StepUntil([&] { return *deleted; }));
 }
 
 TEST_F(PlayFabPluginLinkingTest, LoggingOutForgetsTheSocialLoginThatPlayWouldHaveLoaded) {
@@ -543,6 +554,15 @@ TEST_F(PlayFabPluginLinkingTest, ALinkAnswersInThePlayersWordsAndMovesTheLogin) 
     };
     EXPECT_EQ(link("forged.0000"), std::pair(false, Utils::Localize("Apple_LinkFailedInvalidToken")));
     EXPECT_EQ(link(RobinsAppleToken()), std::pair(true, std::string()));
+    std::optional<std::pair<bool, std::string>> answer;
+    const Callback<bool, const std::string&> keep{
+        this, [&answer](bool linked, const std::string& error) { answer.emplace(linked, error); }};
+    Plugin().LinkFacebookAccount("forged.0000", keep);
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*std::exchange(answer, {}), std::pair(false, Utils::Localize("Facebook_LinkFailedInvalidToken")));
+    Plugin().UnlinkFacebookAccount(keep);
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::pair(false, std::string("Facebook was not linked to this profile.")));
     std::optional<bool> answered;
     Plugin().InitialLoginWithAppleIdentityToken(
         RobinsAppleToken(), false, {this, [&answered](bool success, const BackEndError&) { answered = success; }});

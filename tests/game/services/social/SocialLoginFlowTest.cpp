@@ -1,3 +1,4 @@
+#include "engine/platform/Device.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Preferences.h"
 #include "game/data/save/Profile.h"
@@ -7,8 +8,10 @@
 #include "game/frontend/account/FacebookConflictPopUp.h"
 #include "game/frontend/account/FacebookLoginPopUp.h"
 #include "game/services/backend/PlayFabPlugin.h"
+#include "game/services/backend/SaveWrites.h"
 #include "game/services/social/AppleSignInPlugin.h"
 #include "game/services/social/FacebookPlugin.h"
+#include "providers/analytics/local/LocalAnalyticsService.h"
 #include "providers/backend/local/LocalBackEnd.h"
 #include "providers/settings/Settings.h"
 #include "providers/social/SocialToken.h"
@@ -116,6 +119,7 @@ protected:
         backEnd.emplace(std::make_unique<AccountDatabase>(dataFolder.Path()));
         BackEnd::Use(*backEnd);
         SocialSignIn::Use(signIn);
+        AnalyticsService::Use(analytics);
         AlertPop::OnAlertShowing.Subscribe(&signIn, [this](std::string id) { alerts.push_back(std::move(id)); });
         Boot("plugins/ConfigPlugin, plugins/AnalyticSystem, plugins/FacebookPlugin, plugins/AppleSignInPlugin, "
              "plugins/PlayFabPlugin");
@@ -174,7 +178,56 @@ protected:
         return result.value_or(Result::Failure);
     }
 
+    /// Starts the Facebook flow and taps the pop-up's login.
+    void StartFacebookLogin(Callback<Result> onResult) {
+        PlayFab().HandleLoginWithFacebookButton(std::move(onResult));
+        ASSERT_TRUE(
+            StepUntil([] { return FacebookLoginPopUp::Instance() && FacebookLoginPopUp::Instance()->IsFullyIn(); }));
+        Tap("FacebookLoginPopUp/Panel/LogIn");
+    }
+
+    void AwaitConflict() {
+        ASSERT_TRUE(StepUntil(
+            [] { return FacebookConflictPopUp::Instance() && FacebookConflictPopUp::Instance()->IsFullyIn(); }));
+    }
+
+    AppleResult LogInWithApple() {
+        std::optional<AppleResult> result;
+        PlayFab().HandleLoginWithAppleButton({&signIn, [&result](AppleResult answer) { result = answer; }});
+        EXPECT_TRUE(StepUntil([&] { return result || FacebookConflictPopUp::Instance(); }));
+        return result.value_or(AppleResult::Failure);
+    }
+
+    /// The network's own login, without the game's flow.
+    void SignInToFacebook(const std::string& userId) {
+        signIn.LineUp(userId);
+        bool answered = false;
+        Facebook().LoginResultEvent.Subscribe(&signIn, [&answered](bool, const std::string&) { answered = true; });
+        const std::string permission = "public_profile";
+        ASSERT_TRUE(Facebook().LogIn(std::span(&permission, 1)));
+        ASSERT_TRUE(StepUntil([&] { return answered; }));
+        Facebook().LoginResultEvent.Unsubscribe(&signIn);
+        ASSERT_TRUE(Facebook().IsLoggedIn());
+    }
+
+    static BackEndRequest DeviceLogin(const std::string& deviceId = Device::UniqueId()) {
+        return {.name = "LoginWithCustomID", .body = Json::ToText(LoginRequest{.CustomId = deviceId})};
+    }
+    static BackEndRequest OtherDevicesLogin() { return DeviceLogin("other-device"); }
+
+    /// The calls sent to the back end from the `from`th on, without their bodies.
+    std::vector<std::string> CallsSince(std::size_t from) const {
+        std::vector<std::string> calls;
+        for (const std::string& line : log.Lines("Back end: ")) {
+            calls.push_back(line.substr(line.find("Back end: ") + 10));
+        }
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.size())));
+        return calls;
+    }
+    std::size_t CallCount() const { return log.Lines("Back end: ").size(); }
+
     std::optional<LocalBackEnd> backEnd;
+    LocalAnalyticsService analytics;
     LinedUpSignIn signIn;
     std::vector<std::string> alerts;
 };
@@ -185,8 +238,11 @@ TEST_F(SocialLoginFlow, OnAFreshDeviceTheLoginBringsItsOwnSaveAndTheDeviceFollow
     const std::string elsewhere = AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
     signIn.LineUp("fb-robin");
     EXPECT_EQ(LogInWithFacebook(), Result::Success);
+    // The reward is told before any save is loaded, and the save then holds it.
+    EXPECT_THAT(alerts, ElementsAre("facebookLoginAwarded"));
     Play();
     EXPECT_EQ(Profile::Instance()->PFID(), elsewhere);
+    EXPECT_EQ(Profile::Instance()->PremiumMoney(), 125);
 }
 
 TEST_F(SocialLoginFlow, DismissingThePopUpOrClosingTheSheetEndsInFailureAndTheLoginIsOfferedAgain) {
@@ -204,12 +260,8 @@ TEST_F(SocialLoginFlow, AConflictThatKeepsThisDevicesProfileMovesTheLoginHere) {
     AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
     signIn.LineUp("fb-robin");
     std::optional<Result> result;
-    PlayFab().HandleLoginWithFacebookButton({&signIn, [&result](Result answer) { result = answer; }});
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookLoginPopUp::Instance() && FacebookLoginPopUp::Instance()->IsFullyIn(); }));
-    Tap("FacebookLoginPopUp/Panel/LogIn");
-    ASSERT_TRUE(
-        StepUntil([] { return FacebookConflictPopUp::Instance() && FacebookConflictPopUp::Instance()->IsFullyIn(); }));
+    StartFacebookLogin({&signIn, [&result](Result answer) { result = answer; }});
+    AwaitConflict();
     Tap("FacebookConflictPopUp/Panel/Device/Keep");
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, Result::Success);
@@ -285,4 +337,264 @@ TEST_F(SocialLoginFlow, TheNetworkHearsOfEachActivationOfTheApp) {
     Engine::SetPaused(false);
     Step();
     EXPECT_THAT(signIn.activations, ElementsAre(SocialNetwork::Facebook, SocialNetwork::Facebook));
+}
+
+TEST_F(SocialLoginFlow, ALoginThatTheNetworkRefusesLeavesItsLoginAsItWas) {
+    SignInToFacebook("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Failure);
+    EXPECT_TRUE(log.TakeError("already logged in"));
+    EXPECT_TRUE(Facebook().IsLoggedIn());
+}
+
+TEST_F(SocialLoginFlow, ALookUpThatFailsInternallyEndsTheFlowAndLetsItStartAgain) {
+    Play();
+    backEnd->Line().Disturb("GetPlayFabIDsFromFacebookIDs", {.httpStatus = 500});
+    signIn.LineUp("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Failure);
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_FALSE(Facebook().IsLoggedIn());
+    signIn.LineUp("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Success);
+}
+
+TEST_F(SocialLoginFlow, AnAppleIdentityOfNoProfileIsLinkedHereAndAfterwardsFindsThisProfile) {
+    Play();
+    const std::string mine = Profile::Instance()->PFID();
+    for (const std::size_t links : {1u, 0u}) {
+        const std::size_t sent = CallCount();
+        signIn.LineUp("apple-mine");
+        EXPECT_EQ(LogInWithApple(), AppleResult::Success);
+        const std::vector<std::string> calls = CallsSince(sent);
+        const auto linked = std::ranges::count_if(calls, [](const std::string& call) {
+            return call.starts_with("LinkApple") && call.find(" failed: ") == std::string::npos;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(linked), links);
+        EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
+    }
+    EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(SocialLoginFlow, AReloginThatTheSocialLoginCannotMakeForTheSaveTakesTheDevicesLogin) {
+    Play();
+    const std::string mine = Profile::Instance()->PFID();
+    signIn.LineUp("fb-mine");
+    ASSERT_EQ(LogInWithFacebook(), Result::Success);
+
+    // The token holds for an hour, and nothing renews it while the game runs.
+    DeviceClock::Advance(TimeSpan::FromHours(2));
+    PlayFab().LogOut();
+    alerts.clear();
+    Profile::Instance()->UpdateUserDataEvent.Raise("note", "expired");
+    Wait(1);
+    EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
+    EXPECT_EQ(StoredValue(*backEnd, DeviceLogin(), "note"), "expired");
+
+    // Another device has kept its own profile with this login, which now leads there.
+    AccountElsewhere(SocialNetwork::Facebook, "fb-mine");
+    const std::string theirs = AccountHoldings(*backEnd, OtherDevicesLogin());
+    Facebook().LogOut();
+    SignInToFacebook("fb-mine");
+    PlayFab().LogOut();
+    Profile::Instance()->UpdateUserDataEvent.Raise("note", "moved");
+    Wait(1);
+    EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
+    EXPECT_EQ(StoredValue(*backEnd, DeviceLogin(), "note"), "moved");
+    EXPECT_EQ(AccountHoldings(*backEnd, OtherDevicesLogin()), theirs);
+    EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(SocialLoginFlow, WritesMadeDuringAnAppleLookUpThatFailsReachTheSaveAtOnce) {
+    Play();
+    const std::string elsewhere = AccountElsewhere(SocialNetwork::Apple, "apple-robin");
+    const std::string theirs = AccountHoldings(*backEnd, OtherDevicesLogin());
+    signIn.LineUp("apple-robin");
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
+    std::optional<AppleResult> result;
+    PlayFab().HandleLoginWithAppleButton({&signIn, [&result](AppleResult answer) { result = answer; }});
+    ASSERT_TRUE(StepUntil([&] { return PlayFab().SessionPlayFabId() == elsewhere; }));
+    Profile::Instance()->UpdateUserDataEvent.Raise("maxLevelBeat", "99");
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, AppleResult::Failure);
+    EXPECT_THAT(alerts, ElementsAre("deviceLinkError"));
+    Wait(1);
+    EXPECT_EQ(StoredValue(*backEnd, DeviceLogin(), "maxLevelBeat"), "99");
+    EXPECT_EQ(AccountHoldings(*backEnd, OtherDevicesLogin()), theirs);
+}
+
+TEST_F(SocialLoginFlow, AnAppleLoginThatFailsAtTheTitleLeavesPlayToTheDevicesOwnProfile) {
+    const std::string elsewhere = AccountElsewhere(SocialNetwork::Apple, "apple-robin");
+    signIn.LineUp("apple-robin");
+    backEnd->Line().Disturb("LinkCustomID", {.httpStatus = 503});
+    EXPECT_EQ(LogInWithApple(), AppleResult::Failure);
+    EXPECT_THAT(alerts, ElementsAre("deviceLinkError"));
+    Play();
+    EXPECT_NE(Profile::Instance()->PFID(), elsewhere);
+}
+
+TEST_F(SocialLoginFlow, AnAppleLookUpWhoseDeviceLoginFailsAtTheTitleLeavesPlayToTheDevicesOwnProfile) {
+    const auto device = Json::Parse<LoginResult>(
+        backEnd
+            ->SendAndWait({.name = "LoginWithCustomID",
+                           .body = Json::ToText(LoginRequest{.CustomId = Device::UniqueId(), .CreateAccount = true})})
+            .body);
+    std::optional<bool> loggedIn;
+    PlayFab().InitialLoginWithDeviceId(false, {&signIn, [&loggedIn](bool answer) { loggedIn = answer; }});
+    ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); }));
+    AccountElsewhere(SocialNetwork::Apple, "apple-robin");
+    signIn.LineUp("apple-robin");
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
+    EXPECT_EQ(LogInWithApple(), AppleResult::Failure);
+    Play();
+    EXPECT_EQ(Profile::Instance()->PFID(), device->PlayFabId);
+}
+
+TEST_F(SocialLoginFlow, ALoginThatSucceedsWhileTheSessionIsAnotherPlayersAsksForTheReset) {
+    Play();
+    AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
+    signIn.LineUp("fb-robin");
+    std::optional<Result> kept;
+    StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
+    AwaitConflict();
+    Tap("FacebookConflictPopUp/Panel/Login/Keep");
+    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+    ASSERT_EQ(*kept, Result::ResetRequired);
+    ASSERT_TRUE(StepUntil([] { return !FacebookConflictPopUp::Instance(); }));
+    // Until the game resets, the session is the kept profile's: a login that succeeds then must reset too.
+    signIn.LineUp("apple-new");
+    EXPECT_EQ(LogInWithApple(), AppleResult::ResetRequired);
+}
+
+namespace {
+
+struct ConflictCase {
+    const char* name;
+    SocialNetwork network;
+    /// "Device" or "Login".
+    const char* keep;
+};
+
+/// A profile conflict with another device's account, during which the save goes on writing.
+class SocialConflict : public SocialLoginFlow, public testing::WithParamInterface<ConflictCase> {
+protected:
+    /// What the save's writes could change: the data, the items and both currencies, less the login reward that
+    /// keeping the Facebook profile pays that account.
+    std::string Writable(const BackEndRequest& login) {
+        constexpr int LoginReward = 25;
+        std::optional<PlayerInfo> info = AccountInfo(*backEnd, login);
+        if (!info) {
+            return "(no login)";
+        }
+        if (info->UserReadOnlyData.contains("facebookLoginRewarded")) {
+            info->UserVirtualCurrency[CurrencyCodes::ChefHats] -= LoginReward;
+        }
+        return Json::ToText(info->UserData) + Json::ToText(info->UserInventory) +
+               Json::ToText(info->UserVirtualCurrency);
+    }
+};
+
+TEST_P(SocialConflict, TheSavesWritesNeverReachTheOtherAccountAndEitherChoiceFindsItsSave) {
+    const auto [name, network, keep] = GetParam();
+    Play();
+    const std::string mine = Profile::Instance()->PFID();
+    Profile::Instance()->AwardItems({"Boost_Popsicle"});
+    ASSERT_TRUE(StepUntil([] {
+        const InventoryItem* popsicle = Profile::Instance()->GetInventoryItem("Boost_Popsicle");
+        return popsicle && !popsicle->ItemInstanceId.empty();
+    }));
+    const std::string elsewhere = AccountElsewhere(network, "robin");
+    const std::string theirs = Writable(OtherDevicesLogin());
+    signIn.LineUp("robin");
+    std::optional<int> result;
+    if (network == SocialNetwork::Facebook) {
+        StartFacebookLogin({&signIn, [&result](Result answer) { result = static_cast<int>(answer); }});
+    } else {
+        PlayFab().HandleLoginWithAppleButton(
+            {&signIn, [&result](AppleResult answer) { result = static_cast<int>(answer); }});
+    }
+    AwaitConflict();
+    WriteEverything(*Profile::Instance());
+    Tap(fmt::format("FacebookConflictPopUp/Panel/{}/Keep", keep));
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    Profile::Instance()->UpdateUserDataEvent.Raise("maxLevelBeat", "100");
+    Wait(1);
+    EXPECT_EQ(Writable(OtherDevicesLogin()), theirs);
+    const bool keepsDevice = std::string_view(keep) == "Device";
+    if (network == SocialNetwork::Facebook) {
+        // The reward hears of the profile left behind.
+        EXPECT_THAT(log.Lines("AwardFacebookLoginReward"),
+                    ElementsAre(testing::HasSubstr(keepsDevice ? elsewhere : mine)));
+    }
+
+    if (keepsDevice) {
+        EXPECT_EQ(*result, static_cast<int>(Result::Success));
+        EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
+        EXPECT_EQ(StoredValue(*backEnd, DeviceLogin(), "maxLevelBeat"), "100");
+        return;
+    }
+    EXPECT_EQ(*result, static_cast<int>(Result::ResetRequired));
+    States().ResetGame();
+    ASSERT_TRUE(StepUntil([&] {
+        const Ref<PlayFabPlugin> playFab = PluginManager::GetPlugin<PlayFabPlugin>();
+        return !Profile::Instance() && playFab && playFab->InitialPlayFabId() == elsewhere;
+    }));
+    EXPECT_EQ(Writable(OtherDevicesLogin()), theirs);
+    Play();
+    EXPECT_EQ(Profile::Instance()->PFID(), elsewhere);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNetworkAndChoice, SocialConflict,
+                         testing::Values(ConflictCase{"FacebookKeepDevice", SocialNetwork::Facebook, "Device"},
+                                         ConflictCase{"FacebookKeepLogin", SocialNetwork::Facebook, "Login"},
+                                         ConflictCase{"AppleKeepDevice", SocialNetwork::Apple, "Device"},
+                                         ConflictCase{"AppleKeepLogin", SocialNetwork::Apple, "Login"}),
+                         [](const testing::TestParamInfo<ConflictCase>& info) { return info.param.name; });
+
+} // namespace
+
+TEST_F(SocialLoginFlow, ASessionLostAfterKeepingTheOtherProfileLeavesTheResetAsTheOnlyWay) {
+    Play();
+    AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
+    signIn.LineUp("fb-robin");
+    std::optional<Result> kept;
+    StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
+    AwaitConflict();
+    Tap("FacebookConflictPopUp/Panel/Login/Keep");
+    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+    ASSERT_EQ(*kept, Result::ResetRequired);
+    const std::string theirs = AccountHoldings(*backEnd, OtherDevicesLogin());
+    alerts.clear();
+
+    // Both the network's login and the device's now lead to the kept profile, which the old save must not reach.
+    PlayFab().LogOut();
+    for (int write = 0; write < 2; ++write) {
+        Profile::Instance()->UpdateUserDataEvent.Raise("maxLevelBeat", "99");
+        Wait(1);
+    }
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
+    EXPECT_THAT(alerts, ElementsAre(testing::StartsWith("pferror_")));
+    EXPECT_FALSE(PlayFab().IsLoggedIn());
+    EXPECT_EQ(AccountHoldings(*backEnd, OtherDevicesLogin()), theirs);
+}
+
+TEST_F(SocialLoginFlow, WithTheSavesSessionLostTheFlowLogsTheDeviceInAgainFirst) {
+    Play();
+    const std::string mine = Profile::Instance()->PFID();
+    PlayFab().LogOut();
+    backEnd->Line().Disturb("LoginWithCustomID", {.httpStatus = 503});
+    signIn.LineUp("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Failure);
+    EXPECT_THAT(alerts, ElementsAre("deviceLinkError"));
+    EXPECT_FALSE(Facebook().IsLoggedIn());
+
+    // Without a token login, which would have made another account for the network's login.
+    AlertPop::Hide("deviceLinkError");
+    Wait(1);
+    alerts.clear();
+    const std::size_t sent = CallCount();
+    signIn.LineUp("fb-mine");
+    EXPECT_EQ(LogInWithFacebook(), Result::Success);
+    EXPECT_THAT(CallsSince(sent), testing::Contains(testing::StartsWith("LoginWithCustomID")));
+    EXPECT_THAT(CallsSince(sent), Not(testing::Contains(testing::StartsWith("LoginWithFacebook"))));
+    EXPECT_EQ(PlayFab().SessionPlayFabId(), mine);
+    EXPECT_THAT(alerts, ElementsAre("facebookLoginAwarded"));
 }
