@@ -1,12 +1,20 @@
+#include "drive/Sight.h"
+#include "engine/Engine.h"
+#include "engine/assets/Json.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "game/data/save/Profile.h"
 #include "game/foundation/alerts/AlertPop.h"
 #include "game/foundation/plugins/PluginManager.h"
 #include "game/services/backend/PlayFabPlugin.h"
+#include "providers/backend/local/Account.h"
 #include "providers/backend/local/AccountDatabase.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+
+#include <fstream>
 
 namespace {
 
@@ -41,6 +49,7 @@ protected:
         DriverOptions options;
         options.dataFolder = folder;
         options.deviceId = deviceId;
+        options.settingsFile = settingsFile;
         return options;
     }
 
@@ -104,6 +113,7 @@ protected:
         std::filesystem::temp_directory_path() /
         fmt::format("pawvale-social-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
     std::string deviceId;
+    std::filesystem::path settingsFile;
     std::vector<std::string> alerts;
 };
 
@@ -229,5 +239,117 @@ TEST_F(SocialLoginPlay, AConflictKeepsEitherProfileAndTheOtherStaysAsItWas) {
             EXPECT_EQ(Profile::Instance()->PremiumMoney(), after.at(kept).chefHats);
         }
         EXPECT_EQ(ReadAccounts({other}).at(other), after.at(other));
+    }
+}
+
+/// The options offer no deletion here, so the test opens its pop-ups, as a platform that shows the button would.
+TEST_F(SocialLoginPlay, ADeletedAccountIsGoneAndPlayStartsAfreshWithANewOne) {
+    StartAfresh();
+    WinTheFirstLevel();
+    const std::string deleted = PlayerOfSave();
+    Play(R"(
+            popup AccountDeletionChoicePopup
+            tap AccountDeletionChoicePopup/Panel/Confirm
+            until AccountDeletionTestPopup/Panel/Keypad/Key2
+            tap AccountDeletionTestPopup/Panel/Keypad/Key2
+            tap AccountDeletionTestPopup/Panel/Keypad/Key5
+            tap AccountDeletionTestPopup/Panel/Keypad/Key8
+            tap AccountDeletionTestPopup/Panel/Keypad/Key0
+            tap AccountDeletionTestPopup/Panel/Confirm)");
+    EXPECT_TRUE(alerts.empty());
+    CloseTheAlert();
+    EXPECT_THAT(alerts, testing::ElementsAre("AccountDeletion_TestSuccess"));
+
+    // As on a new device, the consent comes first.
+    Play("tap GDPR_PopUp/Accept \n until MainMenu/Buttons/Play \n tap MainMenu/Buttons/Play \n until IntroVideo/Hint");
+    ASSERT_TRUE(Profile::Instance());
+    EXPECT_NE(PlayerOfSave(), deleted);
+    EXPECT_EQ(Profile::Instance()->MaxLevelBeat(), -1);
+    EXPECT_EQ(Profile::Instance()->PremiumMoney(), Account::StartingWallet.chefHats);
+    EXPECT_EQ(Profile::Instance()->Lives(), Account::StartingWallet.lives);
+    const std::string fresh = PlayerOfSave();
+    const std::string device = Device::UniqueId();
+    game.reset();
+    AccountDatabase database(folder);
+    EXPECT_FALSE(database.PlayerExists(deleted));
+    EXPECT_EQ(database.FindPlayerOfDevice(device), fresh);
+}
+
+/// The account buttons of the settings after each way in which a login or a logout ends, with a save loaded. Each
+/// next tap on them shows that the settings take input again.
+TEST_F(SocialLoginPlay, TheAccountButtonsShowWhatEachLoginLeftAndTheSettingsListenAgain) {
+    const auto shown = [] {
+        std::vector<std::string> buttons;
+        for (const char* button : {"LogIn", "LogOut", "SignIn"}) {
+            if (Sight::Find(fmt::format("OptionsMenu/Panel/Accounts/{}", button))) {
+                buttons.emplace_back(button);
+            }
+        }
+        return buttons;
+    };
+    using testing::ElementsAre;
+    StartAfresh();
+    WinTheFirstLevel();
+    Play("tap MenuHud/SettingsButton \n until OptionsMenu/Panel/Okay \n wait 1");
+    EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
+
+    // Leaving what logging in is for by the back key, or the network's sheet, or a look-up of the conflict that the
+    // back end fails, is a failed login.
+    Play("tap OptionsMenu/Panel/Accounts/LogIn \n until FacebookLoginPopUp/Panel/LogIn \n wait 1 \n back \n "
+         "gone FacebookLoginPopUp");
+    EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
+    Play("tap OptionsMenu/Panel/Accounts/LogIn \n tap FacebookLoginPopUp/Panel/LogIn \n "
+         "until SignInSheet/Card/List/Identity1 \n wait 1 \n back \n gone SignInSheet \n wait 1");
+    CloseEveryAlert();
+    EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
+    Play("fail GetProfileConflictInfo 500 \n tap OptionsMenu/Panel/Accounts/LogIn \n tap "
+         "FacebookLoginPopUp/Panel/LogIn");
+    SignInAsRobin();
+    Play("wait 2");
+    CloseEveryAlert();
+    EXPECT_FALSE(Sight::Find("FacebookConflictPopUp"));
+    EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
+
+    // An identity that no account has yet is linked to this one.
+    Play("tap OptionsMenu/Panel/Accounts/LogIn \n tap FacebookLoginPopUp/Panel/LogIn \n "
+         "tap SignInSheet/Card/List/Identity1 \n gone SignInSheet \n wait 1");
+    CloseEveryAlert();
+    EXPECT_THAT(shown(), ElementsAre("LogOut"));
+    Play("tap OptionsMenu/Panel/Accounts/LogOut \n until OptionsMenu/Panel/Accounts/LogIn");
+    EXPECT_THAT(shown(), ElementsAre("LogIn"));
+    Play("back \n gone OptionsMenu \n tap MenuHud/SettingsButton \n until OptionsMenu/Panel/Okay \n wait 1");
+    EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
+
+    Play("tap OptionsMenu/Panel/Accounts/SignIn \n until SignInSheet/Card/List/Identity1 \n wait 1 \n back \n "
+         "gone SignInSheet \n wait 1");
+    CloseEveryAlert();
+    EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
+    Play("tap OptionsMenu/Panel/Accounts/SignIn \n tap SignInSheet/Card/List/Identity1 \n gone SignInSheet \n wait 1");
+    CloseEveryAlert();
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    Play("back \n gone OptionsMenu");
+}
+
+/// A login that the allow list does not name is offered no Facebook login; one that it names is.
+TEST_F(SocialLoginPlay, OnlyThePlayersThatTheAllowListNamesAreOfferedTheFacebookLogin) {
+    StartAfresh();
+    WinTheFirstLevel();
+    const std::string own = PlayerOfSave();
+    // The list is fetched with the online configuration, from an endpoint of the test's own.
+    const TemporaryFolder online;
+    const std::filesystem::path endpoint = online.Path() / "endpoint";
+    std::filesystem::copy(Engine::InstallFolder() / "endpoint", endpoint, std::filesystem::copy_options::recursive);
+    settingsFile = online.Path() / "settings.json";
+    std::ofstream(settingsFile) << Json::ToText(std::map<std::string, std::string>{{"contentEndpoint", endpoint}});
+    const std::filesystem::path list = endpoint / "pawvale" / "_onlineConfigs" / "allowedFBLogins.csv";
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "not named");
+        std::ofstream(list) << "5EED0000SOMEBODY\n" << (named ? own : "") << "\n";
+        game.reset();
+        game.emplace(Options());
+        Play("until MainMenu/Buttons/Play \n tap MainMenu/Buttons/Play \n until SanctuaryUI/Play 60 \n wait 2 \n "
+             "tap MenuHud/SettingsButton \n until OptionsMenu/Panel/Okay \n wait 1");
+        EXPECT_EQ(static_cast<bool>(Sight::Find("OptionsMenu/Panel/Accounts/LogIn")), named);
+        EXPECT_TRUE(Sight::Find("OptionsMenu/Panel/Accounts/SignIn"));
     }
 }
