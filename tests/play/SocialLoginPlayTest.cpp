@@ -53,6 +53,11 @@ protected:
         return options;
     }
 
+    void TearDown() override {
+        PlayTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+
     /// A new back end, and this device as it comes from the shop.
     void StartAfresh() {
         game.reset();
@@ -124,7 +129,7 @@ struct Conflict {
     std::string_view button;
     /// The side of the conflict pop-up that is kept.
     std::string_view keep;
-    /// What the title shows once the choice is made.
+    /// The alerts that follow the choice, in the order they show.
     std::vector<std::string> alerts;
     /// The chef hats that the login pays to the account that it now leads to.
     int reward;
