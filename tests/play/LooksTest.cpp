@@ -146,4 +146,16 @@ TEST_P(LooksOnTheMap, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Tour, LooksOnTheMap, Screens, ScreenName);
 
+/// The account pop-ups that no tap reaches on this platform, over the debug tools' state, on the tour's screens.
+class LooksOfTheAccountPopUps : public PlayTest, public testing::WithParamInterface<Screen> {
+protected:
+    DriverOptions Options() const override { return {.screenSize = GetParam().size, .locale = GetParam().locale}; }
+};
+
+TEST_P(LooksOfTheAccountPopUps, KeepEveryTextInItsBoxAndEveryButtonOnTheScreen) {
+    Play(Tour(GetParam().language, "AccountPopUps.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, LooksOfTheAccountPopUps, Screens, ScreenName);
+
 } // namespace
