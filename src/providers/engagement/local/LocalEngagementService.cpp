@@ -40,8 +40,8 @@ LocalEngagementService::Records LocalEngagementService::LoadRecords() {
     try {
         return Json::Parse<Records>(*text).value_or(Records());
     } catch (const JsonError&) {
-        Log::Error("The engagement records in {} cannot be read; every player starts afresh",
-                   (Folders::Data() / StateFile).string());
+        Log::Warning("The engagement records in {} cannot be read; every player starts afresh",
+                     (Folders::Data() / StateFile).string());
         return {};
     }
 }
@@ -58,7 +58,12 @@ bool LocalEngagementService::Remember(std::vector<std::string> PlayerRecord::* l
         return false;
     }
     stored.push_back(name);
-    AtomicFile::Write(Folders::Data() / StateFile, Json::ToText(records));
+    try {
+        AtomicFile::Write(Folders::Data() / StateFile, Json::ToText(records));
+    } catch (const std::system_error& failure) {
+        // This run still remembers it.
+        Log::Warning("The engagement records cannot be saved: {}", failure.what());
+    }
     return true;
 }
 
