@@ -122,7 +122,7 @@ TEST_F(AnalyticsPlay, EachOutputsFileHoldsWhatItTakesOfALevelPlayedAndAPurchaseM
         }
     }
     EXPECT_EQ(firebaseEvents, firebase);
-    EXPECT_THAT(Since(AnalyticsOutput::Attribution), IsEmpty());
+    EXPECT_THAT(Records(AnalyticsOutput::Attribution), IsEmpty()) << "nothing before the ads' events";
 
     for (const AnalyticsOutput output :
          {AnalyticsOutput::Facebook, AnalyticsOutput::Firebase, AnalyticsOutput::Attribution}) {

@@ -83,7 +83,12 @@ TEST_F(NotificationsPlay, ADamagedFileIsReplacedAndTheGameStarts) {
     game->Quit();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "\x01\xff\xff\xff\x7f garbage";
     game->Relaunch();
-    Play("campaign 2 \n leave \n return");
+    Play("campaign 2");
+    EXPECT_EQ(
+        log.Lines(fmt::format("The scheduled notifications in {} are damaged, and will be replaced", file.string()))
+            .size(),
+        1);
+    Play("leave \n return");
     EXPECT_EQ(std::filesystem::file_size(file), 5) << "a list with nothing to reschedule";
 }
 

@@ -57,4 +57,6 @@ public:
     /// Starts the attribution for the app; `developerKey` is a secret, and is never written anywhere.
     virtual void StartAttribution(const std::string& developerKey, const std::string& appId,
                                   Callback<const Conversion&> onConversion) = 0;
+    /// Whose the attribution's events are, as the back end knows the player.
+    virtual void SetAttributionUserId(const std::string& userId) = 0;
 };

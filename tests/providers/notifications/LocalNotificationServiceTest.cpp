@@ -5,6 +5,8 @@
 #include "support/DesktopSession.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -65,6 +67,16 @@ TEST_F(LocalNotificationServiceTest, RecordsInTheStateFolderWhereNoDesktopServic
             StepUntil([] { return Recorded().find("7 [MainChannel] Title 7: Body 7\n") != std::string::npos; }));
         EXPECT_EQ(service.Displayed().size(), 1);
     }
+
+    // A full record moves aside, and a new one begins with the next line.
+    const std::filesystem::path file = Folders::Logs() / LocalNotificationService::RecordFile;
+    std::ofstream(file) << std::string(LocalNotificationService::LargestRecord, '.');
+    LocalNotificationService service("");
+    service.SetInForeground(false);
+    service.Schedule(DueIn(8, 1));
+    ASSERT_TRUE(StepUntil([] { return !Recorded().starts_with('.'); }));
+    EXPECT_THAT(Recorded(), testing::EndsWith(" 8 [MainChannel] Title 8: Body 8\n"));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".old"), LocalNotificationService::LargestRecord);
 }
 
 TEST_F(LocalNotificationServiceTest, HandsWhatFallsDueInFrontToTheGameAndShowsNothing) {
@@ -99,6 +111,15 @@ TEST_F(LocalNotificationServiceTest, ItsLineLosesRefusesOrDelaysWhatFallsDue) {
     Wait(2);
     EXPECT_TRUE(delivered.empty());
     Wait(2);
+    EXPECT_EQ(delivered, std::vector{3});
+
+    // Cancelled while on its way, it never arrives.
+    service.Line().Disturb("Deliver", {.delaySeconds = 3});
+    service.Schedule({.id = 4});
+    Wait(1);
+    ASSERT_TRUE(service.Scheduled().empty()) << "it has fallen due";
+    service.CancelAllScheduled();
+    Wait(3);
     EXPECT_EQ(delivered, std::vector{3});
 }
 

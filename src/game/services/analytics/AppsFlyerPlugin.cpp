@@ -25,8 +25,7 @@ void AppsFlyerPlugin::OnInit() {
     service.StartAttribution(Settings::Current().attributionDeveloperKey, "",
                              {this, &AppsFlyerPlugin::HandleConversion});
     const Ref<PlayerData::Profile> save = PlayerData::Profile::Instance();
-    service.Send(AnalyticsOutput::Attribution,
-                 {.kind = "customerUserId", .details = {{"id", save ? save->PFID() : ""}}});
+    service.SetAttributionUserId(save ? save->PFID() : "");
     NotifyInitComplete(State::Success);
 }
 

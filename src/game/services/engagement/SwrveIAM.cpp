@@ -6,6 +6,9 @@
 #include "game/services/engagement/SwrveMessageHandler.h"
 
 void SwrveIAM::OnShow(const EngagementMessage& /*message*/) {
+    if (const Ref<SwrveMessageHandler> handler = SwrveMessageHandler::Instance()) {
+        handler->MessageShown();
+    }
     _eventSystems = Scenes::FindComponents<EventSystem>();
     for (const Ref<EventSystem>& eventSystem : *_eventSystems) {
         eventSystem->SetEnabled(false);
@@ -13,6 +16,9 @@ void SwrveIAM::OnShow(const EngagementMessage& /*message*/) {
 }
 
 void SwrveIAM::OnDismiss(const EngagementMessage& /*message*/) {
+    if (const Ref<SwrveMessageHandler> handler = SwrveMessageHandler::Instance()) {
+        handler->MessageDismissed();
+    }
     if (!_eventSystems || SwrveMessageHandler::IsMultiStageMessageInProgress()) {
         return;
     }

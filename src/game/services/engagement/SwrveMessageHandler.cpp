@@ -64,30 +64,66 @@ void SwrveMessageHandler::HandleBonusPurchased(const std::string& itemId, const 
         PlayerData::Profile::Instance()->MakeLivesInfinite(infiniteLivesMinutes);
     }
     // The offer stays in progress: its next page gives the bonus or declines it.
+    _bonusPageDue = true;
     Report("BONUS_OFFER.ACCEPTED", {{"item", itemId}, {"bonus", bonusItem}});
+    AwaitBonusPage();
+}
+
+void SwrveMessageHandler::MessageShown() {
+    _bonusPageWait.Stop();
+}
+
+void SwrveMessageHandler::MessageDismissed() {
+    // A message that closed without answering the offer was not its bonus page; another may still bring it.
+    if (_bonusPageDue && MultiStageMessageInProgress) {
+        AwaitBonusPage();
+    }
+}
+
+void SwrveMessageHandler::AwaitBonusPage() {
+    _bonusPageWait.Stop();
+    _bonusPageWait = StartRoutine(GiveUpOnBonusPage());
+}
+
+Routine SwrveMessageHandler::GiveUpOnBonusPage() {
+    co_await RealSeconds(BonusPageWaitSeconds);
+    _bonusPageDue = false;
+    if (MultiStageMessageInProgress) {
+        // Without this the game's input would stay off for good.
+        MultiStageMessageInProgress = false;
+        SwrveIAM::EnableAllEventSystems();
+        Log::Warning("The bonus offer's next page did not come");
+    }
 }
 
 void SwrveMessageHandler::HandleBonusFailed(const std::string& itemId, const std::string& bonusItem,
                                             const std::string& reason) {
     MultiStageMessageInProgress = false;
+    _bonusPageDue = false;
     SwrveIAM::EnableAllEventSystems();
     Report("BONUS_OFFER.FAILED", {{"item", itemId}, {"bonus", bonusItem}, {"reason", reason}});
     Log::Warning("Sales System Purchase Failed: {}", reason);
 }
 
 void SwrveMessageHandler::ShowNoStore() {
-    AlertPop::ShowAlert("noStore", Utils::Localize("Error_GeneralHeader"), Utils::Localize("Error_IAPStoreNotInitted"),
-                        {}, true, AlertPop::UsualWidth);
+    AlertPop::Show({.id = "noStore",
+                    .title = Utils::Localize("Error_GeneralHeader"),
+                    .message = Utils::Localize("Error_IAPStoreNotInitted"),
+                    .width = AlertPop::UsualWidth,
+                    .buttons = {Utils::Localize("OK")}},
+                   true);
 }
 
 Routine SwrveMessageHandler::OfferDeclined(std::string itemId, std::string bonusItem) {
     co_await EndOfFrame();
     Report("BONUS_OFFER.DECLINED", {{"item", itemId}, {"bonus", bonusItem}});
     MultiStageMessageInProgress = false;
+    _bonusPageDue = false;
 }
 
 void SwrveMessageHandler::Gift(const std::string& itemId, const std::string& amountText) {
     MultiStageMessageInProgress = false;
+    _bonusPageDue = false;
     const std::optional<int> amount = Strings::TryParseInt(amountText);
     if (!amount) {
         return;

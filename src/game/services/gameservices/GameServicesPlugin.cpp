@@ -23,8 +23,8 @@ void GameServicesPlugin::Init() {
         NotifyInitComplete(State::Success);
     } else if (IsUserAuthenticated()) {
         // After a game reset the device's player is still signed in, and a sign-in would be ignored: only the
-        // achievements are loaded again, so that the start goes on.
-        _loggingIn = true;
+        // achievements are loaded again, so that the start goes on. That is no sign-in, so the button stays free
+        // however long the load takes.
         GameServices::Current().LoadAchievements({this, &GameServicesPlugin::HandleAchievementsLoaded});
     } else {
         Login(true);

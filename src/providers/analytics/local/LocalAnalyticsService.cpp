@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace {
 
 constexpr std::string_view FlagsFile = "backend/predictions.json";
@@ -29,25 +27,6 @@ bool IsWellFormedKey(std::string_view key) {
                return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') ||
                       (letter >= 'A' && letter <= 'Z');
            });
-}
-
-/// Runs on the worker, so it touches nothing but the file and the log.
-void AppendCapped(const std::filesystem::path& file, std::string_view line, std::uintmax_t largestFile) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > 0 && size + line.size() > largestFile) {
-        std::filesystem::path old = file;
-        old += LocalAnalyticsService::OldExtension;
-        std::filesystem::rename(file, old, error);
-        if (error) {
-            Log::Warning("{} cannot be moved aside: {}", file.filename().string(), error.message());
-        }
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line;
-    if (!out.flush()) {
-        Log::Warning("{} cannot be written", file.filename().string());
-    }
 }
 
 } // namespace
@@ -90,7 +69,8 @@ void LocalAnalyticsService::Send(AnalyticsOutput output, AnalyticsRecord record)
 }
 
 void LocalAnalyticsService::Append(const std::filesystem::path& file, std::string line) {
-    _worker.Run([file, line = std::move(line), largest = _largestFile] { AppendCapped(file, line, largest); });
+    // On the worker, it touches nothing but the file and the log.
+    _worker.Run([file, line = std::move(line), largest = _largestFile] { CappedFile::Append(file, line, largest); });
 }
 
 void LocalAnalyticsService::CheckDependencies(Callback<const std::string&> onChecked) {
@@ -119,7 +99,7 @@ void LocalAnalyticsService::FetchRemoteFlags(Callback<const std::optional<Remote
     _line.Deliver(delay, [onFetched, flags = std::move(flags)] { onFetched(flags); });
 }
 
-void LocalAnalyticsService::StartAttribution(const std::string& developerKey, const std::string& appId,
+void LocalAnalyticsService::StartAttribution(const std::string& developerKey, const std::string& /*appId*/,
                                              Callback<const Conversion&> onConversion) {
     const ServiceFault fault = _line.TakeFault({"StartAttribution"});
     if (fault.silent) {
@@ -130,8 +110,6 @@ void LocalAnalyticsService::StartAttribution(const std::string& developerKey, co
         conversion = {.succeeded = false, .dataOrError = "the developer key is not 22 letters and digits"};
     } else if (fault.httpStatus != 0) {
         conversion = {.succeeded = false, .dataOrError = fmt::format("HTTP status {}", fault.httpStatus)};
-    } else {
-        Send(AnalyticsOutput::Attribution, {.kind = "start", .details = {{"appId", appId}}});
     }
     _line.Deliver(std::max(fault.delaySeconds, ShortestDelay),
                   [onConversion, conversion = std::move(conversion)] { onConversion(conversion); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/CappedFile.h"
 #include "engine/platform/Worker.h"
 #include "providers/ServiceLine.h"
 #include "providers/analytics/AnalyticsService.h"
@@ -16,7 +17,7 @@ public:
     static constexpr std::uintmax_t LargestFile = std::uintmax_t{1} << 20;
     /// How long a fetch waits for a remote configuration that does not answer.
     static constexpr float FetchTimeoutSeconds = 30;
-    static constexpr std::string_view OldExtension = ".old";
+    static constexpr std::string_view OldExtension = CappedFile::OldExtension;
 
     explicit LocalAnalyticsService(std::uintmax_t largestFile = LargestFile) : _largestFile(largestFile) {}
 
@@ -32,6 +33,10 @@ public:
     void FetchRemoteFlags(Callback<const std::optional<RemoteFlags>&> onFetched) override;
     void StartAttribution(const std::string& developerKey, const std::string& appId,
                           Callback<const Conversion&> onConversion) override;
+    void SetAttributionUserId(const std::string& userId) override { _attributionUserId = userId; }
+
+    /// Kept with the service, not in a file: the attribution's file holds only its events.
+    const std::string& AttributionUserId() const { return _attributionUserId; }
 
     /// The calls that it can disturb: "Facebook", "Firebase" and "Attribution" for the records sent to each output,
     /// which a fault loses, and "CheckDependencies", "FetchRemoteFlags" and "StartAttribution".
@@ -42,6 +47,7 @@ private:
 
     ServiceLine _line;
     std::uintmax_t _largestFile;
+    std::string _attributionUserId;
     // Last, so that it finishes its writes before the rest goes.
     Worker _worker;
 };

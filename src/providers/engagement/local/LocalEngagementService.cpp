@@ -1,6 +1,9 @@
 #include "providers/engagement/local/LocalEngagementService.h"
 
+#include "engine/assets/FileSource.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -18,7 +21,51 @@ bool IsTriggeredBy(const std::string& trigger, const std::string& eventName) {
     return !trigger.empty() && Strings::EqualsIgnoreCase(trigger, eventName);
 }
 
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
 } // namespace
+
+void LocalEngagementService::PlayerRecord::Describe(Json::Fields& fields) {
+    fields("shownMessages", shownMessages);
+    fields("openedPushes", openedPushes);
+}
+
+LocalEngagementService::Records LocalEngagementService::LoadRecords() {
+    const std::optional<std::string> text = FolderSource(Folders::Data()).Read(std::string(StateFile));
+    if (!text) {
+        return {};
+    }
+    try {
+        return Json::Parse<Records>(*text).value_or(Records());
+    } catch (const JsonError&) {
+        Log::Warning("The engagement records in {} cannot be read; every player starts afresh",
+                     (Folders::Data() / StateFile).string());
+        return {};
+    }
+}
+
+bool LocalEngagementService::Remember(std::vector<std::string> PlayerRecord::* list, const std::string& name) {
+    if (Holds(_record.*list, name)) {
+        return false;
+    }
+    (_record.*list).push_back(name);
+    // Read again, since another device of the same folder may have added to the file since.
+    Records records = LoadRecords();
+    std::vector<std::string>& stored = records[_userId].*list;
+    if (Holds(stored, name)) {
+        return false;
+    }
+    stored.push_back(name);
+    try {
+        AtomicFile::Write(Folders::Data() / StateFile, Json::ToText(records));
+    } catch (const std::system_error& failure) {
+        // This run still remembers it.
+        Log::Warning("The engagement records cannot be saved: {}", failure.what());
+    }
+    return true;
+}
 
 EngagementResources LocalEngagementService::LoadResources() {
     using Attributes = std::map<std::string, EditedJson::Text>;
@@ -61,9 +108,12 @@ void LocalEngagementService::Listen(const EngagementUser& user, EngagementListen
         return;
     }
     _line.Deliver(std::max(fault.delaySeconds, ShortestDelay),
-                  [this, listeners = std::move(listeners), language = user.language]() mutable {
+                  [this, listeners = std::move(listeners), language = user.language, userId = user.userId]() mutable {
                       _listeners = std::move(listeners);
                       _language = std::move(language);
+                      Records records = LoadRecords();
+                      _record = std::move(records[userId]);
+                      _userId = std::move(userId);
                       _campaigns = LoadCampaigns();
                       HandOverOpeningPush();
                       Trigger(std::string(SessionStartTrigger));
@@ -78,7 +128,7 @@ void LocalEngagementService::Trigger(const std::string& eventName) {
     }
     for (const EngagementMessage& message : _campaigns.messages) {
         if (IsTriggeredBy(message.trigger, eventName) && !message.pages.empty() &&
-            _triggeredMessages.insert(message.name).second) {
+            !Holds(_record.shownMessages, message.name) && _triggeredMessages.insert(message.name).second) {
             _waitingMessages.push_back(message);
         }
     }
@@ -97,6 +147,10 @@ void LocalEngagementService::HandOverOpeningPush() {
         Log::Warning("There is no push named \"{}\"", *name);
         return;
     }
+    if (!Remember(&PlayerRecord::openedPushes, push->name)) {
+        Log::Info("The push \"{}\" was opened before, and brings nothing now", push->name);
+        return;
+    }
     _line.Deliver(ShortestDelay, [this, opened = *push] { _listeners.openedFromPush(opened); });
 }
 
@@ -111,6 +165,7 @@ void LocalEngagementService::ShowNextMessage() {
     }
     _showing = std::move(_waitingMessages.front());
     _waitingMessages.pop_front();
+    Remember(&PlayerRecord::shownMessages, _showing->name);
     view->Show(*_showing, _language, _listeners.messageAction, {view.Get(), [this] { HandleMessageClosed(); }});
     _listeners.messageShown(*_showing);
 }

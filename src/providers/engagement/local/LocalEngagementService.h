@@ -11,11 +11,15 @@ class LocalMessageView;
 
 /// The engagement service on the player's own machine. Every player gets the resources of "backend/resources.json"
 /// and the messages, embedded campaigns and pushes of "backend/messages.json"; reports go no further than the log,
-/// except that their names trigger what the messages file says. Its messages show in a view of its own.
+/// except that their names trigger what the messages file says. Its messages show in a view of its own. As a hosted
+/// service does, it remembers for each player, across runs, which messages they have seen and which pushes they have
+/// opened: a message shows to a player once, and a push opens once.
 class LocalEngagementService final : public EngagementService {
 public:
     /// The template of the message view.
     static constexpr std::string_view ViewTemplate = "engagement/MessageView";
+    /// In the data folder.
+    static constexpr std::string_view StateFile = "engagement.json";
 
     /// Throw `ContentError` when the file is faulty.
     static EngagementResources LoadResources();
@@ -35,6 +39,19 @@ public:
     ServiceLine& Line() { return _line; }
 
 private:
+    /// What the service has handed one player.
+    struct PlayerRecord {
+        void Describe(Json::Fields& fields);
+
+        std::vector<std::string> shownMessages;
+        std::vector<std::string> openedPushes;
+    };
+    using Records = std::map<std::string, PlayerRecord, std::less<>>;
+
+    static Records LoadRecords();
+    /// Adds the name to the list of the present player, in the file, unless it is there; false when it was.
+    bool Remember(std::vector<std::string> PlayerRecord::* list, const std::string& name);
+
     void Trigger(const std::string& eventName);
     void HandOverOpeningPush();
     void ShowNextMessage();
@@ -45,8 +62,11 @@ private:
     EngagementCampaigns _campaigns;
     EngagementListeners _listeners;
     std::string _language;
+    std::string _userId;
+    /// Of the present player, as the file held it when they began listening, and as added to since.
+    PlayerRecord _record;
     std::optional<std::string> _openingPush;
-    /// A message shows at most once a run, however often its trigger comes.
+    /// Those waiting or showing, which their trigger does not queue again.
     std::set<std::string, std::less<>> _triggeredMessages;
     std::deque<EngagementMessage> _waitingMessages;
     std::optional<EngagementMessage> _showing;

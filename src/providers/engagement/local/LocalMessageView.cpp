@@ -24,6 +24,8 @@ void LocalMessageView::Show(const EngagementMessage& message, std::string langua
     _onClosed = std::move(onClosed);
     _pressed.reset();
     _window->SetActive(true);
+    // In front of the game, the back key is the message's alone, as it would be in a window of the service's own.
+    Input::ClaimKeys(*this);
     ShowPage(0);
 }
 
@@ -73,6 +75,7 @@ void LocalMessageView::Back() {
 
 void LocalMessageView::Close() {
     _window->SetActive(false);
+    Input::ReleaseKeys(*this);
     _onClosed();
 }
 
@@ -90,7 +93,7 @@ void LocalMessageView::OnUpdate() {
     if (!IsShowing()) {
         return;
     }
-    if (Input::WasKeyPressed(Key::Escape)) {
+    if (Input::WasKeyPressedFor(*this, Key::Escape)) {
         Back();
         return;
     }

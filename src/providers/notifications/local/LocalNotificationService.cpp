@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/platform/CappedFile.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Folders.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -34,10 +34,12 @@ void LocalNotificationService::Schedule(const DeviceNotification& notification) 
 
 void LocalNotificationService::Cancel(int id) {
     std::erase_if(_scheduled, [id](const DeviceNotification& scheduled) { return scheduled.id == id; });
+    std::erase(_falling, id);
 }
 
 void LocalNotificationService::CancelAllScheduled() {
     _scheduled.clear();
+    _falling.clear();
 }
 
 void LocalNotificationService::Dismiss(int id) {
@@ -91,7 +93,12 @@ void LocalNotificationService::FallDue(const DeviceNotification& notification) {
     } else if (fault.httpStatus != 0) {
         Log::Warning("Notifications: the device turned {} down ({})", notification.id, fault.httpStatus);
     } else {
-        _line.Deliver(fault.delaySeconds, [this, notification] { Arrive(notification); });
+        _falling.push_back(notification.id);
+        _line.Deliver(fault.delaySeconds, [this, notification] {
+            if (std::erase(_falling, notification.id) > 0) {
+                Arrive(notification);
+            }
+        });
     }
 }
 
@@ -123,10 +130,9 @@ void LocalNotificationService::NoteShown(int id, const DesktopBus::Shown& shown)
 
 void LocalNotificationService::Record(const DeviceNotification& notification, const std::string& reason) {
     const std::filesystem::path file = Folders::Logs() / RecordFile;
-    std::ofstream out(file, std::ios::app);
-    out << DeviceClock::LocalNow().ToIsoString() << ' ' << notification.id << " [" << notification.channel << "] "
-        << notification.title << ": " << notification.body << '\n';
-    if (!out) {
+    const std::string line = fmt::format("{} {} [{}] {}: {}\n", DeviceClock::LocalNow().ToIsoString(), notification.id,
+                                         notification.channel, notification.title, notification.body);
+    if (!CappedFile::Append(file, line, LargestRecord)) {
         Log::Warning("Notifications: could not write {} to {}", notification.id, file.string());
         return;
     }

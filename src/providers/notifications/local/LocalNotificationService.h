@@ -4,14 +4,17 @@
 #include "providers/notifications/NotificationService.h"
 #include "providers/notifications/local/DesktopBus.h"
 
+#include <cstdint>
 #include <filesystem>
 
 /// The device's notifications on this machine. It keeps the schedule itself, and hands a notification that falls due
 /// while the game is away from the front to the desktop's notification service; where the desktop has none, it
-/// writes it as a line of `RecordFile` in the state folder instead. Nothing is delivered once the game has quit.
+/// writes it as a line of `RecordFile` in the state folder instead, a file kept to `LargestRecord` bytes as a
+/// `CappedFile`. Nothing is delivered once the game has quit.
 class LocalNotificationService final : public NotificationService, public Owner {
 public:
     static constexpr std::string_view RecordFile = "notifications.txt";
+    static constexpr std::uintmax_t LargestRecord = std::uintmax_t{1} << 18;
 
     /// Shows notifications over the message bus at this address; empty for none.
     explicit LocalNotificationService(std::string busAddress);
@@ -47,6 +50,8 @@ private:
 
     std::vector<NotificationChannel> _channels;
     std::vector<DeviceNotification> _scheduled;
+    /// Due, and on the way to the desktop or the game; a cancel still stops them.
+    std::vector<int> _falling;
     std::vector<Shown> _displayed;
     bool _inForeground = true;
     bool _isWatching = false;

@@ -175,6 +175,9 @@ TEST_F(AnalyticsOutputsTest, StartUpCollectsForThePlayerAndTellsThePredictionsOn
     }
     EXPECT_THAT(start, ElementsAre(R"({"kind":"collection","enabled":true})", R"({"kind":"userId","id":"AB12"})",
                                    R"({"kind":"crashUserId","id":"AB12"})"));
+    // The attribution knows the player, and its file waits for the ads' events.
+    EXPECT_EQ(service.AttributionUserId(), "AB12");
+    EXPECT_FALSE(std::filesystem::exists(LocalAnalyticsService::FileOf(AnalyticsOutput::Attribution)));
 
     Recorded().clear();
     States().ResetGame();

@@ -1,6 +1,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/text/Label.h"
 #include "game/ads/TavikAdSystem.h"
 #include "game/data/save/Profile.h"
 #include "game/data/store/StoreItemRepo.h"
@@ -136,6 +137,9 @@ TEST_F(SwrveMessagesTest, AnOfferWithoutAStoreOnlySaysSo) {
     SwrveDeeplinkHandler::HandleCustomAction("purchasewithbonus^HatBundle^Boost_Popsicle");
     Step();
     EXPECT_THAT(alerts, ElementsAre("noStore"));
+    const Ref<Object> button = Scenes::Find("AlertPop/Alert/Panel/Buttons/First/Label");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetComponent<Label>()->Text(), "OK");
     EXPECT_FALSE(Handler().MultiStageMessageInProgress);
     EXPECT_THAT(ReportNotes::notes, IsEmpty());
 }
@@ -165,6 +169,44 @@ TEST_F(SwrveMessagesTest, ABoughtOfferKeepsInputOffUntilItsBonusPageIsAnswered) 
                 ElementsAre(testing::StartsWith("BONUS_OFFER.ACCEPTED"),
                             R"(BONUS_OFFER.DECLINED {"item":"HatBundle","bonus":"Boost_Popsicle"})"));
     EXPECT_THAT(awards, ElementsAre(testing::SizeIs(5)));
+}
+
+// The bonus page may never come (shown before, or no view to show it in); a message that is not it may come and go.
+TEST_F(SwrveMessagesTest, ABoughtOfferWhoseBonusPageDoesNotComeGivesTheInputBackInTime) {
+    constexpr float Wait = SwrveMessageHandler::BonusPageWaitSeconds;
+    *IAPStore::Initialized = true;
+    StoreItem offer;
+    offer.Id = "HatBundle";
+    StoreItemRepo::Instance()->SetStoreItemsFromList({offer});
+    Callback<> pay;
+    save->PurchaseStoreItemWithRealMoneyEvent.Subscribe(
+        &owner, [&](const StoreItem&, const Callback<>& success, const Callback<std::string>&) { pay = success; });
+    for (const bool anotherMessage : {false, true}) {
+        SCOPED_TRACE(anotherMessage);
+        SwrveIAM messages;
+        messages.OnShow({});
+        messages.OnAction("purchasewithbonus^HatBundle^Boost_Popsicle");
+        messages.OnDismiss({});
+        FoundationTest::Wait(Wait + 1);
+        EXPECT_TRUE(Handler().MultiStageMessageInProgress) << "a purchase takes the time it takes";
+
+        // Bought after the offer's first page has gone.
+        pay();
+        if (anotherMessage) {
+            FoundationTest::Wait(Wait - 1);
+            messages.OnShow({});
+            FoundationTest::Wait(Wait + 1);
+            EXPECT_TRUE(Handler().MultiStageMessageInProgress) << "not while a message shows";
+            messages.OnDismiss({});
+        }
+        FoundationTest::Wait(Wait - 0.5f);
+        EXPECT_FALSE(EventSystem::IsOn());
+        FoundationTest::Wait(1);
+        EXPECT_TRUE(EventSystem::IsOn());
+        EXPECT_FALSE(Handler().MultiStageMessageInProgress);
+    }
+    EXPECT_THAT(log.Lines("next page did not come"), testing::SizeIs(2));
+    EXPECT_THAT(awards, IsEmpty());
 }
 
 TEST_F(SwrveMessagesTest, AFailedOrUnknownOfferGivesTheInputBack) {

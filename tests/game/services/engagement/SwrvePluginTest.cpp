@@ -1,12 +1,17 @@
 #include "game/services/engagement/SwrvePlugin.h"
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/text/Label.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/save/Profile.h"
+#include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/FoundationTest.h"
 #include "game/foundation/plugins/PluginManager.h"
+#include "game/services/engagement/SwrveMessageHandler.h"
+#include "game/store/iap/IAPStore.h"
 #include "providers/engagement/local/LocalEngagementService.h"
 #include "providers/engagement/local/LocalMessageView.h"
 
@@ -29,6 +34,14 @@ struct SaveMaker final : BasePlugin {
 
 REGISTER_COMPONENT(SaveMaker);
 
+/// Hears the game's keys, as the menus do, to show that a message keeps the back key to itself.
+struct BackKeyListener final : Component {
+    void OnUpdate() override { heard = heard || Input::WasKeyPressed(Key::Escape); }
+    bool heard = false;
+};
+
+REGISTER_COMPONENT(BackKeyListener);
+
 class SwrvePluginTest : public FoundationTest {
 protected:
     void SetUp() override {
@@ -37,8 +50,9 @@ protected:
         AddFile("templates/SaveMaker.xml", R"(<Object name="SaveMaker"><SaveMaker pluginName="Save"/></Object>)");
     }
 
-    void BootToSave() {
-        Boot("plugins/ConfigPlugin, plugins/AnalyticSystem, SaveMaker, plugins/SwrvePlugin");
+    void BootToSave(std::string_view storePlugin = "") {
+        Boot(
+            fmt::format("plugins/ConfigPlugin, plugins/AnalyticSystem, {}SaveMaker, plugins/SwrvePlugin", storePlugin));
         ASSERT_TRUE(StepUntil([] { return PluginManager::GetPlugin<SaveMaker>() && ConfigPlugin::Current(); }));
         Wait(1);
     }
@@ -106,11 +120,16 @@ class SwrveMessageViewTest : public SwrvePluginTest {
 protected:
     void SetUp() override {
         SwrvePluginTest::SetUp();
-        AddFile("backend/messages.json", std::string(MessagesFile));
+        if (!Messages().empty()) {
+            AddFile("backend/messages.json", std::string(Messages()));
+        }
     }
 
-    void Start() {
-        BootToSave();
+    /// Empty for those that the game ships with.
+    virtual std::string_view Messages() const { return MessagesFile; }
+
+    void Start(std::string_view storePlugin = "") {
+        BootToSave(storePlugin);
         LogIn();
         save().AwardItemsEvent.Subscribe(&owner, [this](const std::vector<std::string>& ids, const Callback<>&,
                                                         const Callback<>&) { awards.push_back(ids); });
@@ -140,14 +159,16 @@ TEST_F(SwrveMessageViewTest, AMessageTakesTheTapsWhileTheGameTakesNoneAndGivesTh
     EXPECT_THAT(awards, ElementsAre(ElementsAre("Boost_Popsicle", "Boost_Popsicle")));
     EXPECT_FALSE(EventSystem::IsOn()) << "the dismissal comes a frame after the action";
 
-    // The second message that the event triggered follows, and the back key sends its back action.
+    // The second message that the event triggered follows, and the back key sends its back action, for it alone.
     ASSERT_TRUE(StepUntil([this] { return bool(View()); }, 0.1f));
+    LoadScene(R"(<Object name="Keys"><BackKeyListener/></Object>)");
     hands.Strike(Key::Escape);
     ASSERT_TRUE(StepUntil([] { return EventSystem::IsOn(); }, 0.1f));
     EXPECT_FALSE(View());
+    EXPECT_FALSE(Find("Keys").GetComponent<BackKeyListener>()->heard);
     EXPECT_THAT(log.Lines("Engagement: UserUpdate"), ElementsAre(testing::EndsWith("survey=skipped")));
 
-    // A message shows once a run.
+    // A message shows to a player once.
     PluginManager::GetPlugin<SwrvePlugin>()->ReportEvent("LEVEL.WON", {});
     Wait(0.5f);
     EXPECT_FALSE(View());
@@ -159,6 +180,63 @@ TEST_F(SwrveMessageViewTest, AGameOpenedByAPushRunsItsAction) {
     ASSERT_TRUE(StepUntil([this] { return !hats.empty(); }, 0.1f));
     EXPECT_THAT(hats, ElementsAre(2));
 }
+
+/// The messages as shipped, with a store that sells the offer's chef hats.
+class ShippedOfferTest : public SwrveMessageViewTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string_view Messages() const override { return {}; }
+
+    void StartWithAStore() {
+        Start("plugins/IAPStore, ");
+        *IAPStore::Initialized = true;
+        StoreItem offer;
+        offer.Id = "BonusOffer_ChefHats";
+        StoreItemRepo::Instance()->SetStoreItemsFromList({offer});
+        save().PurchaseStoreItemWithRealMoneyEvent.Subscribe(
+            &owner, [](const StoreItem&, const Callback<>& success, const Callback<std::string>&) { success(); });
+    }
+
+    bool Shows(std::string_view title) {
+        return StepUntil(
+            [this, title] {
+                const Ref<Object> shown = Scenes::Find("MessageView/Message/Panel/Ribbon/Title");
+                return View() && shown && shown->GetComponent<Label>()->Text() == title;
+            },
+            0.5f);
+    }
+};
+
+// Petting a pet brings the gift, then the offer; bought, its second page gives the bonus or declines it whichever
+// way the player leaves it, and the game has its input back.
+TEST_P(ShippedOfferTest, EveryWayOutOfTheBonusPageAnswersTheOffer) {
+    StartWithAStore();
+    PluginManager::GetPlugin<SwrvePlugin>()->ReportEvent("SANCTUARY.PET.INTERACT", {});
+    ASSERT_TRUE(Shows("A gift for you"));
+    TapButton(0);
+    ASSERT_TRUE(Shows("Special offer"));
+    TapButton(0);
+    ASSERT_TRUE(Shows("Thank you!"));
+    EXPECT_FALSE(EventSystem::IsOn());
+
+    const std::string way = GetParam();
+    if (way == "back") {
+        hands.Strike(Key::Escape);
+    } else {
+        TapButton(way == "claim" ? 0 : 1);
+    }
+    ASSERT_TRUE(StepUntil([] { return EventSystem::IsOn(); }, 0.5f));
+    EXPECT_FALSE(View());
+    EXPECT_FALSE(SwrveMessageHandler::IsMultiStageMessageInProgress());
+    const std::vector<std::string> popsicles(3, "Boost_Popsicle");
+    if (way == "decline") {
+        EXPECT_THAT(awards, ElementsAre(popsicles));
+        EXPECT_THAT(log.Lines("Engagement: NamedEvent \"BONUS_OFFER.DECLINED\""), testing::SizeIs(1));
+    } else {
+        EXPECT_THAT(awards, ElementsAre(popsicles, std::vector<std::string>(5, "Boost_Popsicle")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShippedOfferTest, testing::Values("claim", "decline", "back"));
 
 TEST(SwrveBridgeTest, ReadersLeaveAValueAloneForTheSentinelAndForWhatIsNotThere) {
     const EngagementResource resource{{{"minus", "-1"},

@@ -79,6 +79,14 @@ TEST_F(GameServicesPluginTest, AGameResetWithThePlayerStillSignedInStartsAgainWi
     ASSERT_TRUE(StepUntil([] { return Started() && PluginManager::GetPlugin<GameServicesPlugin>(); }, 2));
     EXPECT_TRUE(Plugin().IsUserAuthenticated());
     EXPECT_THAT(SignIns(), testing::SizeIs(1)) << "nobody signs in twice";
+
+    // A load that never answers leaves the button working.
+    service->Line().Disturb("LoadAchievements", {.silent = true});
+    States().ResetGame();
+    ASSERT_TRUE(StepUntil([] { return bool(PluginManager::GetPlugin<GameServicesPlugin>()); }, 2));
+    Wait(1);
+    Plugin().ToggleLogIn();
+    EXPECT_FALSE(Plugin().IsUserAuthenticated());
 }
 
 TEST_F(GameServicesPluginTest, AnOptedOutPlayerStartsWithoutSigningIn) {

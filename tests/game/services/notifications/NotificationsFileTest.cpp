@@ -1,6 +1,15 @@
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "game/services/notifications/DefaultSerializer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace {
 
@@ -61,6 +70,40 @@ TEST(NotificationsFile, CountsAFileThatCannotBeReadWholeAsNone) {
     for (const auto& [what, bytes] : damaged) {
         EXPECT_EQ(NotificationsFile::Read(bytes), std::nullopt) << what;
     }
+}
+
+// A writer killed at any moment leaves the file it was replacing or the one it was writing, whole.
+TEST(NotificationsFile, AWriterKilledMidWriteLeavesTheOldFileOrTheNew) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "notifications.bin";
+    const std::string few = NotificationsFile::Write({Full});
+    const std::string many = NotificationsFile::Write(std::vector<SavedNotification>(2000, Full));
+    for (int round = 0; round < 8; ++round) {
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            try {
+                for (int write = 0;; ++write) {
+                    AtomicFile::Write(file, write % 2 == 0 ? many : few);
+                }
+            } catch (const std::exception&) {
+                _exit(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + round * 700));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        if (!std::filesystem::exists(file)) {
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_TRUE(bytes.str() == few || bytes.str() == many) << "round " << round << ": " << bytes.str().size();
+        EXPECT_TRUE(NotificationsFile::Read(bytes.str())) << round;
+    }
+    EXPECT_TRUE(std::filesystem::exists(file)) << "no writer got as far as one whole file";
 }
 
 } // namespace

@@ -118,11 +118,10 @@ TEST_F(LocalAnalyticsServiceTest, AttributionStartsOnlyWithAWellFormedKeyAndNeve
         service.StartAttribution(wrong, "", keep);
     }
     service.StartAttribution(key, "", keep);
-    // The start is written once the answers queued before it have gone.
     Step(2);
     EXPECT_THAT(conversions, ElementsAre(HasSubstr("false"), HasSubstr("false"), HasSubstr("false"), HasSubstr("false"),
                                          R"(true {"af_status":"Organic"})"));
-    EXPECT_THAT(Lines(AnalyticsOutput::Attribution), ElementsAre(R"({"kind":"start","appId":""})"));
+    EXPECT_THAT(Lines(AnalyticsOutput::Attribution), IsEmpty()) << "it holds the ads' events alone";
     EXPECT_THAT(log.Lines(""), Not(testing::Contains(HasSubstr(key))));
 }
 
