@@ -298,8 +298,8 @@ TEST_F(SocialLoginPlay, TheAccountButtonsShowWhatEachLoginLeftAndTheSettingsList
     Play("tap MenuHud/SettingsButton \n until OptionsMenu/Panel/Okay \n wait 1");
     EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
 
-    // Leaving what logging in is for by the back key, or the network's sheet, or a look-up of the conflict that the
-    // back end fails, is a failed login.
+    // Leaving what logging in is for by the back key, or the network's sheet, or a look-up of the identity's profile
+    // that the back end fails, is a failed login.
     Play("tap OptionsMenu/Panel/Accounts/LogIn \n until FacebookLoginPopUp/Panel/LogIn \n wait 1 \n back \n "
          "gone FacebookLoginPopUp");
     EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
@@ -307,10 +307,11 @@ TEST_F(SocialLoginPlay, TheAccountButtonsShowWhatEachLoginLeftAndTheSettingsList
          "until SignInSheet/Card/List/Identity1 \n wait 1 \n back \n gone SignInSheet \n wait 1");
     CloseEveryAlert();
     EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));
-    Play("fail GetProfileConflictInfo 500 \n tap OptionsMenu/Panel/Accounts/LogIn \n tap "
+    Play("fail GetPlayFabIDsFromFacebookIDs 500 \n tap OptionsMenu/Panel/Accounts/LogIn \n tap "
          "FacebookLoginPopUp/Panel/LogIn");
     SignInAsRobin();
     Play("wait 2");
+    EXPECT_TRUE(log.TakeError("SERVER ERROR"));
     CloseEveryAlert();
     EXPECT_FALSE(Sight::Find("FacebookConflictPopUp"));
     EXPECT_THAT(shown(), ElementsAre("LogIn", "SignIn"));

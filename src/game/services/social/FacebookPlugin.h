@@ -95,7 +95,7 @@ private:
     void KeepFacebookProfile();
     void LinkDeviceToFacebookProfile(Result onSuccess);
     void FailTokenLogin(const std::string& logLine);
-    /// Ends the flow, and on failure logs the network out first.
+    /// Ends the flow, with the result that the session it leaves allows.
     void End(Result result, const std::string& orphanedPlayFabId = "");
 
     FacebookPlugin* _facebookPlugin;

@@ -515,6 +515,8 @@ TEST_P(SocialConflict, TheSavesWritesNeverReachTheOtherAccountAndEitherChoiceFin
     WriteEverything(*Profile::Instance());
     Tap(fmt::format("FacebookConflictPopUp/Panel/{}/Keep", keep));
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    // Keeping the other profile leaves the session on it until the reset.
+    WriteEverything(*Profile::Instance());
     Profile::Instance()->UpdateUserDataEvent.Raise("maxLevelBeat", "100");
     Wait(1);
     EXPECT_EQ(Writable(OtherDevicesLogin()), theirs);
