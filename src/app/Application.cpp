@@ -57,7 +57,7 @@ Application::Application(const ApplicationOptions& options) : _notifications(opt
     _backEnd.emplace(accounts ? std::move(accounts) : std::make_unique<AccountDatabase>(Folders::Data()));
     BackEnd::Use(*_backEnd);
     EngagementService::Use(_engagement);
-    _gameServices.emplace(std::make_unique<GameServicesDatabase>(Folders::Data()));
+    _gameServices.emplace(GameServicesDatabase::OpenOrBeginAfresh(Folders::Data()));
     GameServices::Use(*_gameServices);
     if (!options.openingPush.empty()) {
         _engagement.OpenWithPush(options.openingPush);

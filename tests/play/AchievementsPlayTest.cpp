@@ -1,5 +1,7 @@
+#include "engine/core/Owner.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Label.h"
+#include "game/restaurant/level/RestaurantEvents.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -15,11 +17,19 @@ std::string ProgressOnScreen(int row) {
 }
 
 TEST_F(PlayTest, TheFirstLevelAdvancesTheAchievementsThatThePlatformsScreenShows) {
+    struct Counter final : Owner {
+        int orders = 0;
+        int dishes = 0;
+    } counter;
+    RestaurantEvents::CustomerOrderCompleteEvent.Subscribe(&counter, [&](Customer&) { ++counter.orders; });
+    RestaurantEvents::DishServedEvent.Subscribe(&counter,
+                                                [&](const DishInOrder&, Customer&, int) { ++counter.dishes; });
     WinTheFirstLevel();
     Play("until SanctuaryUI/Play \n tap Achievements/Button \n until GameServicesAchievements/Card/List 2");
-    // Customers served, dishes served: counted up from nothing by the level.
-    EXPECT_NE(ProgressOnScreen(2), "0 / 50");
-    EXPECT_NE(ProgressOnScreen(3), "0 / 200");
+    // Customers served, dishes served: one step each, counted up from nothing by the level.
+    ASSERT_GT(counter.orders, 0);
+    EXPECT_EQ(ProgressOnScreen(2), fmt::format("{} / 50", counter.orders));
+    EXPECT_EQ(ProgressOnScreen(3), fmt::format("{} / 200", counter.dishes));
     EXPECT_EQ(ProgressOnScreen(0), "Locked");
     Play("back \n gone GameServicesAchievements \n until SanctuaryUI/Play");
 

@@ -6,7 +6,10 @@
 #include "engine/ui/text/Label.h"
 #include "support/EngineTest.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using testing::ElementsAre;
 
@@ -137,6 +140,53 @@ TEST_F(LocalGameServicesTest, FaultsOnTheLineFailOrSilenceTheSignIn) {
     service->Authenticate(false, {&listener, [&] { answered = true; }});
     Wait(2);
     EXPECT_FALSE(answered);
+}
+
+TEST_F(LocalGameServicesTest, AStoreThatFailsStillAnswersEveryCall) {
+    EXPECT_TRUE(SignIn(false).signedIn);
+    {
+        SQLite::Database file((dataFolder.Path() / GameServicesDatabase::FileName).string(), SQLite::OPEN_READWRITE);
+        file.exec("DROP TABLE player; DROP TABLE achievements");
+    }
+    EXPECT_FALSE(Increment(Customers, 1));
+    EXPECT_TRUE(log.TakeError("The achievements' store failed"));
+    EXPECT_EQ(Progress(Customers).id, "none") << "an empty list";
+    EXPECT_TRUE(log.TakeError("The achievements' store failed"));
+    service->SignOut();
+    EXPECT_EQ(SignIn(false).message, SignInAnswer::Failed);
+    EXPECT_TRUE(log.TakeError("background job: no such table")) << "the sign-out's";
+    EXPECT_TRUE(log.TakeError("The achievements' store failed"));
+    EXPECT_TRUE(SignIn(true, [this] { Tap("GameServicesSignIn/Card/Buttons/SignIn"); }).signedIn);
+    EXPECT_TRUE(log.TakeError("The achievements' store failed"));
+}
+
+TEST_F(LocalGameServicesTest, ADamagedOrNewerStoreIsMovedAsideAndBegunAfresh) {
+    const std::filesystem::path file = dataFolder.Path() / GameServicesDatabase::FileName;
+    const std::vector<std::function<void()>> spoilers{
+        [&] { std::ofstream(file, std::ios::binary) << std::string(4096, 'x'); },
+        [&] {
+            SQLite::Database newer(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            newer.exec("PRAGMA user_version = 99");
+        },
+    };
+    for (const auto& spoil : spoilers) {
+        service.reset();
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + ".damaged");
+        spoil();
+        const std::uintmax_t spoiledSize = std::filesystem::file_size(file);
+        EXPECT_THROW(GameServicesDatabase{dataFolder.Path()}, std::runtime_error);
+        service.emplace(GameServicesDatabase::OpenOrBeginAfresh(dataFolder.Path()));
+        EXPECT_TRUE(log.TakeError("Cannot use the achievements"));
+        ASSERT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+        EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), spoiledSize);
+
+        EXPECT_TRUE(SignIn(false).signedIn);
+        EXPECT_TRUE(Increment(Customers, 3));
+        Open();
+        EXPECT_TRUE(SignIn(false).signedIn);
+        EXPECT_EQ(Progress(Customers).steps, 3) << "kept in the new file";
+    }
 }
 
 TEST_F(LocalGameServicesTest, ProgressIsCappedKeptAndNeverGoesBack) {

@@ -21,11 +21,15 @@ void GameServicesPlugin::Describe(Schema<GameServicesPlugin>& schema) {
 void GameServicesPlugin::Init() {
     if (Preferences::GetInt(UseGameServicesKey) < 0) {
         NotifyInitComplete(State::Success);
-    } else if (IsUserAuthenticated()) {
+        return;
+    }
+    // The services may never answer; the start must not wait for them for good.
+    _startUpLimit = StartRoutine(GiveUpWaiting());
+    if (IsUserAuthenticated()) {
         // After a game reset the device's player is still signed in, and a sign-in would be ignored: only the
         // achievements are loaded again, so that the start goes on. That is no sign-in, so the button stays free
         // however long the load takes.
-        GameServices::Current().LoadAchievements({this, &GameServicesPlugin::HandleAchievementsLoaded});
+        LoadAchievements();
     } else {
         Login(true);
     }
@@ -43,11 +47,30 @@ void GameServicesPlugin::Authenticate(bool interactive) {
     GameServices::Current().Authenticate(interactive, {this, &GameServicesPlugin::HandleSignIn});
 }
 
+void GameServicesPlugin::LoadAchievements() {
+    GameServices::Current().LoadAchievements({this, &GameServicesPlugin::HandleAchievementsLoaded});
+}
+
+Routine GameServicesPlugin::GiveUpWaiting() {
+    co_await Seconds(StartUpTimeoutSeconds);
+    // An answer that still comes is taken as it comes; the player is signed out until then.
+    Log::Warning("The game services did not answer within {} s; the game starts without them", StartUpTimeoutSeconds);
+    _loggingIn = false;
+    NotifyInitComplete(State::Success);
+}
+
+void GameServicesPlugin::EndStartUp() {
+    _startUpLimit.Stop();
+    _triedBefore = false;
+    _loggingIn = false;
+    NotifyInitComplete(State::Success);
+}
+
 void GameServicesPlugin::HandleSignIn(const SignInAnswer& answer) {
     LogInStatusChangedEvent.Raise(answer.signedIn);
     Log::Info("GPGS Sign in result: {0} - {1}", answer.signedIn, answer.message);
     if (answer.signedIn) {
-        GameServices::Current().LoadAchievements({this, &GameServicesPlugin::HandleAchievementsLoaded});
+        LoadAchievements();
         return;
     }
     if (answer.message == SignInAnswer::Canceled) {
@@ -59,16 +82,12 @@ void GameServicesPlugin::HandleSignIn(const SignInAnswer& answer) {
         Login(false);
         return;
     }
-    _triedBefore = false;
-    _loggingIn = false;
-    NotifyInitComplete(State::Success);
+    EndStartUp();
 }
 
 void GameServicesPlugin::HandleAchievementsLoaded(const std::vector<AchievementProgress>& achievements) {
     _achievements = achievements;
-    _triedBefore = false;
-    _loggingIn = false;
-    NotifyInitComplete(State::Success);
+    EndStartUp();
 }
 
 void GameServicesPlugin::ToggleLogIn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "game/foundation/plugins/BasePlugin.h"
 #include "providers/gameservices/GameServices.h"
 
@@ -13,6 +14,8 @@ class GameServicesPlugin final : public BasePlugin {
 public:
     /// -1 when the player opted out; 0 (never chosen) or 1 signs in silently at start-up.
     static constexpr const char* UseGameServicesKey = "UseGameServices";
+    /// How long the start waits for the services to answer before it goes on with the player signed out.
+    static constexpr float StartUpTimeoutSeconds = 30;
 
     static void Describe(Schema<GameServicesPlugin>& schema);
 
@@ -38,10 +41,14 @@ private:
     void HandleSignIn(const SignInAnswer& answer);
     void HandleAchievementsLoaded(const std::vector<AchievementProgress>& achievements);
     void Authenticate(bool interactive);
+    void LoadAchievements();
+    void EndStartUp();
+    Routine GiveUpWaiting();
 
     /// A failed silent sign-in has been tried once more with the sign-in screen.
     bool _triedBefore = false;
     bool _loggingIn = false;
+    RoutineHandle _startUpLimit;
     /// Kept after each sign-in; nothing in the game reads them.
     std::vector<AchievementProgress> _achievements;
 };

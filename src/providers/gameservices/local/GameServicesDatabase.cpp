@@ -23,7 +23,34 @@ constexpr const char* Tables = R"(
 } // namespace
 
 GameServicesDatabase::GameServicesDatabase(const std::filesystem::path& folder) {
-    const std::string file = folder / FileName;
+    Prepare(folder / FileName);
+}
+
+GameServicesDatabase::GameServicesDatabase(InMemory) {
+    Prepare(":memory:");
+}
+
+std::unique_ptr<GameServicesDatabase> GameServicesDatabase::OpenOrBeginAfresh(const std::filesystem::path& folder) {
+    try {
+        return std::make_unique<GameServicesDatabase>(folder);
+    } catch (const std::exception& fault) {
+        Log::Error("{}; it is moved aside and begun afresh", fault.what());
+    }
+    // The journals go too, or the new file would take in the old one's pages.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = folder / (std::string(FileName) + suffix);
+        std::error_code error;
+        std::filesystem::rename(file, file.string() + ".damaged", error);
+    }
+    try {
+        return std::make_unique<GameServicesDatabase>(folder);
+    } catch (const std::exception& fault) {
+        Log::Error("{}; the achievements are kept only until the game ends", fault.what());
+    }
+    return std::unique_ptr<GameServicesDatabase>(new GameServicesDatabase(InMemory()));
+}
+
+void GameServicesDatabase::Prepare(const std::string& file) {
     try {
         _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");

@@ -23,6 +23,9 @@ public:
 
     /// Opens or creates the file in this folder. Throws, with one line for the user, when it cannot.
     explicit GameServicesDatabase(const std::filesystem::path& folder);
+    /// As the constructor, but never throws: a file that is damaged or newer than this game is logged, moved aside to
+    /// the same name with ".damaged" added, and begun afresh. Where even that fails, nothing is kept past the run.
+    static std::unique_ptr<GameServicesDatabase> OpenOrBeginAfresh(const std::filesystem::path& folder);
     ~GameServicesDatabase();
 
     bool IsSignedOut();
@@ -33,5 +36,10 @@ public:
     void WriteAchievement(const std::string& id, const Achievement& achievement);
 
 private:
+    struct InMemory {};
+    explicit GameServicesDatabase(InMemory);
+
+    void Prepare(const std::string& file);
+
     std::unique_ptr<SQLite::Database> _database;
 };

@@ -20,6 +20,19 @@ Achievement Reached(const AchievementDefinition& definition, int steps) {
     return {.steps = capped, .unlocked = capped == definition.steps};
 }
 
+/// The job's result, or `failed` when it throws: the store may fail, and the caller must hear an answer all the same.
+template <class Job, class Result = std::invoke_result_t<Job&>>
+auto OrElse(Result failed, Job job) {
+    return [failed = std::move(failed), job = std::move(job)]() mutable -> Result {
+        try {
+            return job();
+        } catch (const std::exception& fault) {
+            Log::Error("The achievements' store failed: {}", fault.what());
+            return failed;
+        }
+    };
+}
+
 /// Shown over everything of the game, whatever scene comes and goes beneath.
 template <class Screen>
 Ref<Screen> Present() {
@@ -62,7 +75,7 @@ void LocalGameServices::AnswerSignIn(bool interactive, Callback<const SignInAnsw
         _line.Deliver(delaySeconds, [this, onAnswer] { ShowSignInSheet(onAnswer, ShortestDelay); });
         return;
     }
-    _worker.Run([this] { return _database->IsSignedOut(); }, {&_line, answer});
+    _worker.Run(OrElse(true, [this] { return _database->IsSignedOut(); }), {&_line, answer});
 }
 
 void LocalGameServices::ShowSignInSheet(Callback<const SignInAnswer&> onAnswer, float delaySeconds) {
@@ -72,12 +85,17 @@ void LocalGameServices::ShowSignInSheet(Callback<const SignInAnswer&> onAnswer, 
                           [onAnswer] { onAnswer({.signedIn = false, .message = SignInAnswer::Canceled}); });
             return;
         }
-        _worker.Run([this] { _database->SetSignedOut(false); }, {&_line, [this, onAnswer, delaySeconds] {
-                                                                     _line.Deliver(delaySeconds, [this, onAnswer] {
-                                                                         _authenticated = true;
-                                                                         onAnswer({.signedIn = true, .message = {}});
-                                                                     });
-                                                                 }});
+        // The player chose to sign in; a store that cannot remember it only costs the next silent sign-in.
+        const auto remember = [this] {
+            _database->SetSignedOut(false);
+            return true;
+        };
+        _worker.Run(OrElse(false, remember), {&_line, [this, onAnswer, delaySeconds](const bool&) {
+                                                  _line.Deliver(delaySeconds, [this, onAnswer] {
+                                                      _authenticated = true;
+                                                      onAnswer({.signedIn = true, .message = {}});
+                                                  });
+                                              }});
     };
     Present<PlatformSignInSheet>()->Open(_catalog, {&_line, answer});
 }
@@ -112,7 +130,8 @@ void LocalGameServices::LoadAchievements(Callback<const std::vector<AchievementP
     const auto answer = [this, onLoaded, delay](const std::vector<AchievementProgress>& loaded) {
         _line.Deliver(delay, [onLoaded, loaded] { onLoaded(loaded); });
     };
-    _worker.Run([this, refused] { return refused ? std::vector<AchievementProgress>() : ReadProgress(); },
+    _worker.Run(OrElse(std::vector<AchievementProgress>(),
+                       [this, refused] { return refused ? std::vector<AchievementProgress>() : ReadProgress(); }),
                 {&_line, answer});
 }
 
@@ -167,7 +186,7 @@ void LocalGameServices::ChangeAchievement(std::string_view call, const std::stri
     const auto answer = [this, onAnswer, delay](const bool& taken) {
         _line.Deliver(delay, [onAnswer, taken] { onAnswer(taken); });
     };
-    _worker.Run(job, {&_line, answer});
+    _worker.Run(OrElse(false, job), {&_line, answer});
 }
 
 void LocalGameServices::ShowAchievements() {

@@ -80,13 +80,31 @@ TEST_F(GameServicesPluginTest, AGameResetWithThePlayerStillSignedInStartsAgainWi
     EXPECT_TRUE(Plugin().IsUserAuthenticated());
     EXPECT_THAT(SignIns(), testing::SizeIs(1)) << "nobody signs in twice";
 
-    // A load that never answers leaves the button working.
+    // A load that never answers leaves the button working, and the start ends without it.
     service->Line().Disturb("LoadAchievements", {.silent = true});
     States().ResetGame();
     ASSERT_TRUE(StepUntil([] { return bool(PluginManager::GetPlugin<GameServicesPlugin>()); }, 2));
     Wait(1);
     Plugin().ToggleLogIn();
     EXPECT_FALSE(Plugin().IsUserAuthenticated());
+    EXPECT_FALSE(Started());
+    EXPECT_TRUE(StepUntil(Started, GameServicesPlugin::StartUpTimeoutSeconds));
+}
+
+TEST_F(GameServicesPluginTest, ASignInThatNeverAnswersEndsTheStartSignedOutAndFreesTheButton) {
+    service->Line().Disturb("Authenticate", {.silent = true});
+    BootToServices();
+    Wait(GameServicesPlugin::StartUpTimeoutSeconds - 1);
+    EXPECT_FALSE(Started()) << "the limit is generous";
+    ASSERT_TRUE(StepUntil(Started, 2));
+    EXPECT_FALSE(Plugin().IsUserAuthenticated());
+    EXPECT_THAT(log.Lines("did not answer"), testing::SizeIs(1));
+
+    Plugin().ToggleLogIn();
+    TapSheet("SignIn");
+    EXPECT_TRUE(StepUntil([] { return Plugin().IsUserAuthenticated(); }, 1));
+    Wait(GameServicesPlugin::StartUpTimeoutSeconds);
+    EXPECT_THAT(log.Lines("did not answer"), testing::SizeIs(1)) << "the limit ends with the start";
 }
 
 TEST_F(GameServicesPluginTest, AnOptedOutPlayerStartsWithoutSigningIn) {
@@ -196,6 +214,18 @@ TEST_F(GameServicesPluginTest, AFirstRenovationUnlocksTheFeaturesOwnAchievementA
     EXPECT_EQ(StepsOf("pawvale_down_by_the_lake"), 0);
     HomeOptionsMenu::UpgradeAppliedEvent.Raise(Find<UpgradeableFeature>("Sign"), 0, false, false);
     EXPECT_EQ(StepsOf("pawvale_fresh_start"), 1);
+}
+
+TEST_F(GameServicesPluginTest, WithoutGameServicesTheControllerSwitchesOffAndTheButtonOpensTheGamesOwnMenu) {
+    Boot("plugins/ConfigPlugin");
+    ASSERT_TRUE(StepUntil(Started, 1));
+    Step(2);
+    ASSERT_TRUE(AchievementController::Instance());
+    EXPECT_FALSE(AchievementController::Instance()->GetObject().IsActive());
+    LoadScene(R"(<Object name="Achievements"><AchievementsButton/></Object>)");
+    Find<AchievementsButton>("Achievements").ButtonSelected();
+    EXPECT_TRUE(StepUntil([] { return bool(AchievementsMenu::Instance()); }, 1));
+    EXPECT_FALSE(Scenes::Find("GameServicesSignIn", Include::Inactive));
 }
 
 TEST_F(GameServicesPluginTest, TheAchievementsButtonSignsASignedOutPlayerInRatherThanOpenTheMenu) {
