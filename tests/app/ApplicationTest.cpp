@@ -6,6 +6,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
 #include "providers/backend/local/AccountDatabase.h"
+#include "providers/gameservices/local/GameServicesDatabase.h"
 #include "providers/settings/Settings.h"
 #include "support/LogWatch.h"
 
@@ -26,21 +27,26 @@ protected:
         return {WEXITSTATUS(status), disk.Read("output").value()};
     }
 
+    /// A game of one empty scene that keeps its files in the test's folder.
+    ApplicationOptions BareGame() const {
+        const std::filesystem::path shipped = folder.Path() / "shipped";
+        AtomicFile::Write(shipped / "scenes/__INIT__.xml", R"(<Scene><Object name="Boot"/></Scene>)");
+        AtomicFile::Write(shipped / Settings::ShippedFile,
+                          FolderSource(EngineOptions().ShippedFolder()).Read(Settings::ShippedFile).value());
+        std::filesystem::copy(EngineOptions().ShippedFolder() / "backend", shipped / "backend");
+        ApplicationOptions options{.settingsFile = folder.Path() / "mine.json", .writesLog = true};
+        options.engine.shippedFolder = shipped;
+        options.engine.platform = PlatformOptions::Reproducible(folder.Path());
+        return options;
+    }
+
     LogWatch log;
     TemporaryFolder folder;
     FolderSource disk{folder.Path()};
 };
 
 TEST_F(ApplicationTest, EachLaunchStartsTheFirstSceneWithItsOwnSettingsAndLog) {
-    const std::filesystem::path shipped = folder.Path() / "shipped";
-    AtomicFile::Write(shipped / "scenes/__INIT__.xml", R"(<Scene><Object name="Boot"/></Scene>)");
-    AtomicFile::Write(shipped / Settings::ShippedFile,
-                      FolderSource(EngineOptions().ShippedFolder()).Read(Settings::ShippedFile).value());
-    std::filesystem::copy(EngineOptions().ShippedFolder() / "backend", shipped / "backend");
-    ApplicationOptions options{.settingsFile = folder.Path() / "mine.json", .writesLog = true};
-    options.engine.shippedFolder = shipped;
-    options.engine.platform = PlatformOptions::Reproducible(folder.Path());
-
+    const ApplicationOptions options = BareGame();
     for (const char* titleId : {"FIRST", "LATER"}) {
         AtomicFile::Write(options.settingsFile, fmt::format(R"({{"backEndTitleId": "{}"}})", titleId));
         Application application(options);
@@ -50,6 +56,19 @@ TEST_F(ApplicationTest, EachLaunchStartsTheFirstSceneWithItsOwnSettingsAndLog) {
     }
     EXPECT_THAT(disk.Read("logs/pawvale.1.log").value(), HasSubstr("Title FIRST"));
     EXPECT_THAT(disk.Read("logs/pawvale.log").value(), HasSubstr("Title LATER"));
+}
+
+TEST_F(ApplicationTest, ADamagedAchievementsFileIsSetAsideAndTheGameStarts) {
+    const ApplicationOptions options = BareGame();
+    AtomicFile::Write(options.settingsFile, "{}");
+    AtomicFile::Write(folder.Path() / GameServicesDatabase::FileName, std::string(4096, 'x'));
+    {
+        Application application(options);
+        application.GetEngine().Step(Time::ToTicks(0.01f));
+        EXPECT_EQ(Scenes::Roots().size(), 1u);
+    }
+    EXPECT_TRUE(log.TakeError("Cannot use the achievements"));
+    EXPECT_EQ(disk.Read(std::string(GameServicesDatabase::FileName) + ".damaged"), std::string(4096, 'x'));
 }
 
 TEST_F(ApplicationTest, TheProgramExplainsItself) {

@@ -189,6 +189,19 @@ TEST_F(LocalGameServicesTest, ADamagedOrNewerStoreIsMovedAsideAndBegunAfresh) {
     }
 }
 
+TEST_F(LocalGameServicesTest, AStoreThatCannotBeMovedAsideKeepsTheAchievementsForTheRun) {
+    const std::filesystem::path file = dataFolder.Path() / GameServicesDatabase::FileName;
+    service.reset();
+    std::filesystem::create_directories(file.string() + ".damaged/in the way");
+    std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+    service.emplace(GameServicesDatabase::OpenOrBeginAfresh(dataFolder.Path()));
+    EXPECT_TRUE(log.TakeError("moved aside"));
+    EXPECT_TRUE(log.TakeError("kept only until the game ends"));
+    EXPECT_TRUE(SignIn(false).signedIn);
+    EXPECT_TRUE(Increment(Customers, 2));
+    EXPECT_EQ(Progress(Customers).steps, 2);
+}
+
 TEST_F(LocalGameServicesTest, ProgressIsCappedKeptAndNeverGoesBack) {
     EXPECT_FALSE(Increment(Customers, 1)) << "taken while signed out";
     ASSERT_TRUE(SignIn(false).signedIn);
