@@ -396,6 +396,12 @@ TEST_F(IceCreamTruckTest, ADroneTurnedOffMidDropPaysNothingAndTheWidgetPaysOnce)
     Wait(6);
     EXPECT_EQ(Awarded(), 2);
     EXPECT_EQ(Drone().GetState(), TruckState::Idle);
+
+    // Turned on again, it still hovers for a tap, and leaves with nothing left to give.
+    Drone().SetEnabled(true);
+    TapDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Out));
+    EXPECT_EQ(Awarded(), 2);
 }
 
 TEST_F(IceCreamTruckTest, AtCapacityTheDroneKeepsHoveringAndThePopUpAsksForTheUpgrade) {
