@@ -17,6 +17,10 @@ constexpr float PopSeconds = 1;
 constexpr float FlightSecondsPerUnit = 0.09f;
 constexpr float SlowestFlightFactor = 2;
 constexpr float FastestFlightFactor = 0.95f;
+/// Where no counter shows them, the cones have been counted already, and rise this far, in the drop's units, as they
+/// go.
+constexpr float FloatRise = 1.5f;
+constexpr float FloatSeconds = 0.6f;
 
 /// The camera that draws the object: the first, in drawing order, that sees its layer.
 Ref<Camera> CameraSeeing(const Object& object) {
@@ -44,13 +48,15 @@ void CollectableCone::OnStart() {
 
 Routine CollectableCone::CoCollectLater() {
     co_await Seconds(SecondsBeforeCollecting);
-    if (IceCreamUI::Instance()) {
-        Collect();
-    }
+    Collect();
 }
 
 void CollectableCone::Collect() {
     if (std::exchange(_isCollected, true)) {
+        return;
+    }
+    if (!IceCreamUI::Instance()) {
+        FloatAway();
         return;
     }
     const Vec2 target = TargetInOwnWorld();
@@ -60,6 +66,12 @@ void CollectableCone::Collect() {
     Tween::Move(GetObject(), Vec3(target, 0), seconds)
         .SetEase(Ease::InCubic)
         .OnComplete({this, &CollectableCone::Arrive});
+}
+
+void CollectableCone::FloatAway() {
+    const Vec3 here = GetObject().LocalPosition();
+    Tween::MoveLocal(GetObject(), Vec3(here.x, here.y + FloatRise, here.z), FloatSeconds).SetEase(Ease::InCubic);
+    Tween::Scale(GetObject(), 0, FloatSeconds).SetEase(Ease::InBack).OnComplete({this, &CollectableCone::Arrive});
 }
 
 Vec2 CollectableCone::TargetInOwnWorld() const {

@@ -29,6 +29,8 @@ constexpr const char* DroneIn = "DroneIn";
 constexpr const char* DroneOut = "DroneOut";
 constexpr const char* DroneLoop = "DroneLoop";
 constexpr const char* DroneDrop = "DroneDrop";
+constexpr const char* NotificationTitle = "IceCreamTruckNotification_Title";
+constexpr const char* NotificationBody = "IceCreamTruckNotification_Msg";
 constexpr float ShakeSeconds = 0.25f;
 constexpr float ShakeStrength = 0.1f;
 constexpr int Vibrato = 10;
@@ -69,17 +71,40 @@ void DeliveryDrone::ScheduleNotification() {
     if (!manager || !manager->Initialized()) {
         return;
     }
+    // The truck has one wait at a time, so an earlier reminder would announce a delivery that is not due.
+    CancelNotification();
     const std::shared_ptr<Brennock::MobileNotifications::IGameNotification> notification =
         manager->CreateNotification();
     if (!notification) {
         return;
     }
-    notification->SetTitle(Utils::Localize("IceCreamTruckNotification_Title"));
-    notification->SetBody(Utils::Localize("IceCreamTruckNotification_Msg"));
+    notification->SetTitle(Utils::Localize(NotificationTitle));
+    notification->SetBody(Utils::Localize(NotificationBody));
     notification->SetDeliveryTime(DeviceClock::LocalNow().AddHours(IceCreamUI::HoursBetweenDeliveries));
     // Cleared with the others when the game comes back, and planned again for the same time.
     if (const auto pending = manager->ScheduleNotification(notification)) {
         pending->Reschedule = true;
+    }
+}
+
+void DeliveryDrone::CancelNotification() {
+    using Brennock::MobileNotifications::GameNotificationManager;
+    const Ref<GameNotificationManager> manager = GameNotificationManager::Instance();
+    if (!manager || !manager->Initialized()) {
+        return;
+    }
+    // One planned in an earlier stay comes back from the saved list with its own id, so it is known by its text.
+    const std::string title = Utils::Localize(NotificationTitle);
+    const std::string body = Utils::Localize(NotificationBody);
+    std::vector<int> reminders;
+    for (const auto& pending : manager->PendingNotifications()) {
+        const Brennock::MobileNotifications::IGameNotification& notification = *pending->Notification;
+        if (notification.Id() && notification.Title() == title && notification.Body() == body) {
+            reminders.push_back(*notification.Id());
+        }
+    }
+    for (const int id : reminders) {
+        manager->CancelNotification(id);
     }
 }
 
@@ -178,7 +203,7 @@ void DeliveryDrone::OnPointerDown(const PointerEvent& /*event*/) {}
 
 void DeliveryDrone::OnPointerUp(const PointerEvent& event) {
     if (!event.cancelled && !_collected && _state == TruckState::Idle) {
-        StartRoutine(CoHandOver());
+        _handOver = StartRoutine(CoHandOver());
     }
 }
 
@@ -234,7 +259,6 @@ Routine DeliveryDrone::CoDropCones(int cones) {
     _handingOver = false;
     _droppedCones.clear();
     IceCreamUI::EndHandOver();
-    ScheduleNotification();
     co_await NextFrame();
 }
 
@@ -282,6 +306,9 @@ void DeliveryDrone::OnDisable() {
 void DeliveryDrone::AbandonHandOver() {
     // Gone before its cones were given, the drone leaves the delivery due for the next one.
     if (std::exchange(_handingOver, false)) {
+        // Turning off only this component leaves its routines running, and the delivery could then be paid twice.
+        _handOver.Stop();
+        _collected = false;
         // Its cones would count into the widget what was never awarded.
         for (const Ref<Object>& cone : std::exchange(_droppedCones, {})) {
             if (cone) {

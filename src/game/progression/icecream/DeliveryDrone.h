@@ -31,8 +31,11 @@ public:
     static void Describe(Schema<DeliveryDrone>& schema);
 
     /// A local notification for when the next delivery is due, planned again whenever the device's notifications
-    /// are cleared on the game's return. None before the notification manager has started.
+    /// are cleared on the game's return. It replaces the one for an earlier wait. None before the notification
+    /// manager has started.
     static void ScheduleNotification();
+    /// Takes back the pending reminder, for a truck that has become ready before it.
+    static void CancelNotification();
 
     TruckState GetState() const { return _state; }
     bool IsCollected() const { return _collected; }
@@ -99,6 +102,7 @@ private:
 
     /// The cones of the drop under way, which go with it when it is abandoned.
     std::vector<Ref<Object>> _droppedCones;
+    RoutineHandle _handOver;
     int _totalIceCream = 0;
     bool _collected = false;
     /// Between the start of a hand-over and its award.

@@ -11,6 +11,7 @@
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/localization/Localize.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/progression/icecream/DeliveryDrone.h"
 #include "game/progression/icecream/IceCreamUI.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/store/StoreMenu.h"
@@ -194,6 +195,7 @@ Callback<> IceCreamPopUpMenu::PaidCallback() {
 
 void IceCreamPopUpMenu::HandleSuccess() {
     Profile::Instance()->SetNextIceCreamTruck(DateTime());
+    DeliveryDrone::CancelNotification();
     SanctuaryEvents::SendIceCreamTruck(IceCreamTruckEvent::Ready);
     Hide();
 }

@@ -12,6 +12,7 @@
 #include "game/foundation/time/TimeManager.h"
 #include "game/foundation/widgets/TextValueUpdater.h"
 #include "game/frontend/effects/HoverEffect.h"
+#include "game/progression/icecream/DeliveryDrone.h"
 #include "game/progression/icecream/IceCreamPopUpMenu.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 
@@ -120,6 +121,7 @@ void IceCreamUI::AbandonHandOver() {
 void IceCreamUI::EndHandOver() {
     Profile::Instance()->SetNextIceCreamTruck(TimeManager::Instance()->GetServerUTC().AddHours(HoursBetweenDeliveries));
     *_handOverRunning = false;
+    DeliveryDrone::ScheduleNotification();
 }
 
 Vec2 IceCreamUI::ConeTarget() const {

@@ -47,7 +47,7 @@ public:
     static bool CanHandOver();
     /// Marks a hand-over as under way; false, with nothing changed, unless one may start.
     static bool BeginHandOver();
-    /// Starts the wait for the next delivery, and ends the hand-over.
+    /// Starts the wait for the next delivery, with its reminder, and ends the hand-over.
     static void EndHandOver();
     /// Ends a hand-over that gave nothing, leaving the delivery due, and the counter showing what is held.
     static void AbandonHandOver();

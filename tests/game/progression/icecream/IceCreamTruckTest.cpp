@@ -1,19 +1,29 @@
 #include "game/progression/icecream/IceCreamTruck.h"
 
+#include "engine/Engine.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/Folders.h"
 #include "engine/ui/text/Label.h"
 #include "game/data/config/Config.h"
 #include "game/data/config/ConfigPlugin.h"
 #include "game/data/store/StoreItemRepo.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/progression/icecream/CollectableCone.h"
 #include "game/progression/icecream/IceCreamPopUpMenu.h"
 #include "game/progression/icecream/IceCreamUI.h"
 #include "game/renovation/RenovationFixture.h"
 #include "game/sanctuary/SanctuaryEvents.h"
 #include "game/sanctuary/TreatDrone.h"
+#include "game/services/engagement/SwrveBridge.h"
 #include "game/services/notifications/GameNotificationManager.h"
+#include "providers/engagement/EngagementResources.h"
 #include "providers/notifications/local/LocalNotificationService.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -99,6 +109,39 @@ protected:
     /// The truck's notifications that wait for the game to leave the front.
     static std::vector<std::shared_ptr<Brennock::MobileNotifications::PendingNotification>> TruckNotifications() {
         return Brennock::MobileNotifications::GameNotificationManager::Instance()->PendingNotifications();
+    }
+
+    /// When each pending truck reminder falls due, in seconds from now.
+    static std::vector<double> RemindersDueIn() {
+        std::vector<double> due;
+        for (const auto& pending : TruckNotifications()) {
+            const Brennock::MobileNotifications::IGameNotification& notification = *pending->Notification;
+            if (notification.Title() == "The ice-cream truck is here!") {
+                due.push_back((*notification.DeliveryTime() - DeviceClock::LocalNow()).TotalSeconds());
+            }
+        }
+        return due;
+    }
+
+    /// The titles of what the notification file keeps for the next stay.
+    static std::vector<std::string> SavedTitles() {
+        std::ifstream in(Folders::Persistent() /
+                             Brennock::MobileNotifications::GameNotificationManager::DefaultFileName,
+                         std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const auto saved = Brennock::MobileNotifications::NotificationsFile::Read(bytes.str());
+        std::vector<std::string> titles;
+        for (const auto& notification : saved.value()) {
+            titles.push_back(notification.Title);
+        }
+        return titles;
+    }
+
+    void ShowPopUp() {
+        IceCreamPopUpMenu::Show(false);
+        ASSERT_TRUE(
+            StepUntil([] { return IceCreamPopUpMenu::Instance() && IceCreamPopUpMenu::Instance()->IsFullyIn(); }));
     }
 
     static IceCreamUI& Widget() { return *IceCreamUI::Instance(); }
@@ -237,6 +280,52 @@ TEST_F(IceCreamTruckTest, EachDeliveryStartsAFourHourWaitOfServerTimeAndAReminde
     EXPECT_EQ(Awarded(), 15);
 }
 
+TEST_F(IceCreamTruckTest, TheTrucksOneReminderFollowsEveryWaitAndGoesWhenTheTruckComesEarly) {
+    using Brennock::MobileNotifications::GameNotificationManager;
+    const auto near = [](double seconds) { return testing::DoubleNear(seconds, 10); };
+    MakeDue();
+    LoadHudAndDrone();
+    GameNotificationManager& manager = *GameNotificationManager::Instance();
+    const auto other = manager.CreateNotification();
+    other->SetTitle("Other");
+    other->SetDeliveryTime(DeviceClock::LocalNow().AddHours(1));
+    manager.ScheduleNotification(other)->Reschedule = true;
+
+    // Taken from the widget, the delivery starts the wait and its reminder.
+    Widget().SelectDroneButton();
+    EXPECT_THAT(RemindersDueIn(), testing::ElementsAre(near(4 * 3600)));
+
+    // Bought, the delivery is due at once, and the reminder would come hours late.
+    ShowPopUp();
+    IceCreamPopUpMenu::Instance()->HandleDeliverButton();
+    ASSERT_TRUE(StepUntil([] { return !IceCreamPopUpMenu::Instance(); }));
+    EXPECT_THAT(RemindersDueIn(), testing::IsEmpty());
+    ASSERT_TRUE(DroneReaches(TruckState::Idle));
+    TapDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Out));
+    EXPECT_THAT(RemindersDueIn(), testing::ElementsAre(near(4 * 3600)));
+    // Due early by the server's clock, the next delivery replaces the reminder that is still pending.
+    Hold(IceCreamUI::IceCreamItem, 0);
+    player->SetNextIceCreamTruck(DateTime());
+    ASSERT_TRUE(StepUntil([] { return Widget().State() == State::Ready; }));
+    Widget().SelectDroneButton();
+    EXPECT_EQ(Awarded(), 5);
+    EXPECT_THAT(RemindersDueIn(), testing::ElementsAre(near(4 * 3600)));
+
+    // Kept for the next stay, and known again when it comes back from the file.
+    Engine::SetFocused(false);
+    EXPECT_THAT(SavedTitles(), testing::UnorderedElementsAre("Other", "The ice-cream truck is here!"));
+    Engine::SetFocused(true);
+    EXPECT_THAT(RemindersDueIn(), testing::ElementsAre(near(4 * 3600)));
+    ShowPopUp();
+    IceCreamPopUpMenu::Instance()->HandleUpgradeButton();
+    ASSERT_TRUE(StepUntil([] { return !IceCreamPopUpMenu::Instance(); }));
+    EXPECT_EQ(IceCreamUI::GetUpgradeLevel(), 1);
+    EXPECT_THAT(RemindersDueIn(), testing::IsEmpty());
+    Engine::SetFocused(false);
+    EXPECT_THAT(SavedTitles(), testing::ElementsAre("Other"));
+}
+
 TEST_F(IceCreamTruckTest, ARefusedTapOnAReadyWidgetShowsTheWaitEvenWithTheTruckFull) {
     Hold(IceCreamUI::IceCreamItem, 1);
     MakeDue();
@@ -294,6 +383,25 @@ TEST_F(IceCreamTruckTest, ConesOfADropCutShortNeverCountIntoTheWidget) {
     Widget().SelectDroneButton();
     EXPECT_TRUE(StepUntil([] { return Widget().State() == State::Countdown; }));
     EXPECT_EQ(Find<Label>("IceCreamUI/Quantity/Label").Text(), "5/20");
+}
+
+TEST_F(IceCreamTruckTest, ADroneTurnedOffMidDropPaysNothingAndTheWidgetPaysOnce) {
+    MakeDue();
+    LoadHudAndDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Idle));
+    TapDrone();
+    Step();
+    Drone().SetEnabled(false);
+    Widget().SelectDroneButton();
+    Wait(6);
+    EXPECT_EQ(Awarded(), 2);
+    EXPECT_EQ(Drone().GetState(), TruckState::Idle);
+
+    // Turned on again, it still hovers for a tap, and leaves with nothing left to give.
+    Drone().SetEnabled(true);
+    TapDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Out));
+    EXPECT_EQ(Awarded(), 2);
 }
 
 TEST_F(IceCreamTruckTest, AtCapacityTheDroneKeepsHoveringAndThePopUpAsksForTheUpgrade) {
@@ -366,6 +474,39 @@ TEST_F(IceCreamTruckTest, AReadyWhileTheDroneLeavesBringsItBackOnceItIsOut) {
     SanctuaryEvents::SendIceCreamTruck(IceCreamTruckEvent::Ready);
     EXPECT_TRUE(DroneReaches(TruckState::MoveIn));
     EXPECT_TRUE(DroneReaches(TruckState::Idle));
+}
+
+TEST_F(IceCreamTruckTest, WithTheWorldMapTheSanctuaryDroneLeavesADueDeliveryToTheMapButAnswersReady) {
+    *SwrveBridge::HaveResourcesBeenReceived = true;
+    EngagementResources arrival;
+    arrival.resources["WorldMap"].attributes["enabled"] = "1";
+    ConfigPlugin::Current()->ApplySwrveResources(arrival);
+    ASSERT_TRUE(GameConfig::Config::UseWorldMap());
+    MakeDue();
+    LoadHudAndDrone();
+    Wait(5);
+    EXPECT_EQ(Drone().GetState(), TruckState::Waiting);
+    SanctuaryEvents::SendIceCreamTruck(IceCreamTruckEvent::Ready);
+    ASSERT_TRUE(DroneReaches(TruckState::Idle));
+    TapDrone();
+    ASSERT_TRUE(DroneReaches(TruckState::Out));
+    EXPECT_EQ(Awarded(), 2);
+}
+
+TEST_F(IceCreamTruckTest, TheMapDronesConesGoByThemselvesWithNoCounterToFlyTo) {
+    MakeDue();
+    LoadScene(R"(<Object name="Map" layer="UI"><Canvas/>
+                   <Object name="IceCreamDrone" template="icecream/MapDrone"/></Object>)");
+    Object& flight = Find("IceCreamDrone");
+    const int markers = flight.ChildCount();
+    IceCreamTruck& truck = Find<IceCreamTruck>("IceCreamDrone/Drone");
+    ASSERT_TRUE(StepUntil([&] { return truck.GetState() == TruckState::Idle; }, 15));
+    truck.OnPointerUp(PointerEvent{});
+    ASSERT_TRUE(StepUntil([&] { return flight.ChildCount() > markers; }));
+    ASSERT_TRUE(StepUntil([&] { return truck.GetState() == TruckState::Out; }, 15));
+    EXPECT_EQ(Awarded(), 2);
+    EXPECT_TRUE(
+        StepUntil([&] { return flight.ChildCount() == markers; }, CollectableCone::SecondsBeforeCollecting + 2));
 }
 
 TEST_F(IceCreamTruckTest, TheMapDroneHoversClearOfTheFirstBlimpInItsWay) {
