@@ -162,8 +162,7 @@ void AppleLoginHandler::KeepAppleProfile() {
 }
 
 void AppleLoginHandler::FailTokenLogin(const std::string& logLine) {
-    // The player is told; a refusal of the back end is no fault of the game.
-    Log::Warning("{}", logLine);
+    Log::Error("{}", logLine);
     ShowSocialLoginAlert("appleLinkedProfileError", Utils::Localize("Apple_LoginFailedHeader"),
                          Utils::Localize("Apple_LoginFailedDesc"));
     End(Result::Failure);

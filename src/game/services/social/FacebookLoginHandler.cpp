@@ -148,8 +148,7 @@ void FacebookLoginHandler::KeepFacebookProfile() {
 }
 
 void FacebookLoginHandler::FailTokenLogin(const std::string& logLine) {
-    // The player is told; a refusal of the back end is no fault of the game.
-    Log::Warning("{}", logLine);
+    Log::Error("{}", logLine);
     _facebookPlugin->LogOut();
     ShowSocialLoginAlert("fbLinkedProfileError", Utils::Localize("Facebook_LoginFailedHeader"),
                          Utils::Localize("Facebook_LoginFailedDesc"));

@@ -277,7 +277,7 @@ TEST_F(SocialLoginFlow, AnAppleLoginThatFailsForAnotherReasonThanNoProfileLinksN
     PlayFab().HandleLoginWithAppleButton({&signIn, [&result](AppleResult answer) { result = answer; }});
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, AppleResult::Failure);
-    EXPECT_EQ(log.Lines("Couldn't log in with Apple IdentityToken").size(), 1u);
+    EXPECT_TRUE(log.TakeError("Couldn't log in with Apple IdentityToken"));
     EXPECT_THAT(alerts, ElementsAre("appleLinkedProfileError"));
     std::vector<std::string> calls = log.Lines("Back end: ");
     calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(sent));
