@@ -83,11 +83,22 @@ EngagementCampaigns LocalEngagementService::LoadCampaigns() {
     return Files::Exists(CampaignsFile) ? EditedJson::Load<EngagementCampaigns>(CampaignsFile) : EngagementCampaigns();
 }
 
+template <class Loaded>
+Loaded LocalEngagementService::LoadOrNothing(Loaded (*load)()) {
+    try {
+        return load();
+    } catch (const ContentError& error) {
+        // Players still get the game, only without what the faulty file would have brought them.
+        Log::Error("The engagement service goes on without the faulty {}", error.what());
+        return Loaded();
+    }
+}
+
 void LocalEngagementService::FetchResources(const EngagementUser&, Callback<const EngagementResources&> onResources) {
     const ServiceFault fault = _line.TakeFault({"FetchResources"});
     if (!fault.silent && fault.httpStatus == 0) {
         _line.Deliver(std::max(fault.delaySeconds, ShortestDelay),
-                      [onResources, resources = LoadResources()] { onResources(resources); });
+                      [onResources, resources = LoadOrNothing(&LoadResources)] { onResources(resources); });
     }
 }
 
@@ -114,7 +125,7 @@ void LocalEngagementService::Listen(const EngagementUser& user, EngagementListen
                       Records records = LoadRecords();
                       _record = std::move(records[userId]);
                       _userId = std::move(userId);
-                      _campaigns = LoadCampaigns();
+                      _campaigns = LoadOrNothing(&LoadCampaigns);
                       HandOverOpeningPush();
                       Trigger(std::string(SessionStartTrigger));
                   });

@@ -103,6 +103,38 @@ TEST_F(SwrvePluginTest, UserPropertiesWaitForTheClientAndEventsDoNot) {
                             testing::EndsWith(R"(NamedEvent "LEVEL.WON" level=4 name=Farm)")));
 }
 
+/// One of the service's files is faulty.
+class FaultyEngagementFileTest : public SwrvePluginTest, public testing::WithParamInterface<const char*> {};
+
+// It is logged, and the service answers without what it would have brought, then and afterwards.
+TEST_P(FaultyEngagementFileTest, LeavesOutOnlyWhatItHolds) {
+    const std::string faulty = GetParam();
+    AddFile(faulty, R"({"messages": 3})");
+    Owner owner;
+    int shown = 0;
+    std::vector<std::size_t> fetched;
+    const auto fetch = [&] {
+        service.FetchResources(
+            {}, {&owner, [&](const EngagementResources& resources) { fetched.push_back(resources.resources.size()); }});
+    };
+    fetch();
+    service.Listen({}, {.messageShown = {&owner, [&](const EngagementMessage&) { ++shown; }}});
+    fetch();
+    ASSERT_TRUE(StepUntil([&] { return fetched.size() == 2; }, 0.1f));
+    const bool resourcesRead = faulty != "backend/resources.json";
+    // Each read tells of it.
+    for (int read = 0; read < (resourcesRead ? 1 : 2); ++read) {
+        EXPECT_TRUE(log.TakeError(faulty));
+    }
+    EXPECT_EQ(shown, 0);
+    for (const std::size_t resources : fetched) {
+        EXPECT_EQ(resources > 0, resourcesRead);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FaultyEngagementFileTest,
+                         testing::Values("backend/messages.json", "backend/resources.json"));
+
 /// Two messages that the same event triggers, and a push with a gift.
 constexpr std::string_view MessagesFile = R"({
   "messages": [
