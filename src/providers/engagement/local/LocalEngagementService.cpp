@@ -40,10 +40,19 @@ LocalEngagementService::Records LocalEngagementService::LoadRecords() {
     try {
         return Json::Parse<Records>(*text).value_or(Records());
     } catch (const JsonError&) {
-        Log::Warning("The engagement records in {} cannot be read; every player starts afresh",
-                     (Folders::Data() / StateFile).string());
+        SetRecordsAside();
         return {};
     }
+}
+
+void LocalEngagementService::SetRecordsAside() {
+    // Kept for whoever can mend it, since the next record written would otherwise drop every other player's.
+    const std::filesystem::path file = Folders::Data() / StateFile;
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Log::Warning("The engagement records in {} cannot be read; every player starts afresh. Moving the file to {}: {}",
+                 file.string(), aside.string(), error.message());
 }
 
 bool LocalEngagementService::Remember(std::vector<std::string> PlayerRecord::* list, const std::string& name) {

@@ -51,7 +51,9 @@ private:
     /// What `load` gives, or nothing when its file is faulty, which is logged.
     template <class Loaded>
     static Loaded LoadOrNothing(Loaded (*load)());
+    /// Sets a damaged file aside.
     static Records LoadRecords();
+    static void SetRecordsAside();
     /// Adds the name to the list of the present player, in the file, unless it is there; false when it was.
     bool Remember(std::vector<std::string> PlayerRecord::* list, const std::string& name);
 

@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 using testing::ElementsAre;
 
 namespace {
@@ -134,6 +136,27 @@ TEST_P(FaultyEngagementFileTest, LeavesOutOnlyWhatItHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultyEngagementFileTest,
                          testing::Values("backend/messages.json", "backend/resources.json"));
+
+// A damaged record of what players were handed is kept aside, and the present player's new one goes to a file of
+// its own.
+TEST_F(SwrvePluginTest, ADamagedRecordIsSetAsideAndNotWrittenOver) {
+    AddFile("backend/messages.json", R"({"pushes": [{"name": "Hats"}]})");
+    const std::filesystem::path records = dataFolder.Path() / LocalEngagementService::StateFile;
+    constexpr std::string_view damaged = R"({"B": {"openedPushes": ["Hats"]}, "C": )";
+    std::ofstream(records) << damaged;
+    Owner owner;
+    std::vector<std::string> opened;
+    service.OpenWithPush("Hats");
+    service.Listen({.userId = "A"},
+                   {.openedFromPush = {&owner, [&](const EngagementPush& push) { opened.push_back(push.name); }}});
+    ASSERT_TRUE(StepUntil([&] { return !opened.empty(); }, 0.1f));
+    EXPECT_THAT(log.Lines("The engagement records"), ElementsAre(testing::HasSubstr("engagement.json.damaged")));
+    std::ifstream aside(records.string() + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    std::ifstream kept(records);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(kept), {}),
+                testing::AllOf(testing::HasSubstr(R"("A")"), testing::HasSubstr(R"("Hats")")));
+}
 
 /// Two messages that the same event triggers, and a push with a gift.
 constexpr std::string_view MessagesFile = R"({
