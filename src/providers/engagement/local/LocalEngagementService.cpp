@@ -185,7 +185,12 @@ void LocalEngagementService::ShowNextMessage() {
     }
     _showing = std::move(_waitingMessages.front());
     _waitingMessages.pop_front();
-    Remember(&PlayerRecord::shownMessages, _showing->name);
+    if (!Remember(&PlayerRecord::shownMessages, _showing->name)) {
+        Log::Info("The message \"{}\" was shown to this player on another device, and shows no more", _showing->name);
+        _showing.reset();
+        ShowNextMessage();
+        return;
+    }
     view->Show(*_showing, _language, _listeners.messageAction, {view.Get(), [this] { HandleMessageClosed(); }});
     _listeners.messageShown(*_showing);
 }

@@ -236,6 +236,20 @@ TEST_F(SwrveMessageViewTest, AGameOpenedByAPushRunsItsAction) {
     EXPECT_THAT(hats, ElementsAre(2));
 }
 
+// Two devices of one player share the record, so a message that one has shown, the other does not show again.
+TEST_F(SwrveMessageViewTest, AMessageShownOnAnotherDeviceOfThePlayerShowsNoMore) {
+    Owner owner;
+    std::vector<std::string> shown;
+    service.Listen({.userId = "A"}, {.messageShown = {&owner, [&](const EngagementMessage& message) {
+                                                          shown.push_back(message.name);
+                                                      }}});
+    Wait(0.1f);
+    std::ofstream(dataFolder.Path() / LocalEngagementService::StateFile) << R"({"A": {"shownMessages": ["Gift"]}})";
+    service.Report({}, {.name = "LEVEL.WON"});
+    ASSERT_TRUE(StepUntil([&] { return !shown.empty(); }, 0.1f));
+    EXPECT_THAT(shown, ElementsAre("Survey"));
+}
+
 /// The messages as shipped, with a store that sells the offer's chef hats.
 class ShippedOfferTest : public SwrveMessageViewTest, public testing::WithParamInterface<const char*> {
 protected:
