@@ -34,6 +34,13 @@ TEST_F(CheckerTest, ReportsEveryFaultOfEveryKindOfFileWithItsLine) {
                                               StartsWith("Bad.csv:2: ")));
 }
 
+TEST_F(CheckerTest, EachFileOfTheLocalServicesIsReadByItsOwnService) {
+    Write("backend/messages.json", R"({"messages": [{"name": "Gift", "pages": 3}]})");
+    Write("backend/social-identities.json", R"({"Facebook": {"userId": "1"}})");
+    EXPECT_THAT(Check(), UnorderedElementsAre(StartsWith("backend/messages.json"),
+                                              StartsWith("backend/social-identities.json")));
+}
+
 TEST_F(CheckerTest, AFaultIsToldOnceWhereItLiesAndNotByWhatUsesIt) {
     Write("templates/A.xml", "<Object name='A'><SkeletonRenderer rig='Bad' pixelsPerUnit='100'/></Object>");
     Write("rigs/Bad.xml", "<Rig>\n<Bone name='arm' wobble='1'/>\n<Skin name='Plain'/></Rig>");

@@ -40,10 +40,19 @@ LocalEngagementService::Records LocalEngagementService::LoadRecords() {
     try {
         return Json::Parse<Records>(*text).value_or(Records());
     } catch (const JsonError&) {
-        Log::Warning("The engagement records in {} cannot be read; every player starts afresh",
-                     (Folders::Data() / StateFile).string());
+        SetRecordsAside();
         return {};
     }
+}
+
+void LocalEngagementService::SetRecordsAside() {
+    // Kept for whoever can mend it, since the next record written would otherwise drop every other player's.
+    const std::filesystem::path file = Folders::Data() / StateFile;
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Log::Warning("The engagement records in {} cannot be read; every player starts afresh. Moving the file to {}: {}",
+                 file.string(), aside.string(), error.message());
 }
 
 bool LocalEngagementService::Remember(std::vector<std::string> PlayerRecord::* list, const std::string& name) {
@@ -83,11 +92,22 @@ EngagementCampaigns LocalEngagementService::LoadCampaigns() {
     return Files::Exists(CampaignsFile) ? EditedJson::Load<EngagementCampaigns>(CampaignsFile) : EngagementCampaigns();
 }
 
+template <class Loaded>
+Loaded LocalEngagementService::LoadOrNothing(Loaded (*load)()) {
+    try {
+        return load();
+    } catch (const ContentError& error) {
+        // Players still get the game, only without what the faulty file would have brought them.
+        Log::Error("The engagement service goes on without the faulty {}", error.what());
+        return Loaded();
+    }
+}
+
 void LocalEngagementService::FetchResources(const EngagementUser&, Callback<const EngagementResources&> onResources) {
     const ServiceFault fault = _line.TakeFault({"FetchResources"});
     if (!fault.silent && fault.httpStatus == 0) {
         _line.Deliver(std::max(fault.delaySeconds, ShortestDelay),
-                      [onResources, resources = LoadResources()] { onResources(resources); });
+                      [onResources, resources = LoadOrNothing(&LoadResources)] { onResources(resources); });
     }
 }
 
@@ -114,7 +134,7 @@ void LocalEngagementService::Listen(const EngagementUser& user, EngagementListen
                       Records records = LoadRecords();
                       _record = std::move(records[userId]);
                       _userId = std::move(userId);
-                      _campaigns = LoadCampaigns();
+                      _campaigns = LoadOrNothing(&LoadCampaigns);
                       HandOverOpeningPush();
                       Trigger(std::string(SessionStartTrigger));
                   });
@@ -165,7 +185,12 @@ void LocalEngagementService::ShowNextMessage() {
     }
     _showing = std::move(_waitingMessages.front());
     _waitingMessages.pop_front();
-    Remember(&PlayerRecord::shownMessages, _showing->name);
+    if (!Remember(&PlayerRecord::shownMessages, _showing->name)) {
+        Log::Info("The message \"{}\" was shown to this player on another device, and shows no more", _showing->name);
+        _showing.reset();
+        ShowNextMessage();
+        return;
+    }
     view->Show(*_showing, _language, _listeners.messageAction, {view.Get(), [this] { HandleMessageClosed(); }});
     _listeners.messageShown(*_showing);
 }

@@ -48,7 +48,12 @@ private:
     };
     using Records = std::map<std::string, PlayerRecord, std::less<>>;
 
+    /// What `load` gives, or nothing when its file is faulty, which is logged.
+    template <class Loaded>
+    static Loaded LoadOrNothing(Loaded (*load)());
+    /// Sets a damaged file aside.
     static Records LoadRecords();
+    static void SetRecordsAside();
     /// Adds the name to the list of the present player, in the file, unless it is there; false when it was.
     bool Remember(std::vector<std::string> PlayerRecord::* list, const std::string& name);
 

@@ -181,14 +181,15 @@ std::optional<std::string> LocalSocialSignIn::MarkCredential(SocialNetwork netwo
     return login->second.userId;
 }
 
+LocalSocialSignIn::Directory LocalSocialSignIn::LoadDirectory() {
+    return Files::Exists(IdentitiesFile) ? EditedJson::Load<Directory>(IdentitiesFile) : Directory();
+}
+
 std::vector<SocialIdentity> LocalSocialSignIn::Offered(SocialNetwork network) const {
-    using Directory = std::map<std::string, std::vector<SocialIdentity>>;
     std::vector<SocialIdentity> offered;
-    if (Files::Exists(IdentitiesFile)) {
-        const Directory people = EditedJson::Load<Directory>(IdentitiesFile);
-        if (const auto found = people.find(NameOf(network)); found != people.end()) {
-            offered = found->second;
-        }
+    const Directory people = LoadDirectory();
+    if (const auto found = people.find(NameOf(network)); found != people.end()) {
+        offered = found->second;
     }
     const State state = Load();
     if (const auto known = state.known.find(NameOf(network)); known != state.known.end()) {

@@ -43,6 +43,11 @@ public:
     /// The token that the sheet's choice would give, for tests and tools.
     static std::string IssueToken(SocialNetwork network, const SocialIdentity& identity, DateTime now);
 
+    /// By network name: the people that the sheet offers on every device. Throws `ContentError` when the file is
+    /// faulty.
+    using Directory = std::map<std::string, std::vector<SocialIdentity>>;
+    static Directory LoadDirectory();
+
 private:
     struct State {
         void Describe(Json::Fields& fields);

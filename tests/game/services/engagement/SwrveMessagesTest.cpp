@@ -241,14 +241,19 @@ protected:
 
 TEST_F(EmbeddedCampaignTest, AnOverrideWaitsForASuccessfulStartOfTheAdSystem) {
     const std::string caps = R"({"Id":"AdControlFBAI","maxPerDay":9,"definitions":[{"id":"ADC002","maxPerDay":4}]})";
+    AdNetworkDefinition network;
+    network.active = true;
     EXPECT_TRUE(handler.OnMessage(Payload(caps)));
     EXPECT_EQ(Campaign("ADC002").MaxPerDay, 0);
     TavikAdSystem::Start(false, {});
     EXPECT_EQ(Campaign("ADC002").MaxPerDay, 0);
+    // A failed start ends the wait: the next start that succeeds brings no override of its own.
+    TavikAdSystem::Start(true, {AdNetworkDefinition(), network});
+    EXPECT_EQ(Campaign("ADC002").MaxPerDay, 0);
+    EXPECT_EQ(TavikAdSystem::FirstActiveNetwork()->maxPerDay, network.maxPerDay);
 
+    TavikAdSystem::Start(false, {});
     EXPECT_TRUE(handler.OnMessage(Payload(caps)));
-    AdNetworkDefinition network;
-    network.active = true;
     TavikAdSystem::Start(true, {AdNetworkDefinition(), network});
     EXPECT_EQ(Campaign("ADC002").MaxPerDay, 4);
     EXPECT_EQ(TavikAdSystem::FirstActiveNetwork()->maxPerDay, 9);

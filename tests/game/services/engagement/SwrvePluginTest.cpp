@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 using testing::ElementsAre;
 
 namespace {
@@ -103,6 +105,59 @@ TEST_F(SwrvePluginTest, UserPropertiesWaitForTheClientAndEventsDoNot) {
                             testing::EndsWith(R"(NamedEvent "LEVEL.WON" level=4 name=Farm)")));
 }
 
+/// One of the service's files is faulty.
+class FaultyEngagementFileTest : public SwrvePluginTest, public testing::WithParamInterface<const char*> {};
+
+// It is logged, and the service answers without what it would have brought, then and afterwards.
+TEST_P(FaultyEngagementFileTest, LeavesOutOnlyWhatItHolds) {
+    const std::string faulty = GetParam();
+    AddFile(faulty, R"({"messages": 3})");
+    Owner owner;
+    int shown = 0;
+    std::vector<std::size_t> fetched;
+    const auto fetch = [&] {
+        service.FetchResources(
+            {}, {&owner, [&](const EngagementResources& resources) { fetched.push_back(resources.resources.size()); }});
+    };
+    fetch();
+    service.Listen({}, {.messageShown = {&owner, [&](const EngagementMessage&) { ++shown; }}});
+    fetch();
+    ASSERT_TRUE(StepUntil([&] { return fetched.size() == 2; }, 0.1f));
+    const bool resourcesRead = faulty != "backend/resources.json";
+    // Each read tells of it.
+    for (int read = 0; read < (resourcesRead ? 1 : 2); ++read) {
+        EXPECT_TRUE(log.TakeError(faulty));
+    }
+    EXPECT_EQ(shown, 0);
+    for (const std::size_t resources : fetched) {
+        EXPECT_EQ(resources > 0, resourcesRead);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FaultyEngagementFileTest,
+                         testing::Values("backend/messages.json", "backend/resources.json"));
+
+// A damaged record of what players were handed is kept aside, and the present player's new one goes to a file of
+// its own.
+TEST_F(SwrvePluginTest, ADamagedRecordIsSetAsideAndNotWrittenOver) {
+    AddFile("backend/messages.json", R"({"pushes": [{"name": "Hats"}]})");
+    const std::filesystem::path records = dataFolder.Path() / LocalEngagementService::StateFile;
+    constexpr std::string_view damaged = R"({"B": {"openedPushes": ["Hats"]}, "C": )";
+    std::ofstream(records) << damaged;
+    Owner owner;
+    std::vector<std::string> opened;
+    service.OpenWithPush("Hats");
+    service.Listen({.userId = "A"},
+                   {.openedFromPush = {&owner, [&](const EngagementPush& push) { opened.push_back(push.name); }}});
+    ASSERT_TRUE(StepUntil([&] { return !opened.empty(); }, 0.1f));
+    EXPECT_THAT(log.Lines("The engagement records"), ElementsAre(testing::HasSubstr("engagement.json.damaged")));
+    std::ifstream aside(records.string() + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    std::ifstream kept(records);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(kept), {}),
+                testing::AllOf(testing::HasSubstr(R"("A")"), testing::HasSubstr(R"("Hats")")));
+}
+
 /// Two messages that the same event triggers, and a push with a gift.
 constexpr std::string_view MessagesFile = R"({
   "messages": [
@@ -179,6 +234,20 @@ TEST_F(SwrveMessageViewTest, AGameOpenedByAPushRunsItsAction) {
     Start();
     ASSERT_TRUE(StepUntil([this] { return !hats.empty(); }, 0.1f));
     EXPECT_THAT(hats, ElementsAre(2));
+}
+
+// Two devices of one player share the record, so a message that one has shown, the other does not show again.
+TEST_F(SwrveMessageViewTest, AMessageShownOnAnotherDeviceOfThePlayerShowsNoMore) {
+    Owner owner;
+    std::vector<std::string> shown;
+    service.Listen({.userId = "A"}, {.messageShown = {&owner, [&](const EngagementMessage& message) {
+                                                          shown.push_back(message.name);
+                                                      }}});
+    Wait(0.1f);
+    std::ofstream(dataFolder.Path() / LocalEngagementService::StateFile) << R"({"A": {"shownMessages": ["Gift"]}})";
+    service.Report({}, {.name = "LEVEL.WON"});
+    ASSERT_TRUE(StepUntil([&] { return !shown.empty(); }, 0.1f));
+    EXPECT_THAT(shown, ElementsAre("Survey"));
 }
 
 /// The messages as shipped, with a store that sells the offer's chef hats.
