@@ -1,5 +1,6 @@
 #include "providers/ServiceLine.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 
 ServiceFault ServiceLine::TakeFault(std::initializer_list<std::string> names) {
@@ -27,6 +28,7 @@ void ServiceLine::Deliver(float delaySeconds, std::function<void()> answer) {
 Routine ServiceLine::CoRelease() {
     for (; !_held.empty(); _held.pop_front()) {
         co_await Until([this] { return Time::RealNowTicks() >= _held.front().due; });
-        _held.front().answer();
+        // An answer that throws must not end the line: every later answer would wait behind it for good.
+        Guarded("a service's answer", _held.front().answer);
     }
 }
