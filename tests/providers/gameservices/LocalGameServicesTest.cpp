@@ -160,33 +160,43 @@ TEST_F(LocalGameServicesTest, AStoreThatFailsStillAnswersEveryCall) {
     EXPECT_TRUE(log.TakeError("The achievements' store failed"));
 }
 
-TEST_F(LocalGameServicesTest, ADamagedOrNewerStoreIsMovedAsideAndBegunAfresh) {
+TEST_F(LocalGameServicesTest, ADamagedStoreIsMovedAsideAndBegunAfresh) {
     const std::filesystem::path file = dataFolder.Path() / GameServicesDatabase::FileName;
-    const std::vector<std::function<void()>> spoilers{
-        [&] { std::ofstream(file, std::ios::binary) << std::string(4096, 'x'); },
-        [&] {
-            SQLite::Database newer(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            newer.exec("PRAGMA user_version = 99");
-        },
-    };
-    for (const auto& spoil : spoilers) {
-        service.reset();
-        std::filesystem::remove(file);
-        std::filesystem::remove(file.string() + ".damaged");
-        spoil();
-        const std::uintmax_t spoiledSize = std::filesystem::file_size(file);
-        EXPECT_THROW(GameServicesDatabase{dataFolder.Path()}, std::runtime_error);
-        service.emplace(GameServicesDatabase::OpenOrBeginAfresh(dataFolder.Path()));
-        EXPECT_TRUE(log.TakeError("Cannot use the achievements"));
-        ASSERT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
-        EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), spoiledSize);
+    service.reset();
+    std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+    EXPECT_THROW(GameServicesDatabase{dataFolder.Path()}, std::runtime_error);
+    service.emplace(GameServicesDatabase::OpenOrBeginAfresh(dataFolder.Path()));
+    EXPECT_TRUE(log.TakeError("Cannot use the achievements"));
+    ASSERT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), 4096u);
 
-        EXPECT_TRUE(SignIn(false).signedIn);
-        EXPECT_TRUE(Increment(Customers, 3));
-        Open();
-        EXPECT_TRUE(SignIn(false).signedIn);
-        EXPECT_EQ(Progress(Customers).steps, 3) << "kept in the new file";
+    EXPECT_TRUE(SignIn(false).signedIn);
+    EXPECT_TRUE(Increment(Customers, 3));
+    Open();
+    EXPECT_TRUE(SignIn(false).signedIn);
+    EXPECT_EQ(Progress(Customers).steps, 3) << "kept in the new file";
+}
+
+TEST_F(LocalGameServicesTest, ASoundStoreThatCannotBeUsedNowIsLeftAsItIsAndTheRunKeepsItsOwn) {
+    const std::filesystem::path file = dataFolder.Path() / GameServicesDatabase::FileName;
+    ASSERT_TRUE(SignIn(false).signedIn);
+    ASSERT_TRUE(Increment(Customers, 4));
+    service.reset();
+    {
+        SQLite::Database newer(file.string(), SQLite::OPEN_READWRITE);
+        newer.exec("PRAGMA user_version = 99");
     }
+    service.emplace(GameServicesDatabase::OpenOrBeginAfresh(dataFolder.Path()));
+    EXPECT_TRUE(log.TakeError("left as it is"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_TRUE(SignIn(false).signedIn);
+    EXPECT_TRUE(Increment(Customers, 1));
+    EXPECT_EQ(Progress(Customers).steps, 1) << "the run's own store";
+
+    // The newer game's file still holds its progress.
+    SQLite::Database kept(file.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(kept.execAndGet("SELECT steps FROM achievements WHERE id = '" + std::string(Customers) + "'").getInt(),
+              4);
 }
 
 TEST_F(LocalGameServicesTest, AStoreThatCannotBeMovedAsideKeepsTheAchievementsForTheRun) {

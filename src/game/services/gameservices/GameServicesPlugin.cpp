@@ -56,6 +56,8 @@ Routine GameServicesPlugin::GiveUpWaiting() {
     // An answer that still comes is taken as it comes; the player is signed out until then.
     Log::Warning("The game services did not answer within {} s; the game starts without them", StartUpTimeoutSeconds);
     _loggingIn = false;
+    // A failure that still comes must not open the sign-in sheet over the game.
+    _triedBefore = true;
     NotifyInitComplete(State::Success);
 }
 

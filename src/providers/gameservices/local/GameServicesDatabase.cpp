@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -20,6 +21,25 @@ constexpr const char* Tables = R"(
     INSERT OR IGNORE INTO player VALUES (1, 0);
 )";
 
+/// A file that is no sound database: nothing in it can be read back, so it may be set aside.
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool IsDamage(const SQLite::Exception& fault) {
+    constexpr int PrimaryCode = 0xff;
+    const int code = fault.getErrorCode() & PrimaryCode;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+/// Moves the file and its journals aside under names that keep them together, in place of an older copy.
+void SetAside(const std::filesystem::path& folder, const std::string& name) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        std::filesystem::rename(folder / (name + suffix), folder / (name + ".damaged" + suffix), error);
+    }
+}
+
 } // namespace
 
 GameServicesDatabase::GameServicesDatabase(const std::filesystem::path& folder) {
@@ -31,23 +51,24 @@ GameServicesDatabase::GameServicesDatabase(InMemory) {
 }
 
 std::unique_ptr<GameServicesDatabase> GameServicesDatabase::OpenOrBeginAfresh(const std::filesystem::path& folder) {
+    const auto forTheRun = [] { return std::unique_ptr<GameServicesDatabase>(new GameServicesDatabase(InMemory())); };
     try {
         return std::make_unique<GameServicesDatabase>(folder);
-    } catch (const std::exception& fault) {
+    } catch (const DamagedFile& fault) {
         Log::Error("{}; it is moved aside and begun afresh", fault.what());
+    } catch (const std::exception& fault) {
+        // A sound file that cannot be used now (busy, a full disk, a newer game's) keeps what it holds.
+        Log::Error("{}; it is left as it is, and the achievements are kept only until the game ends", fault.what());
+        return forTheRun();
     }
     // The journals go too, or the new file would take in the old one's pages.
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::filesystem::path file = folder / (std::string(FileName) + suffix);
-        std::error_code error;
-        std::filesystem::rename(file, file.string() + ".damaged", error);
-    }
+    SetAside(folder, FileName);
     try {
         return std::make_unique<GameServicesDatabase>(folder);
     } catch (const std::exception& fault) {
         Log::Error("{}; the achievements are kept only until the game ends", fault.what());
     }
-    return std::unique_ptr<GameServicesDatabase>(new GameServicesDatabase(InMemory()));
+    return forTheRun();
 }
 
 void GameServicesDatabase::Prepare(const std::string& file) {
@@ -61,6 +82,12 @@ void GameServicesDatabase::Prepare(const std::string& file) {
         _database->exec(Tables);
         _database->exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
         transaction.commit();
+    } catch (const SQLite::Exception& fault) {
+        const std::string why = fmt::format("Cannot use the achievements in {}: {}", file, fault.what());
+        if (IsDamage(fault)) {
+            throw DamagedFile(why);
+        }
+        throw std::runtime_error(why);
     } catch (const std::exception& fault) {
         throw std::runtime_error(fmt::format("Cannot use the achievements in {}: {}", file, fault.what()));
     }

@@ -107,6 +107,18 @@ TEST_F(GameServicesPluginTest, ASignInThatNeverAnswersEndsTheStartSignedOutAndFr
     EXPECT_THAT(log.Lines("did not answer"), testing::SizeIs(1)) << "the limit ends with the start";
 }
 
+TEST_F(GameServicesPluginTest, ASilentSignInThatFailsAfterTheStartGaveUpAsksNothingOverTheGame) {
+    service->Line().Disturb("Authenticate",
+                            {.httpStatus = 503, .delaySeconds = GameServicesPlugin::StartUpTimeoutSeconds + 5});
+    BootToServices();
+    ASSERT_TRUE(StepUntil(Started, GameServicesPlugin::StartUpTimeoutSeconds + 1));
+    ASSERT_TRUE(StepUntil([this] { return !SignIns().empty(); }, 10));
+    Wait(1);
+    EXPECT_FALSE(Scenes::Find("GameServicesSignIn/Card")) << "no sheet over the game";
+    EXPECT_THAT(SignIns(), testing::SizeIs(1));
+    EXPECT_THAT(log.Lines("did not answer"), testing::SizeIs(1));
+}
+
 TEST_F(GameServicesPluginTest, AnOptedOutPlayerStartsWithoutSigningIn) {
     Preferences::SetInt(GameServicesPlugin::UseGameServicesKey, -1);
     BootToServices();
