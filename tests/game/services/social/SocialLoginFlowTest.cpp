@@ -448,16 +448,25 @@ TEST_F(SocialLoginFlow, AnAppleLookUpWhoseDeviceLoginFailsAtTheTitleLeavesPlayTo
     EXPECT_EQ(Profile::Instance()->PFID(), device->PlayFabId);
 }
 
-TEST_F(SocialLoginFlow, ALoginThatSucceedsWhileTheSessionIsAnotherPlayersAsksForTheReset) {
-    Play();
-    AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
-    signIn.LineUp("fb-robin");
-    std::optional<Result> kept;
-    StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
-    AwaitConflict();
-    Tap("FacebookConflictPopUp/Panel/Login/Keep");
-    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
-    ASSERT_EQ(*kept, Result::ResetRequired);
+/// A save whose player met the conflict with Robin's Facebook profile and kept that one: the session is Robin's
+/// until the game resets.
+class KeptOtherProfile : public SocialLoginFlow {
+protected:
+    void KeepRobinsFacebookProfile() {
+        Play();
+        AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
+        signIn.LineUp("fb-robin");
+        std::optional<Result> kept;
+        StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
+        AwaitConflict();
+        Tap("FacebookConflictPopUp/Panel/Login/Keep");
+        ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+        ASSERT_EQ(*kept, Result::ResetRequired);
+    }
+};
+
+TEST_F(KeptOtherProfile, ALoginThatSucceedsWhileTheSessionIsAnotherPlayersAsksForTheReset) {
+    ASSERT_NO_FATAL_FAILURE(KeepRobinsFacebookProfile());
     ASSERT_TRUE(StepUntil([] { return !FacebookConflictPopUp::Instance(); }));
     // Until the game resets, the session is the kept profile's: a login that succeeds then must reset too.
     signIn.LineUp("apple-new");
@@ -553,16 +562,8 @@ INSTANTIATE_TEST_SUITE_P(EachNetworkAndChoice, SocialConflict,
 
 } // namespace
 
-TEST_F(SocialLoginFlow, ASessionLostAfterKeepingTheOtherProfileLeavesTheResetAsTheOnlyWay) {
-    Play();
-    AccountElsewhere(SocialNetwork::Facebook, "fb-robin");
-    signIn.LineUp("fb-robin");
-    std::optional<Result> kept;
-    StartFacebookLogin({&signIn, [&kept](Result answer) { kept = answer; }});
-    AwaitConflict();
-    Tap("FacebookConflictPopUp/Panel/Login/Keep");
-    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
-    ASSERT_EQ(*kept, Result::ResetRequired);
+TEST_F(KeptOtherProfile, ASessionLostAfterKeepingTheOtherProfileLeavesTheResetAsTheOnlyWay) {
+    ASSERT_NO_FATAL_FAILURE(KeepRobinsFacebookProfile());
     const std::string theirs = AccountHoldings(*backEnd, OtherDevicesLogin());
     alerts.clear();
 
